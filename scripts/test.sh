@@ -1,0 +1,10 @@
+#!/usr/bin/env bash
+# Installs what is missing, then configures, builds and runs the whole test suite.
+# Usage: scripts/test.sh [preset]   (release by default; debug, sanitize)
+set -euo pipefail
+cd "$(dirname "$0")/.."
+preset="${1:-release}"
+bash scripts/deps.sh
+cmake --preset "$preset"
+cmake --build --preset "$preset"
+ctest --preset "$preset"

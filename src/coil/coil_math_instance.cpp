@@ -1,0 +1,3 @@
+#include "coil/coil_math_instance.h"
+
+CCoilMath theCoilMath;
