@@ -1,9 +1,12 @@
 #include "ui/number_text.h"
 
+#include <algorithm>
 #include <array>
+#include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstddef>
+#include <cstdint>
 #include <string_view>
 #include <system_error>
 
@@ -44,6 +47,17 @@ bool ReadLeading(std::string_view text, LeadingDigits& out) {
     return false;
 }
 
+// Digits after the point that write |value| exactly in scientific form:
+// value = odd * 2^low ends at the decimal place 10^low when low < 0.
+int ExactPrecision(double magnitude, int decimalExponent) {
+    int binaryExponent = 0;
+    const double fraction = std::frexp(magnitude, &binaryExponent);
+    const auto mantissa = static_cast<std::uint64_t>(std::ldexp(fraction, 53));
+    const int low = binaryExponent - 53 + std::countr_zero(mantissa);
+    // One more than the leading digit's exponent in case rounding raised it.
+    return std::max(kSignificant, decimalExponent + 1 - std::min(low, 0));
+}
+
 LeadingDigits Leading(double magnitude) {
     LeadingDigits out{};
     // Seventeen digits settle almost every value.
@@ -52,10 +66,11 @@ LeadingDigits Leading(double magnitude) {
                     out)) {
         return out;
     }
-    // A double's exact expansion has at most 767 significant digits, so at
-    // this precision to_chars rounds nothing away.
+    // At most 767 digits, and to_chars writes them all without rounding.
     std::array<char, 800> exact;
-    ReadLeading(ScientificDigits(magnitude, 770, exact.data(), exact.data() + exact.size()), out);
+    const int precision = ExactPrecision(magnitude, out.exponent);
+    ReadLeading(ScientificDigits(magnitude, precision, exact.data(), exact.data() + exact.size()),
+                out);
     return out;
 }
 
