@@ -1,0 +1,79 @@
+#include "dialog_templates.h"
+
+#include <array>
+
+#include "resource_ids.h"
+
+#ifndef LUMIVEX_MAKER_URL
+#error "LUMIVEX_MAKER_URL must be defined by the build"
+#endif
+
+const char kMakerUrl[] = LUMIVEX_MAKER_URL;
+
+namespace {
+
+using namespace ControlStyle;
+using K = ControlKind;
+
+constexpr unsigned kLabel = kGroup;
+constexpr unsigned kWrappedLabel = kGroup | kWordWrap;
+// One line high, no scrolling: what does not fit across is refused.
+constexpr unsigned kInputField = kBorder | kTabStop | kMultiLine | kWantReturn;
+constexpr unsigned kResultField = kBorder | kReadOnly;
+
+constexpr std::array kSolenoidControls{
+    ControlTemplate{K::GroupBox, IDC_STATIC, "参数输入", 8, 5, 118, 85, 0},
+    ControlTemplate{K::GroupBox, IDC_STATIC, "计算结果", 8, 92, 118, 72, 0},
+    ControlTemplate{K::Label, IDC_STATIC, "线圈长度L", 12, 20, 39, 11, kLabel},
+    ControlTemplate{K::Label, IDC_STATIC, "线圈直径D", 12, 34, 40, 10, kLabel},
+    ControlTemplate{K::Label, IDC_STATIC, "导线直径d", 12, 48, 40, 10, kLabel},
+    ControlTemplate{K::Label, IDC_STATIC, "线圈匝数N", 12, 62, 40, 9, kLabel},
+    ControlTemplate{K::Label, IDC_STATIC, "工作频率f", 12, 75, 40, 10, kLabel},
+    ControlTemplate{K::Label, IDC_STATIC, "电感", 12, 105, 38, 10, kLabel},
+    ControlTemplate{K::Label, IDC_STATIC, "自分布电容", 12, 119, 42, 10, kLabel},
+    ControlTemplate{K::Label, IDC_STATIC, "空载Q值", 12, 134, 33, 10, kWrappedLabel},
+    ControlTemplate{K::Label, IDC_STATIC, "自谐振频率", 12, 149, 42, 10, kLabel},
+    ControlTemplate{K::Edit, IDC_LENGTH, "", 60, 18, 46, 12, kInputField},
+    ControlTemplate{K::Edit, IDC_DIAMETER, "", 60, 32, 46, 12, kInputField},
+    ControlTemplate{K::Edit, IDC_WIRE, "", 60, 46, 46, 12, kInputField},
+    ControlTemplate{K::Edit, IDC_TURNS, "", 60, 60, 46, 12, kInputField},
+    ControlTemplate{K::Edit, IDC_FREQUENCY, "", 60, 74, 46, 12, kInputField},
+    ControlTemplate{K::Edit, IDC_INDUCTANCE, "", 60, 101, 46, 12, kResultField},
+    ControlTemplate{K::Edit, IDC_CAPACITANCE, "", 60, 117, 46, 12, kResultField},
+    ControlTemplate{K::Edit, IDC_QFACTOR, "", 60, 132, 46, 12, kResultField},
+    ControlTemplate{K::Edit, IDC_RESONANCE, "", 60, 148, 46, 12, kResultField},
+    ControlTemplate{K::Picture, IDC_STATIC, IDB_COIL, 138, 9, 136, 135,
+                    kRealSize | kBorder | kSunken},
+    ControlTemplate{K::PushButton, IDC_CLEAR, "清除", 152, 149, 43, 15, kTabStop},
+    ControlTemplate{K::PushButton, IDC_CALCULATE, "计算", 217, 149, 43, 15, kTabStop},
+    ControlTemplate{K::Label, IDC_STATIC, "mm", 110, 20, 11, 10, kWrappedLabel},
+    ControlTemplate{K::Label, IDC_STATIC, "mm", 110, 34, 11, 10, kWrappedLabel},
+    ControlTemplate{K::Label, IDC_STATIC, "mm", 110, 48, 10, 10, kWrappedLabel},
+    ControlTemplate{K::Label, IDC_STATIC, "MHz", 110, 149, 11, 10, kWrappedLabel},
+    ControlTemplate{K::Label, IDC_STATIC, "nH", 110, 105, 11, 10, kWrappedLabel},
+    ControlTemplate{K::Label, IDC_STATIC, "pF", 110, 119, 10, 10, kWrappedLabel},
+    ControlTemplate{K::Label, IDC_STATIC, "MHz", 110, 75, 13, 10, kWrappedLabel},
+};
+
+constexpr DialogTemplate kSolenoidDialog{
+    IDD_SOLENOID_DIALOG,
+    "Lumivex - " LUMIVEX_MAKER_URL,
+    285,
+    177,
+    "宋体",
+    9,
+    DialogStyle::kPopup | DialogStyle::kCaption | DialogStyle::kSysMenu | DialogStyle::kModalFrame |
+        DialogStyle::kVisible,
+    kSolenoidControls,
+};
+
+constexpr std::array kTemplates{&kSolenoidDialog};
+
+}  // namespace
+
+const DialogTemplate* FindDialogTemplate(int id) {
+    for (const DialogTemplate* t : kTemplates) {
+        if (t->id == id) return t;
+    }
+    return nullptr;
+}

@@ -1,0 +1,165 @@
+#include "ui/dialog.h"
+
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <exception>
+
+#include "ui/data_exchange.h"
+#include "ui/message_box.h"
+
+// The images are linked from a static library: registering them here keeps
+// the linker from dropping them.
+static void RegisterImages() { Q_INIT_RESOURCE(lumivex); }
+
+namespace {
+
+Qt::WindowFlags WindowFlagsOf(const DialogTemplate& dialog) {
+    Qt::WindowFlags flags = Qt::Dialog | Qt::CustomizeWindowHint;
+    if (dialog.style & DialogStyle::kCaption) flags |= Qt::WindowTitleHint;
+    if (dialog.style & DialogStyle::kSysMenu) {
+        flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+    }
+    if (dialog.style & DialogStyle::kMinimizeBox) flags |= Qt::WindowMinimizeButtonHint;
+    if (dialog.style & DialogStyle::kMaximizeBox) flags |= Qt::WindowMaximizeButtonHint;
+    return flags;
+}
+
+}  // namespace
+
+CDialog::CDialog(int templateId, QWidget* parent)
+    : QDialog(parent), m_template(FindDialogTemplate(templateId)) {
+    static const bool imagesRegistered = (RegisterImages(), true);
+    (void)imagesRegistered;
+    if (m_template == nullptr) return;
+
+    setWindowFlags(WindowFlagsOf(*m_template));
+    setWindowTitle(QString::fromUtf8(m_template->caption));
+    setFont(DialogFont(*m_template));
+    const DialogBaseUnits base = BaseUnitsOf(font());
+    m_controls = BuildControls(*this, *m_template, base);
+    if (m_template->style & DialogStyle::kThickFrame) {
+        resize(ClientSize(*m_template, base));
+    } else {
+        setFixedSize(ClientSize(*m_template, base));
+    }
+}
+
+int CDialog::DoModal() {
+    if (m_template == nullptr) return -1;
+    return exec();
+}
+
+bool CDialog::UpdateData(bool saveAndValidate) {
+    CDataExchange exchange(this, saveAndValidate);
+    try {
+        DoDataExchange(&exchange);
+        return true;
+    } catch (const CUserException&) {
+        return false;
+    } catch (const std::exception&) {
+        ShowMessageBox(this, QString::fromUtf8(kInternalErrorMessage), MessageIcon::Warning);
+        return false;
+    }
+}
+
+QWidget* CDialog::GetDlgItem(int id) const {
+    for (const DialogControl& control : m_controls) {
+        if (control.id == id) return control.widget;
+    }
+    return nullptr;
+}
+
+void CDialog::EndDialog(int result) { QDialog::done(result); }
+
+void CDialog::accept() { OnOK(); }
+
+void CDialog::reject() { OnCancel(); }
+
+void CDialog::setVisible(bool visible) {
+    if (visible && !m_initialized && m_template != nullptr) {
+        m_initialized = true;
+        const bool focusFirst = OnInitDialog();
+        if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+            move(CenteredInWorkArea(size(), screen->availableGeometry()));
+        }
+        if (focusFirst) FocusFirstTabStop();
+    }
+    QDialog::setVisible(visible);
+}
+
+bool CDialog::OnInitDialog() {
+    UpdateData(false);
+    return true;
+}
+
+void CDialog::DoDataExchange(CDataExchange*) {}
+
+void CDialog::OnOK() {
+    if (!UpdateData(true)) return;
+    EndDialog(IDOK);
+}
+
+void CDialog::OnCancel() { EndDialog(IDCANCEL); }
+
+void CDialog::MessageBox(const QString& text) { ShowMessageBox(this, text, MessageIcon::None); }
+
+void CDialog::keyPressEvent(QKeyEvent* event) {
+    if ((event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+        switch (event->key()) {
+            case Qt::Key_Escape:
+                OnCancel();
+                return;
+            case Qt::Key_Return:
+            case Qt::Key_Enter:
+                PressEnter();
+                return;
+            default:
+                break;
+        }
+    }
+    // Not QDialog's: its Enter would look for an auto-default button.
+    QWidget::keyPressEvent(event);
+}
+
+// Enter reaches the dialog only from controls that do not keep it: it
+// presses the focused button, else the default button, else means OK.
+void CDialog::PressEnter() {
+    if (auto* button = qobject_cast<QPushButton*>(focusWidget())) {
+        if (button->isEnabled()) button->click();
+        return;
+    }
+    for (const DialogControl& control : m_controls) {
+        auto* button = qobject_cast<QPushButton*>(control.widget);
+        if (button != nullptr && button->isDefault() && !button->isHidden()) {
+            if (button->isEnabled()) button->click();
+            return;
+        }
+    }
+    OnOK();
+}
+
+void CDialog::FocusFirstTabStop() {
+    for (const DialogControl& control : m_controls) {
+        QWidget* widget = control.widget;
+        if ((widget->focusPolicy() & Qt::TabFocus) && widget->isEnabled() && !widget->isHidden()) {
+            widget->setFocus(Qt::TabFocusReason);
+            if (auto* edit = qobject_cast<QLineEdit*>(widget)) edit->selectAll();
+            return;
+        }
+    }
+}
+
+QPoint CenteredInWorkArea(const QSize& window, const QRect& workArea) {
+    const int right = workArea.x() + workArea.width();
+    const int bottom = workArea.y() + workArea.height();
+    int x = (workArea.x() + right) / 2 - window.width() / 2;
+    int y = (workArea.y() + bottom) / 2 - window.height() / 2;
+    if (x + window.width() > right) x = right - window.width();
+    if (x < workArea.x()) x = workArea.x();
+    if (y + window.height() > bottom) y = bottom - window.height();
+    if (y < workArea.y()) y = workArea.y();
+    return {x, y};
+}
