@@ -7,6 +7,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   qt6-base-dev libgl-dev fonts-arphic-uming
   xvfb xauth
+  desktop-file-utils appstream imagemagick dpkg-dev file
 )
 
 missing=()

@@ -1,0 +1,54 @@
+# Installation layout, desktop integration and the Debian package.
+# Included from the top directory after src/app, so the Lumivex target is known here.
+
+# One reverse-DNS id names the desktop entry, the metainfo and the icon.
+set(LUMIVEX_APP_ID org.lumivex.Lumivex)
+set(LUMIVEX_RES_DIR ${PROJECT_SOURCE_DIR}/res)
+
+configure_file(${LUMIVEX_RES_DIR}/lumivex.metainfo.xml.in
+               ${PROJECT_BINARY_DIR}/${LUMIVEX_APP_ID}.metainfo.xml @ONLY)
+
+if(TARGET Lumivex)
+  install(TARGETS Lumivex RUNTIME DESTINATION bin)
+  if(WIN32)
+    enable_language(RC)
+    set(LUMIVEX_ICO_FILE ${LUMIVEX_RES_DIR}/icons/lumivex.ico)
+    configure_file(${LUMIVEX_RES_DIR}/lumivex.rc.in ${PROJECT_BINARY_DIR}/lumivex.rc @ONLY)
+    target_sources(Lumivex PRIVATE ${PROJECT_BINARY_DIR}/lumivex.rc)
+  endif()
+endif()
+
+install(FILES ${LUMIVEX_RES_DIR}/lumivex.desktop
+        DESTINATION share/applications RENAME ${LUMIVEX_APP_ID}.desktop)
+install(FILES ${PROJECT_BINARY_DIR}/${LUMIVEX_APP_ID}.metainfo.xml DESTINATION share/metainfo)
+foreach(size 16 32 48 64 128 256)
+  install(FILES ${LUMIVEX_RES_DIR}/icons/lumivex-${size}.png
+          DESTINATION share/icons/hicolor/${size}x${size}/apps RENAME ${LUMIVEX_APP_ID}.png)
+endforeach()
+install(FILES ${LUMIVEX_RES_DIR}/icons/lumivex.svg
+        DESTINATION share/icons/hicolor/scalable/apps RENAME ${LUMIVEX_APP_ID}.svg)
+# The screenshot is made by a script and may not be there yet.
+install(FILES ${PROJECT_SOURCE_DIR}/docs/screenshot.png DESTINATION share/doc/lumivex OPTIONAL)
+
+set(CPACK_GENERATOR DEB)
+set(CPACK_PACKAGE_NAME lumivex)
+set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
+set(CPACK_PACKAGE_VENDOR "Sorvik")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "calculator for single-layer air-core coils")
+set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+set(CPACK_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
+    OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
+set(CPACK_STRIP_FILES ON)
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_MAINTAINER "Lumivex developers <lumivex@lumivex.example.org>")
+set(CPACK_DEBIAN_PACKAGE_SECTION science)
+set(CPACK_DEBIAN_PACKAGE_HOMEPAGE ${LUMIVEX_MAKER_URL})
+# CPack puts the summary first and indents these lines itself.
+set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "Lumivex computes the inductance, the self-capacitance, the unloaded Q and
+the self-resonant frequency of a single-layer air-core coil wound with round
+wire from its winding length, coil and wire diameters, number of turns and
+working frequency.")
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# The window asks for a Song face; this one has the metrics it is laid out for.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-arphic-uming")
+include(CPack)
