@@ -83,7 +83,10 @@ void CDialog::setVisible(bool visible) {
         m_initialized = true;
         const bool focusFirst = OnInitDialog();
         if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-            move(CenteredInWorkArea(size(), screen->availableGeometry()));
+            // The frame is part of what is centred, where the platform
+            // knows it before the window is shown.
+            create();
+            move(CenteredInWorkArea(frameGeometry().size(), screen->availableGeometry()));
         }
         if (focusFirst) FocusFirstTabStop();
     }

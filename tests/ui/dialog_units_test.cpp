@@ -1,0 +1,174 @@
+#include "ui/dialog_units.h"
+
+#include <gtest/gtest.h>
+
+#include <QFontInfo>
+#include <QIcon>
+#include <QImage>
+#include <QLabel>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <array>
+
+#include "dialog_templates.h"
+#include "resource_ids.h"
+#include "ui/dialog.h"
+#include "ui/dialog_builder.h"
+#include "ui/solenoid_dlg.h"
+
+namespace {
+
+TEST(MulDiv, RoundsHalfAwayFromZero) {
+    struct Case {
+        int number, numerator, denominator, result;
+    };
+    const Case cases[] = {
+        {285, 6, 4, 428},
+        {177, 12, 8, 266},
+        {5, 12, 8, 8},
+        {46, 6, 4, 69},
+        {7, 6, 4, 11},
+        {-7, 6, 4, -11},
+        {7, -6, 4, -11},
+        {7, 6, -4, -11},
+        {9, 96, 72, 12},
+        {1, 1, 3, 0},
+        {2, 1, 3, 1},
+        {1, 1, 0, -1},
+        {1 << 30, 8, 8, 1 << 30},  // the product does not overflow
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(MulDiv(c.number, c.numerator, c.denominator), c.result)
+            << c.number << " * " << c.numerator << " / " << c.denominator;
+    }
+}
+
+TEST(DialogFont, IsASongFaceWithSixByTwelvePixelUnits) {
+    const DialogTemplate* calculator = FindDialogTemplate(IDD_SOLENOID_DIALOG);
+    ASSERT_NE(calculator, nullptr);
+    const QFont font = DialogFont(*calculator);
+    const QString family = QFontInfo(font).family();
+    EXPECT_TRUE(family == "SimSun" || family == "宋体" || family == "AR PL UMing CN")
+        << family.toStdString();
+    EXPECT_EQ(QFontInfo(font).pixelSize(), 12);
+    const DialogBaseUnits base = BaseUnitsOf(font);
+    EXPECT_EQ(base.x, 6);
+    EXPECT_EQ(base.y, 12);
+}
+
+TEST(CalculatorLayout, ControlsSitWhereTheTemplateSays) {
+    CSolenoidDlg dlg;
+    EXPECT_EQ(dlg.size(), QSize(428, 266));
+    EXPECT_EQ(dlg.minimumSize(), QSize(428, 266));
+    EXPECT_EQ(dlg.maximumSize(), QSize(428, 266));
+    struct Placed {
+        int id;
+        QRect rect;
+    };
+    const Placed placed[] = {
+        {IDC_LENGTH, {90, 27, 69, 18}},      {IDC_FREQUENCY, {90, 111, 69, 18}},
+        {IDC_RESONANCE, {90, 222, 69, 18}},  {IDC_CLEAR, {228, 224, 65, 23}},
+        {IDC_CALCULATE, {326, 224, 65, 23}},
+    };
+    for (const Placed& p : placed) EXPECT_EQ(dlg.GetDlgItem(p.id)->geometry(), p.rect) << p.id;
+}
+
+TEST(CalculatorLayout, CoilPictureKeepsItsOwnSizeInsideItsFrame) {
+    CSolenoidDlg dlg;
+    const QLabel* picture = nullptr;
+    for (const QLabel* label : dlg.findChildren<QLabel*>()) {
+        if (!label->pixmap().isNull()) picture = label;
+    }
+    ASSERT_NE(picture, nullptr);
+    EXPECT_EQ(picture->pixmap().size(), QSize(200, 198));
+    EXPECT_FALSE(picture->hasScaledContents());
+    EXPECT_EQ(picture->pos(), QPoint(207, 14));
+    const int frame = picture->frameWidth();
+    EXPECT_GT(frame, 0);
+    EXPECT_EQ(picture->size(), QSize(200 + 2 * frame, 198 + 2 * frame));
+}
+
+// A template with what the calculator does not use: a hidden label, a
+// default button, an icon picture and a picture from a file of its own.
+class BuilderTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        ASSERT_TRUE(dir_.isValid());
+        path_ = dir_.filePath("white.png").toUtf8();
+        QImage white(200, 198, QImage::Format_RGB32);
+        white.fill(Qt::white);
+        ASSERT_TRUE(white.save(QString::fromUtf8(path_)));
+        controls_ = {
+            ControlTemplate{ControlKind::Icon, -1, IDR_MAINFRAME_32, 11, 17, 21, 21, 0},
+            ControlTemplate{ControlKind::Label, -1, "", 40, 10, 119, 8,
+                            ControlStyle::kHidden | ControlStyle::kNoPrefix},
+            ControlTemplate{ControlKind::PushButton, IDOK, "确定", 171, 21, 50, 14,
+                            ControlStyle::kDefault | ControlStyle::kTabStop},
+            ControlTemplate{ControlKind::Picture, -1, path_.constData(), 2, 2, 10, 10,
+                            ControlStyle::kRealSize},
+            ControlTemplate{ControlKind::PushButton, 3, "x", 1, 1, 10, 10, 0},
+        };
+        dialog_ = {100, "t", 235, 65, "宋体", 9, 0, controls_};
+    }
+
+    QTemporaryDir dir_;
+    QByteArray path_;
+    std::array<ControlTemplate, 5> controls_{};
+    DialogTemplate dialog_{};
+};
+
+TEST_F(BuilderTest, BuildsEveryKindOfControl) {
+    QWidget parent;
+    parent.setFont(DialogFont(dialog_));
+    const auto built = BuildControls(parent, dialog_, BaseUnitsOf(parent.font()));
+    ASSERT_EQ(built.size(), controls_.size());
+
+    auto* icon = qobject_cast<QLabel*>(built[0].widget);
+    ASSERT_NE(icon, nullptr);
+    EXPECT_EQ(icon->size(), QSize(32, 32));  // the icon's size, not the template's
+    EXPECT_FALSE(icon->pixmap().isNull());
+
+    EXPECT_TRUE(built[1].widget->isHidden());
+
+    auto* ok = qobject_cast<QPushButton*>(built[2].widget);
+    ASSERT_NE(ok, nullptr);
+    EXPECT_EQ(built[2].id, IDOK);
+    EXPECT_TRUE(ok->isDefault());
+    EXPECT_FALSE(ok->autoDefault());
+    EXPECT_EQ(ok->focusPolicy(), Qt::StrongFocus);
+
+    auto* picture = qobject_cast<QLabel*>(built[3].widget);
+    ASSERT_NE(picture, nullptr);
+    EXPECT_EQ(picture->size(), QSize(200, 198));  // no frame asked for
+    EXPECT_EQ(picture->focusPolicy(), Qt::NoFocus);
+
+    auto* plain = qobject_cast<QPushButton*>(built[4].widget);
+    ASSERT_NE(plain, nullptr);
+    EXPECT_FALSE(plain->isDefault());
+    EXPECT_FALSE(plain->autoDefault());
+    EXPECT_EQ(plain->focusPolicy(), Qt::ClickFocus);  // no tab stop
+}
+
+TEST(CenteredInWorkArea, CentresAndKeepsTheWindowInside) {
+    struct Case {
+        QSize window;
+        QRect area;
+        QPoint topLeft;
+    };
+    const Case cases[] = {
+        {{428, 266}, {0, 0, 1024, 768}, {298, 251}},
+        {{428, 266}, {0, 0, 1024, 728}, {298, 231}},   // task bar at the bottom
+        {{428, 266}, {100, 50, 600, 300}, {186, 67}},  // area away from the origin
+        {{428, 266}, {10, 20, 300, 200}, {10, 20}},    // area too small
+        {{428, 266}, {-1280, 0, 1280, 1024}, {-854, 379}},
+    };
+    for (const Case& c : cases) EXPECT_EQ(CenteredInWorkArea(c.window, c.area), c.topLeft);
+}
+
+TEST(DialogTemplates, UnknownNumberHasNoTemplateAndNoModalRun) {
+    EXPECT_EQ(FindDialogTemplate(4711), nullptr);
+    CDialog missing(4711);
+    EXPECT_EQ(missing.DoModal(), -1);
+}
+
+}  // namespace
