@@ -6,7 +6,7 @@ packages=(
   g++ cmake ninja-build pkg-config
   libgtest-dev libgmock-dev libbenchmark-dev
   qt6-base-dev libgl-dev fonts-arphic-uming
-  xvfb xauth
+  xvfb xauth xdotool
   desktop-file-utils appstream imagemagick dpkg-dev file
 )
 
