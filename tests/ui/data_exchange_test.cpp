@@ -32,6 +32,8 @@ struct FailureCase {
     bool textsRead;  // the result fields come before d and f
 };
 
+void PrintTo(const FailureCase& c, std::ostream* os) { *os << c.name; }
+
 class ReadingFailure : public ::testing::TestWithParam<FailureCase> {};
 
 TEST_P(ReadingFailure, ReportsTheFirstFailingFieldThenFocusesAndSelectsIt) {

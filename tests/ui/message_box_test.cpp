@@ -53,6 +53,8 @@ struct RealBoxCase {
     QMessageBox::Icon icon;
 };
 
+void PrintTo(const RealBoxCase& c, std::ostream* os) { *os << c.name; }
+
 class RealMessageBox : public ::testing::TestWithParam<RealBoxCase> {};
 
 TEST_P(RealMessageBox, IsModalOverTheWindowWithOneOkButtonAndTheProgramName) {

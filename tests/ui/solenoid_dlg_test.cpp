@@ -70,6 +70,8 @@ struct CalculateCase {
     const char* message;  // null: none
 };
 
+void PrintTo(const CalculateCase& c, std::ostream* os) { *os << c.name; }
+
 class Calculate : public ::testing::TestWithParam<CalculateCase> {};
 
 TEST_P(Calculate, ShowsResultsAndRewritesInputs) {

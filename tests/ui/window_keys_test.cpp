@@ -65,6 +65,8 @@ struct ButtonKeyCase {
     Qt::Key key;
 };
 
+void PrintTo(const ButtonKeyCase& c, std::ostream* os) { *os << c.name; }
+
 class KeyOnButton : public ::testing::TestWithParam<ButtonKeyCase> {};
 
 TEST_P(KeyOnButton, PressesIt) {
@@ -152,6 +154,8 @@ struct PasteCase {
     QString clipboard;
     QString after;
 };
+
+void PrintTo(const PasteCase& c, std::ostream* os) { *os << c.name; }
 
 class PasteIntoInputField : public ::testing::TestWithParam<PasteCase> {};
 
