@@ -67,7 +67,27 @@ constexpr DialogTemplate kSolenoidDialog{
     kSolenoidControls,
 };
 
-constexpr std::array kTemplates{&kSolenoidDialog};
+constexpr std::array kAboutControls{
+    ControlTemplate{K::Icon, IDC_STATIC, IDR_MAINFRAME_32, 11, 17, 21, 21, 0},
+    ControlTemplate{K::Label, IDC_STATIC, "", 40, 10, 119, 8, kGroup | kHidden | kNoPrefix},
+    ControlTemplate{K::Label, IDC_STATIC, "   Sorvik音响  " LUMIVEX_MAKER_URL, 40, 24, 121, 10,
+                    kLabel},
+    ControlTemplate{K::PushButton, IDOK, "确定", 171, 21, 50, 14, kDefault | kTabStop | kGroup},
+    ControlTemplate{K::Label, IDC_STATIC, LUMIVEX_MAKER_URL, 40, 37, 105, 10, kGroup | kHidden},
+};
+
+constexpr DialogTemplate kAboutDialog{
+    IDD_ABOUTBOX,
+    "欢迎使用",
+    235,
+    65,
+    "宋体",
+    9,
+    DialogStyle::kPopup | DialogStyle::kCaption | DialogStyle::kSysMenu | DialogStyle::kModalFrame,
+    kAboutControls,
+};
+
+constexpr std::array kTemplates{&kSolenoidDialog, &kAboutDialog};
 
 }  // namespace
 
@@ -77,3 +97,5 @@ const DialogTemplate* FindDialogTemplate(int id) {
     }
     return nullptr;
 }
+
+const char* LoadResourceString(int id) { return id == IDS_ABOUTBOX ? "关于 (A)" : ""; }

@@ -71,3 +71,6 @@ extern const char kMakerUrl[];
 
 // The template with that number, or null.
 const DialogTemplate* FindDialogTemplate(int id);
+
+// The string-table entry with that number, or an empty text.
+const char* LoadResourceString(int id);

@@ -4,7 +4,12 @@
 
 inline constexpr int IDC_STATIC = -1;  // a control the program never addresses
 
+inline constexpr int IDD_ABOUTBOX = 100;
 inline constexpr int IDD_SOLENOID_DIALOG = 102;
+
+// The About entry of the window menu and its text.
+inline constexpr int IDM_ABOUTBOX = 0x10;
+inline constexpr int IDS_ABOUTBOX = 101;
 
 inline constexpr int IDC_LENGTH = 1000;
 inline constexpr int IDC_DIAMETER = 1001;
@@ -22,3 +27,4 @@ inline constexpr int IDC_CALCULATE = 1013;
 inline constexpr const char* IDB_COIL = ":/coil.png";
 inline constexpr const char* IDR_MAINFRAME_32 = ":/icons/lumivex-32.png";
 inline constexpr const char* IDR_MAINFRAME_16 = ":/icons/lumivex-16.png";
+inline constexpr const char* IDR_HELP_TEXT = ":/help/help_zh_CN.txt";

@@ -1,10 +1,8 @@
-#include <QApplication>
+#include "app/solenoid_app.h"
+#include "coil/coil_math_instance.h"
 
-#include "ui/solenoid_dlg.h"
+// The application object comes first; the formulas' shared instance follows.
+CSolenoidApp theApp;
+CCoilMath theCoilMath;
 
-int main(int argc, char* argv[]) {
-    QApplication app(argc, argv);
-    CSolenoidDlg dlg;
-    dlg.DoModal();
-    return 0;
-}
+int main(int argc, char* argv[]) { return theApp.Run(argc, argv); }

@@ -1,10 +1,13 @@
 #include "ui/dialog.h"
 
+#include <QContextMenuEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QScreen>
+#include <QShortcut>
 #include <exception>
 
 #include "ui/data_exchange.h"
@@ -82,15 +85,30 @@ void CDialog::setVisible(bool visible) {
     if (visible && !m_initialized && m_template != nullptr) {
         m_initialized = true;
         const bool focusFirst = OnInitDialog();
-        if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-            // The frame is part of what is centred, where the platform
-            // knows it before the window is shown.
-            create();
-            move(CenteredInWorkArea(frameGeometry().size(), screen->availableGeometry()));
-        }
+        Place();
         if (focusFirst) FocusFirstTabStop();
     }
     QDialog::setVisible(visible);
+}
+
+// Over the owner while it shows, kept inside the work area of its screen;
+// otherwise (no owner, or one minimized or hidden) in the middle of the
+// primary screen's work area.
+void CDialog::Place() {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (screen == nullptr) return;
+    // The frame is part of what is centred, where the platform knows it
+    // before the window is shown.
+    create();
+    const QSize size = frameGeometry().size();
+    const QWidget* owner = parentWidget() ? parentWidget()->window() : nullptr;
+    if (owner != nullptr && owner->isVisible() && !owner->isMinimized()) {
+        if (owner->screen() != nullptr) screen = owner->screen();
+        move(CenteredOver(size, owner->frameGeometry(), screen->availableGeometry()));
+    } else {
+        const QRect workArea = screen->availableGeometry();
+        move(CenteredOver(size, workArea, workArea));
+    }
 }
 
 bool CDialog::OnInitDialog() {
@@ -108,6 +126,41 @@ void CDialog::OnOK() {
 void CDialog::OnCancel() { EndDialog(IDCANCEL); }
 
 void CDialog::MessageBox(const QString& text) { ShowMessageBox(this, text, MessageIcon::None); }
+
+QMenu* CDialog::GetSystemMenu() {
+    if (m_systemMenu == nullptr) {
+        m_systemMenu = new QMenu(this);
+        // The keyboard ways in; they win over a focused field's own menu.
+        for (const QKeySequence& keys :
+             {QKeySequence(Qt::Key_Menu), QKeySequence(Qt::SHIFT | Qt::Key_F10)}) {
+            auto* shortcut = new QShortcut(keys, this);
+            connect(shortcut, &QShortcut::activated, this, [this] {
+                const QWidget* at = focusWidget() ? focusWidget() : this;
+                PopUpSystemMenu(at->mapToGlobal(at->rect().center()));
+            });
+        }
+    }
+    return m_systemMenu;
+}
+
+void CDialog::AppendMenu(QMenu* menu, const QString& text, int command) {
+    connect(menu->addAction(text), &QAction::triggered, this,
+            [this, command] { OnSysCommand(command); });
+}
+
+void CDialog::OnSysCommand(int) {}
+
+void CDialog::contextMenuEvent(QContextMenuEvent* event) {
+    if (m_systemMenu == nullptr || m_systemMenu->isEmpty()) {
+        event->ignore();
+        return;
+    }
+    PopUpSystemMenu(event->globalPos());
+}
+
+void CDialog::PopUpSystemMenu(const QPoint& globalPos) {
+    if (m_systemMenu != nullptr && !m_systemMenu->isEmpty()) m_systemMenu->popup(globalPos);
+}
 
 void CDialog::keyPressEvent(QKeyEvent* event) {
     if ((event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
@@ -155,11 +208,11 @@ void CDialog::FocusFirstTabStop() {
     }
 }
 
-QPoint CenteredInWorkArea(const QSize& window, const QRect& workArea) {
+QPoint CenteredOver(const QSize& window, const QRect& over, const QRect& workArea) {
     const int right = workArea.x() + workArea.width();
     const int bottom = workArea.y() + workArea.height();
-    int x = (workArea.x() + right) / 2 - window.width() / 2;
-    int y = (workArea.y() + bottom) / 2 - window.height() / 2;
+    int x = (over.x() + over.x() + over.width()) / 2 - window.width() / 2;
+    int y = (over.y() + over.y() + over.height()) / 2 - window.height() / 2;
     if (x + window.width() > right) x = right - window.width();
     if (x < workArea.x()) x = workArea.x();
     if (y + window.height() > bottom) y = bottom - window.height();

@@ -12,6 +12,7 @@
 
 class CDataExchange;
 class QKeyEvent;
+class QMenu;
 
 // A dialog made from a template, with the behaviour of the platform's
 // dialogs: a modal run, data exchange between fields and members, Enter as
@@ -49,17 +50,29 @@ class CDialog : public QDialog {
     // A message of the program's own: no icon.
     void MessageBox(const QString& text);
 
+    // The window menu, in place of the system menu Qt does not give access
+    // to: a right click outside the fields, the Menu key or Shift+F10 opens
+    // it. Its entries run OnSysCommand with their command.
+    QMenu* GetSystemMenu();
+    void AppendMenu(QMenu* menu, const QString& text, int command);
+    virtual void OnSysCommand(int nID);
+    void contextMenuEvent(QContextMenuEvent* event) override;
+
     void keyPressEvent(QKeyEvent* event) override;
 
   private:
     void PressEnter();
     void FocusFirstTabStop();
+    void Place();
+    void PopUpSystemMenu(const QPoint& globalPos);
 
     const DialogTemplate* m_template;
     std::vector<DialogControl> m_controls;
     bool m_initialized = false;
+    QMenu* m_systemMenu = nullptr;
 };
 
-// Where a window of that size goes: centred on the work area, then moved
-// back inside it; its top-left corner wins when the area is too small.
-QPoint CenteredInWorkArea(const QSize& window, const QRect& workArea);
+// Where a window of that size goes: centred on the rectangle over, then
+// moved back inside the work area; its top-left corner wins when the area is
+// too small.
+QPoint CenteredOver(const QSize& window, const QRect& over, const QRect& workArea);

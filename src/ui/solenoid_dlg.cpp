@@ -1,7 +1,9 @@
 #include "ui/solenoid_dlg.h"
 
+#include <QMenu>
 #include <QPushButton>
 
+#include "app/about_dialog.h"
 #include "ui/coil_calculation.h"
 #include "ui/data_exchange.h"
 #include "ui/input_range.h"
@@ -49,8 +51,24 @@ void CSolenoidDlg::DoDataExchange(CDataExchange* pDX) {
 
 bool CSolenoidDlg::OnInitDialog() {
     CDialog::OnInitDialog();
+    const QString about = QString::fromUtf8(LoadResourceString(IDS_ABOUTBOX));
+    if (!about.isEmpty()) {
+        QMenu* menu = GetSystemMenu();
+        menu->addSeparator();
+        AppendMenu(menu, about, IDM_ABOUTBOX);
+    }
+    // One icon serves as the big and the small one.
     setWindowIcon(m_hIcon);
     return true;
+}
+
+void CSolenoidDlg::OnSysCommand(int nID) {
+    if ((nID & 0xFFF0) == IDM_ABOUTBOX) {
+        CAboutDialog dlgAbout(this);
+        dlgAbout.DoModal();
+    } else {
+        CDialog::OnSysCommand(nID);
+    }
 }
 
 void CSolenoidDlg::OnCalculate() {

@@ -27,6 +27,7 @@ class CSolenoidDlg : public CDialog {
   protected:
     void DoDataExchange(CDataExchange* pDX) override;
     bool OnInitDialog() override;
+    void OnSysCommand(int nID) override;
 
     void OnCalculate();
     void OnClear();

@@ -149,20 +149,26 @@ TEST_F(BuilderTest, BuildsEveryKindOfControl) {
     EXPECT_EQ(plain->focusPolicy(), Qt::ClickFocus);  // no tab stop
 }
 
-TEST(CenteredInWorkArea, CentresAndKeepsTheWindowInside) {
+TEST(CenteredOver, CentresAndKeepsTheWindowInsideTheWorkArea) {
     struct Case {
         QSize window;
+        QRect over;
         QRect area;
         QPoint topLeft;
     };
+    const QRect screen{0, 0, 1024, 768};
     const Case cases[] = {
-        {{428, 266}, {0, 0, 1024, 768}, {298, 251}},
-        {{428, 266}, {0, 0, 1024, 728}, {298, 231}},   // task bar at the bottom
-        {{428, 266}, {100, 50, 600, 300}, {186, 67}},  // area away from the origin
-        {{428, 266}, {10, 20, 300, 200}, {10, 20}},    // area too small
-        {{428, 266}, {-1280, 0, 1280, 1024}, {-854, 379}},
+        {{428, 266}, screen, screen, {298, 251}},
+        {{428, 266}, {0, 0, 1024, 728}, {0, 0, 1024, 728}, {298, 231}},  // task bar below
+        {{428, 266}, {100, 50, 600, 300}, {100, 50, 600, 300}, {186, 67}},
+        {{428, 266}, {10, 20, 300, 200}, {10, 20, 300, 200}, {10, 20}},  // area too small
+        {{428, 266}, {-1280, 0, 1280, 1024}, {-1280, 0, 1280, 1024}, {-854, 379}},
+        // Over an owner window: its centre, unless that pushes the box out.
+        {{360, 120}, {100, 100, 428, 300}, screen, {134, 190}},
+        {{360, 120}, {800, 700, 428, 300}, screen, {664, 648}},
+        {{360, 120}, {-300, -200, 428, 300}, screen, {0, 0}},
     };
-    for (const Case& c : cases) EXPECT_EQ(CenteredInWorkArea(c.window, c.area), c.topLeft);
+    for (const Case& c : cases) EXPECT_EQ(CenteredOver(c.window, c.over, c.area), c.topLeft);
 }
 
 TEST(DialogTemplates, UnknownNumberHasNoTemplateAndNoModalRun) {

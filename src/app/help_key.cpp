@@ -1,0 +1,28 @@
+#include "app/help_key.h"
+
+#include <QCoreApplication>
+#include <QKeyEvent>
+#include <QWidget>
+
+#include "ui/dialog.h"
+
+HelpKey::HelpKey(Handler onHelp) : m_onHelp(std::move(onHelp)) {
+    QCoreApplication::instance()->installEventFilter(this);
+}
+
+HelpKey::~HelpKey() {
+    if (QCoreApplication::instance()) QCoreApplication::instance()->removeEventFilter(this);
+}
+
+bool HelpKey::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() != QEvent::KeyPress || !watched->isWidgetType()) return false;
+    const auto* key = static_cast<QKeyEvent*>(event);
+    if (key->key() != Qt::Key_F1) return false;
+    auto* dialog = dynamic_cast<CDialog*>(static_cast<QWidget*>(watched)->window());
+    if (dialog == nullptr) return false;
+    // With Shift, Ctrl or Alt held, F1 does nothing at all.
+    if (!(key->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier))) {
+        m_onHelp(dialog);
+    }
+    return true;
+}

@@ -1,0 +1,22 @@
+#pragma once
+
+class QWidget;
+class CSolenoidDlg;
+
+// The application: one calculator window, run modally; closing it ends the
+// program.
+class CSolenoidApp {
+  public:
+    // The program's entry: makes the Qt application and runs InitInstance.
+    // Always 0: nothing reads the exit status.
+    int Run(int argc, char* argv[]);
+
+    // Runs the calculator window until it closes. False: there is no further
+    // loop to run.
+    bool InitInstance();
+
+    // The help of the F1 key, over the dialog that asked for it.
+    void OnHelp(QWidget* owner) const;
+
+    CSolenoidDlg* m_pMainWnd = nullptr;
+};
