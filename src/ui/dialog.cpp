@@ -43,6 +43,15 @@ CDialog::CDialog(int templateId, QWidget* parent)
     setFont(DialogFont(*m_template));
     const DialogBaseUnits base = BaseUnitsOf(font());
     m_controls = BuildControls(*this, *m_template, base);
+    // The platform's two command buttons need no handler of their own.
+    for (const DialogControl& control : m_controls) {
+        auto* button = qobject_cast<QPushButton*>(control.widget);
+        if (button == nullptr) continue;
+        if (control.id == IDOK) connect(button, &QPushButton::clicked, this, [this] { OnOK(); });
+        if (control.id == IDCANCEL) {
+            connect(button, &QPushButton::clicked, this, [this] { OnCancel(); });
+        }
+    }
     if (m_template->style & DialogStyle::kThickFrame) {
         resize(ClientSize(*m_template, base));
     } else {

@@ -5,46 +5,11 @@
 #include <QTimer>
 
 #include "calculator_window.h"
+#include "modal_run.h"
 #include "ui/coil_calculation.h"
 #include "ui/input_range.h"
 
 namespace {
-
-// What the real box showed, read while it was open.
-struct SeenBox {
-    bool seen = false;
-    QString text;
-    QString caption;
-    QMessageBox::Icon icon = QMessageBox::NoIcon;
-    QStringList buttons;
-    QWidget* parent = nullptr;
-    bool modal = false;
-};
-
-// Runs action, reads the first modal message box it opens and closes it
-// with its button.
-SeenBox ReadRealBox(const std::function<void()>& action) {
-    SeenBox seen;
-    QTimer poll;
-    poll.setInterval(10);
-    QObject::connect(&poll, &QTimer::timeout, [&] {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (box == nullptr || !box->isVisible()) return;
-        poll.stop();
-        seen.seen = true;
-        seen.text = box->text();
-        seen.caption = box->windowTitle();
-        seen.icon = box->icon();
-        for (QAbstractButton* button : box->buttons()) seen.buttons << button->text();
-        seen.parent = box->parentWidget();
-        seen.modal = box->isModal();
-        if (!box->buttons().isEmpty()) QTest::mouseClick(box->buttons().front(), Qt::LeftButton);
-    });
-    poll.start();
-    action();
-    poll.stop();
-    return seen;
-}
 
 struct RealBoxCase {
     const char* name;
