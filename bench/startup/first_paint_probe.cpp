@@ -1,9 +1,8 @@
 // Linked into a start-up probe: ends the process as soon as the first
 // top-level window has been painted and flushed (and, under X11, the server
-// has taken the image). When started by the
-// start-up benchmark, the probe first writes the CLOCK_MONOTONIC time of that
-// moment to the descriptor named in LUMIVEX_PROBE_FD, so that the tear-down
-// of the process is not counted.
+// has taken the image). Started by the start-up benchmark, the probe first
+// writes the CLOCK_MONOTONIC time of that moment to the descriptor named in
+// LUMIVEX_PROBE_FD, so that the tear-down of the process is not counted.
 #include <dlfcn.h>
 #include <unistd.h>
 
