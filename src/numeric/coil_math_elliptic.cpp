@@ -34,6 +34,33 @@ double MidpointSum(double k, double h, int n) {
     return sum;
 }
 
+bool RelativelyConverged(double s, double previous) {
+    return std::fabs(s) * 1e-7 > std::fabs(s - previous);
+}
+
+bool AbsolutelyConverged(double s, double previous) { return std::fabs(s - previous) < 1e-7; }
+
+// Trapezoid sums on ever halved intervals, combined into Simpson sums, until
+// the test holds or the spacing just refined falls below the step limit.
+template <double (*Integrand)(double, double), bool (*Converged)(double, double), double kStepLimit>
+double Refine(double k, double phi) {
+    double h = phi;
+    int n = 1;
+    double t = (Integrand(k, phi) + 1.0) * phi * 0.5;
+    double previous = t;
+    for (;;) {
+        const double m = MidpointSum<Integrand>(k, h, n);
+        const double refined = (m * h + t) * 0.5;
+        const double s = (4.0 * refined - t) * 0.3333333333333333;
+        if (Converged(s, previous)) return s;
+        if (h < kStepLimit) return s;
+        t = refined;
+        h = h * 0.5;
+        previous = s;
+        n = 2 * n;
+    }
+}
+
 template <double (*Core)(double, double)>
 double Fold(double k, double phi) {
     if (k < 0) k = -k;
@@ -67,40 +94,11 @@ double Fold(double k, double phi) {
 
 double CCoilMath::EllipticFCore(double k, double phi) {
     if (1.0 - k < 1e-20 && std::fabs(std::sin(phi) - 1.0) < 1e-20) return 1e10;
-
-    double h = phi;
-    int n = 1;
-    double t = (FirstKindIntegrand(k, phi) + 1.0) * phi * 0.5;
-    double previous = t;
-    for (;;) {
-        const double m = MidpointSum<FirstKindIntegrand>(k, h, n);
-        const double refined = (m * h + t) * 0.5;
-        const double s = (4.0 * refined - t) * 0.3333333333333333;
-        if (std::fabs(s) * 1e-7 > std::fabs(s - previous)) return s;
-        if (h < 0.01) return s;
-        t = refined;
-        h = h * 0.5;
-        previous = s;
-        n = 2 * n;
-    }
+    return Refine<FirstKindIntegrand, RelativelyConverged, 0.01>(k, phi);
 }
 
 double CCoilMath::EllipticECore(double k, double phi) {
-    double h = phi;
-    int n = 1;
-    double t = (SecondKindIntegrand(k, phi) + 1.0) * phi * 0.5;
-    double previous = t;
-    for (;;) {
-        const double m = MidpointSum<SecondKindIntegrand>(k, h, n);
-        const double refined = (m * h + t) * 0.5;
-        const double s = (4.0 * refined - t) * 0.3333333333333333;
-        if (std::fabs(s - previous) < 1e-7) return s;
-        if (h < 0.001) return s;
-        t = refined;
-        h = h * 0.5;
-        previous = s;
-        n = 2 * n;
-    }
+    return Refine<SecondKindIntegrand, AbsolutelyConverged, 0.001>(k, phi);
 }
 
 double CCoilMath::EllipticF(double k, double phi) const { return Fold<EllipticFCore>(k, phi); }
