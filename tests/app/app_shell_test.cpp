@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <QGuiApplication>
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
+#include <QScreen>
 #include <QWindow>
 
 #include "app/about_dialog.h"
@@ -69,7 +71,7 @@ TEST(ApplicationRun, EachWayOfClosingEndsTheRun) {
          [](CSolenoidDlg& dlg) {
              TypeValidCoil(dlg);
              QTest::mouseClick(FieldOf(dlg, IDC_QFACTOR), Qt::LeftButton);
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
          }},
     };
     for (const CloseCase& c : cases) {
@@ -228,6 +230,23 @@ TEST_F(AboutBox, ClosesByEscAndByItsCloseBoxLeavingTheWindowAsItWas) {
             ExpectCalculatorAsBefore();
         }
     }
+}
+
+TEST(AboutBoxPlacement, OverAMinimizedWindowItIsCentredOnTheWorkArea) {
+    CalculatorWindow w;
+    ASSERT_TRUE(w.Show());
+    w.dlg.move(0, 0);  // away from the middle, where the box would go
+    w.dlg.showMinimized();
+    ASSERT_TRUE(w.dlg.isMinimized());
+    CAboutDialog about(&w.dlg);
+    QPoint centre;
+    ASSERT_TRUE(WhileModal<CAboutDialog>([&] { about.DoModal(); },
+                                         [&](CAboutDialog* box) {
+                                             centre = box->frameGeometry().center();
+                                             box->reject();
+                                         }));
+    const QRect workArea = QGuiApplication::primaryScreen()->availableGeometry();
+    EXPECT_LE((centre - workArea.center()).manhattanLength(), 2);
 }
 
 // F1 asks for help over the dialog it was pressed in, unless a modifier is held.
