@@ -8,6 +8,7 @@ packages=(
   qt6-base-dev libgl-dev fonts-arphic-uming
   xvfb xauth xdotool
   desktop-file-utils appstream imagemagick dpkg-dev file
+  locales
 )
 
 missing=()
