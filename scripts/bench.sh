@@ -5,7 +5,7 @@
 # Usage: scripts/bench.sh [benchmark options]   (BUILD_DIR=... to build elsewhere)
 set -euo pipefail
 cd "$(dirname "$0")/.."
-build="${BUILD_DIR:-build/bench}"
+build="${BUILD_DIR:-build/bench-core}"
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DLUMIVEX_WERROR=ON \
     -DLUMIVEX_BUILD_GUI=OFF -DLUMIVEX_BUILD_BENCH=ON >/dev/null
 cmake --build "$build" --target lumivex_bench >/dev/null
