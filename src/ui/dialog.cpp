@@ -160,15 +160,13 @@ void CDialog::AppendMenu(QMenu* menu, const QString& text, int command) {
 void CDialog::OnSysCommand(int) {}
 
 void CDialog::contextMenuEvent(QContextMenuEvent* event) {
-    if (m_systemMenu == nullptr || m_systemMenu->isEmpty()) {
-        event->ignore();
-        return;
-    }
-    PopUpSystemMenu(event->globalPos());
+    if (!PopUpSystemMenu(event->globalPos())) event->ignore();
 }
 
-void CDialog::PopUpSystemMenu(const QPoint& globalPos) {
-    if (m_systemMenu != nullptr && !m_systemMenu->isEmpty()) m_systemMenu->popup(globalPos);
+bool CDialog::PopUpSystemMenu(const QPoint& globalPos) {
+    if (m_systemMenu == nullptr || m_systemMenu->isEmpty()) return false;
+    m_systemMenu->popup(globalPos);
+    return true;
 }
 
 void CDialog::keyPressEvent(QKeyEvent* event) {

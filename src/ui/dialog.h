@@ -64,7 +64,8 @@ class CDialog : public QDialog {
     void PressEnter();
     void FocusFirstTabStop();
     void Place();
-    void PopUpSystemMenu(const QPoint& globalPos);
+    // False when the menu has no entries to show.
+    bool PopUpSystemMenu(const QPoint& globalPos);
 
     const DialogTemplate* m_template;
     std::vector<DialogControl> m_controls;

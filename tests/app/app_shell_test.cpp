@@ -36,17 +36,6 @@ bool RunApplication(const std::function<void(CSolenoidDlg&)>& drive) {
     return result;
 }
 
-QLineEdit* FieldOf(CSolenoidDlg& dlg, int id) {
-    return qobject_cast<QLineEdit*>(dlg.GetDlgItem(id));
-}
-
-void TypeInto(CSolenoidDlg& dlg, int id, const QString& text) {
-    QLineEdit* field = FieldOf(dlg, id);
-    QTest::mouseClick(field, Qt::LeftButton);
-    field->selectAll();
-    QTest::keyClicks(field, text);
-}
-
 void TypeValidCoil(CSolenoidDlg& dlg) {
     const QStringList texts{"10", "10", "0.5", "10", "10"};
     for (int i = 0; i < texts.size(); ++i) TypeInto(dlg, kInputIds[i], texts[i]);

@@ -32,6 +32,20 @@ struct ShownMessage {
 inline constexpr int kInputIds[] = {IDC_LENGTH, IDC_DIAMETER, IDC_WIRE, IDC_TURNS, IDC_FREQUENCY};
 inline constexpr int kResultIds[] = {IDC_INDUCTANCE, IDC_CAPACITANCE, IDC_QFACTOR, IDC_RESONANCE};
 
+inline QLineEdit* FieldOf(const CDialog& dlg, int id) {
+    return qobject_cast<QLineEdit*>(dlg.GetDlgItem(id));
+}
+
+// Clicks into the field, selects all and types text in its place.
+inline void TypeInto(const CDialog& dlg, int id, const QString& text) {
+    QTest::mouseClick(FieldOf(dlg, id), Qt::LeftButton);
+    QWidget* focus = QApplication::focusWidget();
+    ASSERT_NE(focus, nullptr);
+    QTest::keyClick(focus, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(focus, Qt::Key_Backspace);
+    QTest::keyClicks(focus, text);
+}
+
 // The calculator window, shown and active, with its messages captured.
 template <typename Dialog = CSolenoidDlg>
 class CalculatorWindowT {
@@ -53,7 +67,7 @@ class CalculatorWindowT {
         return ::testing::AssertionSuccess();
     }
 
-    QLineEdit* Field(int id) const { return qobject_cast<QLineEdit*>(dlg.GetDlgItem(id)); }
+    QLineEdit* Field(int id) const { return FieldOf(dlg, id); }
     QPushButton* Button(int id) const { return qobject_cast<QPushButton*>(dlg.GetDlgItem(id)); }
 
     template <std::size_t N>
@@ -74,13 +88,7 @@ class CalculatorWindowT {
 
     static void Click(QWidget* widget) { QTest::mouseClick(widget, Qt::LeftButton); }
 
-    // Clicks into the field, selects all and types text in its place.
-    void Type(int id, const QString& text) {
-        Click(Field(id));
-        Press(Qt::Key_A, Qt::ControlModifier);
-        Press(Qt::Key_Backspace);
-        QTest::keyClicks(QApplication::focusWidget(), text);
-    }
+    void Type(int id, const QString& text) { TypeInto(dlg, id, text); }
 
     // Focus on a control as the user would put it there: a click into a
     // field, Tab from the frequency field to a button (a click would press it).
