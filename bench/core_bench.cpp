@@ -5,13 +5,13 @@
 #include <string>
 #include <vector>
 
+#include "calc/coil_calculation.h"
+#include "calc/number_reading.h"
+#include "calc/number_text.h"
 #include "coil/capacitance_table.h"
 #include "coil/coil_formulas.h"
 #include "coil/coil_math_instance.h"
 #include "coil/q_table.h"
-#include "ui/coil_calculation.h"
-#include "ui/number_reading.h"
-#include "ui/number_text.h"
 
 // Every measured routine lives in another translation unit, so its constant
 // arguments cannot be folded away; only the results are kept alive. (The

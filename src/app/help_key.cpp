@@ -4,7 +4,7 @@
 #include <QKeyEvent>
 #include <QWidget>
 
-#include "ui/dialog.h"
+#include "dialogkit/dialog.h"
 
 HelpKey::HelpKey(Handler onHelp) : m_onHelp(std::move(onHelp)) {
     QCoreApplication::instance()->installEventFilter(this);

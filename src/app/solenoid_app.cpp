@@ -4,9 +4,9 @@
 #include <QFile>
 
 #include "app/help_key.h"
-#include "resource_ids.h"
-#include "ui/message_box.h"
-#include "ui/solenoid_dlg.h"
+#include "dialogkit/message_box.h"
+#include "window/resource_ids.h"
+#include "window/solenoid_dlg.h"
 
 int CSolenoidApp::Run(int argc, char* argv[]) {
     QApplication app(argc, argv);

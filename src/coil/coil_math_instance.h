@@ -2,7 +2,5 @@
 
 #include "numeric/coil_math.h"
 
-// The process-wide instance the table formulas use. The application defines
-// it right after its application object; other programs link
-// coil_math_instance.cpp instead.
+// The process-wide instance the table formulas use.
 extern CCoilMath theCoilMath;

@@ -5,7 +5,7 @@
 // refinement schedule is deliberately truncated: the displayed inductance
 // depends on its exact digits, so no "better" algorithm may replace it.
 class CCoilMath {
-public:
+  public:
     CCoilMath() {}
     ~CCoilMath() {}
 

@@ -7,12 +7,13 @@
 #include <QScreen>
 #include <QWindow>
 
-#include "app/about_dialog.h"
 #include "app/help_key.h"
 #include "app/solenoid_app.h"
 #include "calculator_window.h"
-#include "dialog_templates.h"
+#include "dialogkit/dialog_template.h"
 #include "modal_run.h"
+#include "window/about_dialog.h"
+#include "window/dialog_templates.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "calc/number_text.h"
 #include "coil/coil_formulas.h"
-#include "ui/number_text.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
+#include "calc/number_text.h"
 #include "coil/coil_formulas.h"
-#include "ui/number_text.h"
 
 namespace {
 

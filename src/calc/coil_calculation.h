@@ -1,0 +1,32 @@
+#pragma once
+
+#include <string>
+
+struct CoilInputs {
+    float L = 0;  // winding length, mm
+    float D = 0;  // coil diameter, mm
+    float d = 0;  // wire diameter, mm
+    float N = 0;  // number of turns
+    float f = 0;  // working frequency, MHz
+};
+
+// Each text is empty, the number text of a computed value, or "*****".
+struct CoilResults {
+    std::string inductance;
+    std::string capacitance;
+    std::string q;
+    std::string resonance;
+};
+
+inline constexpr const char* kWindingMessage = "数据输入错误:线圈长度<线径×匝数!";
+inline constexpr const char* kCapacitiveWarning =
+    "输入参数不合理,线圈已经工作在容性状态!(工作频率>自谐振频率!)";
+inline constexpr const char* kNotComputed = "*****";
+
+struct CoilOutcome {
+    bool turnsFit = false;        // false: show kWindingMessage, change nothing
+    bool aboveResonance = false;  // f > self-resonant frequency: show the warning
+    CoilResults results;          // valid only when turnsFit
+};
+
+CoilOutcome CalculateCoil(const CoilInputs& in);

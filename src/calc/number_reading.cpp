@@ -1,0 +1,141 @@
+#include "calc/number_reading.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstddef>
+#include <limits>
+#include <string>
+#include <system_error>
+
+namespace {
+
+// The field is read through a 31-byte buffer in code page 936.
+constexpr std::size_t kFieldBytes = 31;
+
+// Halfway between the largest float and 2^128: from here a double rounds to
+// infinity in single precision.
+constexpr double kFloatOverflow = 0x1.ffffffp+127;
+
+// The exponent is kept far beyond any double's range but within int.
+constexpr int kExponentCap = 100000;
+
+bool IsBlank(char c) { return c == ' ' || c == '\t'; }
+
+bool IsSpace(char c) {
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f';
+}
+
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+// The bytes the field buffer holds, or nothing when a character outside
+// ASCII starts inside it: such a character (two bytes in code page 936) is
+// neither blank nor part of a number, so the text cannot be one. A NUL ends
+// the text as it ends the C string.
+std::optional<std::string_view> FieldBytes(std::string_view text) {
+    std::size_t length = 0;
+    while (length < text.size() && length < kFieldBytes) {
+        const auto byte = static_cast<unsigned char>(text[length]);
+        if (byte == 0) break;
+        if (byte >= 0x80) return std::nullopt;
+        ++length;
+    }
+    return text.substr(0, length);
+}
+
+// The decimal number at the start of text, as the C runtime's conversion
+// takes it, with the text after it.
+struct Scanned {
+    double value;
+    std::string_view rest;
+};
+
+std::optional<Scanned> ScanNumber(std::string_view text) {
+    std::size_t pos = 0;
+    while (pos < text.size() && IsSpace(text[pos])) ++pos;
+
+    bool negative = false;
+    if (pos < text.size() && (text[pos] == '+' || text[pos] == '-')) {
+        negative = text[pos] == '-';
+        ++pos;
+    }
+
+    // Normalised copy for from_chars: digits, point, 'e' and the exponent.
+    std::string number;
+    int digitCount = 0;
+    int integerDigits = 0;
+    int firstNonZero = -1;
+    bool point = false;
+    for (; pos < text.size(); ++pos) {
+        const char c = text[pos];
+        if (IsDigit(c)) {
+            if (firstNonZero < 0 && c != '0') firstNonZero = digitCount;
+            ++digitCount;
+            if (!point) ++integerDigits;
+        } else if (c == '.' && !point) {
+            point = true;
+        } else {
+            break;
+        }
+        number += c;
+    }
+    if (digitCount == 0) return std::nullopt;
+
+    long exponent = 0;
+    if (pos < text.size() &&
+        (text[pos] == 'e' || text[pos] == 'E' || text[pos] == 'd' || text[pos] == 'D')) {
+        std::size_t probe = pos + 1;
+        bool exponentNegative = false;
+        if (probe < text.size() && (text[probe] == '+' || text[probe] == '-')) {
+            exponentNegative = text[probe] == '-';
+            ++probe;
+        }
+        if (probe < text.size() && IsDigit(text[probe])) {
+            for (; probe < text.size() && IsDigit(text[probe]); ++probe) {
+                if (exponent < kExponentCap) exponent = exponent * 10 + (text[probe] - '0');
+            }
+            if (exponentNegative) exponent = -exponent;
+            number += 'e';
+            number += std::to_string(exponent);
+            pos = probe;
+        }
+    }
+
+    double value = 0.0;
+    const auto result = std::from_chars(number.data(), number.data() + number.size(), value);
+    if (result.ec == std::errc::result_out_of_range) {
+        // Only a nonzero significand gets here; its decimal exponent tells
+        // overflow from underflow.
+        const long decimalExponent = exponent + integerDigits - 1 - firstNonZero;
+        value = decimalExponent > 0 ? std::numeric_limits<double>::infinity() : 0.0;
+    }
+    return Scanned{negative ? -value : value, text.substr(pos)};
+}
+
+float ToSingle(double value) {
+    if (std::fabs(value) >= kFloatOverflow) {
+        const float infinity = std::numeric_limits<float>::infinity();
+        return std::signbit(value) ? -infinity : infinity;
+    }
+    return static_cast<float>(value);
+}
+
+}  // namespace
+
+std::optional<float> ReadNumber(std::string_view text) {
+    const auto field = FieldBytes(text);
+    if (!field) return std::nullopt;
+
+    std::string_view rest = *field;
+    while (!rest.empty() && IsBlank(rest.front())) rest.remove_prefix(1);
+    const bool writtenWithZero = !rest.empty() && rest.front() == '0';
+
+    const auto scanned = ScanNumber(rest);
+    if (!scanned) return std::nullopt;
+    if (scanned->value == 0.0 && !writtenWithZero) return std::nullopt;
+
+    rest = scanned->rest;
+    while (!rest.empty() && IsBlank(rest.front())) rest.remove_prefix(1);
+    if (!rest.empty()) return std::nullopt;
+
+    return ToSingle(scanned->value);
+}

@@ -1,0 +1,222 @@
+#include "dialogkit/dialog.h"
+
+#include <QContextMenuEvent>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QScreen>
+#include <QShortcut>
+#include <exception>
+
+#include "dialogkit/data_exchange.h"
+#include "dialogkit/message_box.h"
+
+namespace {
+
+Qt::WindowFlags WindowFlagsOf(const DialogTemplate& dialog) {
+    Qt::WindowFlags flags = Qt::Dialog | Qt::CustomizeWindowHint;
+    if (dialog.style & DialogStyle::kCaption) flags |= Qt::WindowTitleHint;
+    if (dialog.style & DialogStyle::kSysMenu) {
+        flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+    }
+    if (dialog.style & DialogStyle::kMinimizeBox) flags |= Qt::WindowMinimizeButtonHint;
+    if (dialog.style & DialogStyle::kMaximizeBox) flags |= Qt::WindowMaximizeButtonHint;
+    return flags;
+}
+
+}  // namespace
+
+CDialog::CDialog(const DialogTemplate* dialogTemplate, QWidget* parent)
+    : QDialog(parent), m_template(dialogTemplate) {
+    if (m_template == nullptr) return;
+
+    setWindowFlags(WindowFlagsOf(*m_template));
+    setWindowTitle(QString::fromUtf8(m_template->caption));
+    setFont(DialogFont(*m_template));
+    const DialogBaseUnits base = BaseUnitsOf(font());
+    m_controls = BuildControls(*this, *m_template, base);
+    // The platform's two command buttons need no handler of their own.
+    for (const DialogControl& control : m_controls) {
+        auto* button = qobject_cast<QPushButton*>(control.widget);
+        if (button == nullptr) continue;
+        if (control.id == IDOK) connect(button, &QPushButton::clicked, this, [this] { OnOK(); });
+        if (control.id == IDCANCEL) {
+            connect(button, &QPushButton::clicked, this, [this] { OnCancel(); });
+        }
+    }
+    if (m_template->style & DialogStyle::kThickFrame) {
+        resize(ClientSize(*m_template, base));
+    } else {
+        setFixedSize(ClientSize(*m_template, base));
+    }
+}
+
+int CDialog::DoModal() {
+    if (m_template == nullptr) return -1;
+    return exec();
+}
+
+bool CDialog::UpdateData(bool saveAndValidate) {
+    CDataExchange exchange(this, saveAndValidate);
+    try {
+        DoDataExchange(&exchange);
+        return true;
+    } catch (const CUserException&) {
+        return false;
+    } catch (const std::exception&) {
+        ShowMessageBox(this, QString::fromUtf8(kInternalErrorMessage), MessageIcon::Warning);
+        return false;
+    }
+}
+
+QWidget* CDialog::GetDlgItem(int id) const {
+    for (const DialogControl& control : m_controls) {
+        if (control.id == id) return control.widget;
+    }
+    return nullptr;
+}
+
+void CDialog::EndDialog(int result) { QDialog::done(result); }
+
+void CDialog::accept() { OnOK(); }
+
+void CDialog::reject() { OnCancel(); }
+
+void CDialog::setVisible(bool visible) {
+    if (visible && !m_initialized && m_template != nullptr) {
+        m_initialized = true;
+        const bool focusFirst = OnInitDialog();
+        Place();
+        if (focusFirst) FocusFirstTabStop();
+    }
+    QDialog::setVisible(visible);
+}
+
+// Over the owner while it shows, kept inside the work area of its screen;
+// otherwise (no owner, or one minimized or hidden) in the middle of the
+// primary screen's work area.
+void CDialog::Place() {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (screen == nullptr) return;
+    // The frame is part of what is centred, where the platform knows it
+    // before the window is shown.
+    create();
+    const QSize size = frameGeometry().size();
+    const QWidget* owner = parentWidget() ? parentWidget()->window() : nullptr;
+    if (owner != nullptr && owner->isVisible() && !owner->isMinimized()) {
+        if (owner->screen() != nullptr) screen = owner->screen();
+        move(CenteredOver(size, owner->frameGeometry(), screen->availableGeometry()));
+    } else {
+        const QRect workArea = screen->availableGeometry();
+        move(CenteredOver(size, workArea, workArea));
+    }
+}
+
+bool CDialog::OnInitDialog() {
+    UpdateData(false);
+    return true;
+}
+
+void CDialog::DoDataExchange(CDataExchange*) {}
+
+void CDialog::OnOK() {
+    if (!UpdateData(true)) return;
+    EndDialog(IDOK);
+}
+
+void CDialog::OnCancel() { EndDialog(IDCANCEL); }
+
+void CDialog::MessageBox(const QString& text) { ShowMessageBox(this, text, MessageIcon::None); }
+
+QMenu* CDialog::GetSystemMenu() {
+    if (m_systemMenu == nullptr) {
+        m_systemMenu = new QMenu(this);
+        // The keyboard ways in; they win over a focused field's own menu.
+        for (const QKeySequence& keys :
+             {QKeySequence(Qt::Key_Menu), QKeySequence(Qt::SHIFT | Qt::Key_F10)}) {
+            auto* shortcut = new QShortcut(keys, this);
+            connect(shortcut, &QShortcut::activated, this, [this] {
+                const QWidget* at = focusWidget() ? focusWidget() : this;
+                PopUpSystemMenu(at->mapToGlobal(at->rect().center()));
+            });
+        }
+    }
+    return m_systemMenu;
+}
+
+void CDialog::AppendMenu(QMenu* menu, const QString& text, int command) {
+    connect(menu->addAction(text), &QAction::triggered, this,
+            [this, command] { OnSysCommand(command); });
+}
+
+void CDialog::OnSysCommand(int) {}
+
+void CDialog::contextMenuEvent(QContextMenuEvent* event) {
+    if (!PopUpSystemMenu(event->globalPos())) event->ignore();
+}
+
+bool CDialog::PopUpSystemMenu(const QPoint& globalPos) {
+    if (m_systemMenu == nullptr || m_systemMenu->isEmpty()) return false;
+    m_systemMenu->popup(globalPos);
+    return true;
+}
+
+void CDialog::keyPressEvent(QKeyEvent* event) {
+    if ((event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+        switch (event->key()) {
+            case Qt::Key_Escape:
+                OnCancel();
+                return;
+            case Qt::Key_Return:
+            case Qt::Key_Enter:
+                PressEnter();
+                return;
+            default:
+                break;
+        }
+    }
+    // Not QDialog's: its Enter would look for an auto-default button.
+    QWidget::keyPressEvent(event);
+}
+
+// Enter reaches the dialog only from controls that do not keep it: it
+// presses the focused button, else the default button, else means OK.
+void CDialog::PressEnter() {
+    if (auto* button = qobject_cast<QPushButton*>(focusWidget())) {
+        if (button->isEnabled()) button->click();
+        return;
+    }
+    for (const DialogControl& control : m_controls) {
+        auto* button = qobject_cast<QPushButton*>(control.widget);
+        if (button != nullptr && button->isDefault() && !button->isHidden()) {
+            if (button->isEnabled()) button->click();
+            return;
+        }
+    }
+    OnOK();
+}
+
+void CDialog::FocusFirstTabStop() {
+    for (const DialogControl& control : m_controls) {
+        QWidget* widget = control.widget;
+        if ((widget->focusPolicy() & Qt::TabFocus) && widget->isEnabled() && !widget->isHidden()) {
+            widget->setFocus(Qt::TabFocusReason);
+            if (auto* edit = qobject_cast<QLineEdit*>(widget)) edit->selectAll();
+            return;
+        }
+    }
+}
+
+QPoint CenteredOver(const QSize& window, const QRect& over, const QRect& workArea) {
+    const int right = workArea.x() + workArea.width();
+    const int bottom = workArea.y() + workArea.height();
+    int x = (over.x() + over.x() + over.width()) / 2 - window.width() / 2;
+    int y = (over.y() + over.y() + over.height()) / 2 - window.height() / 2;
+    if (x + window.width() > right) x = right - window.width();
+    if (x < workArea.x()) x = workArea.x();
+    if (y + window.height() > bottom) y = bottom - window.height();
+    if (y < workArea.y()) y = workArea.y();
+    return {x, y};
+}

@@ -1,0 +1,146 @@
+#include "window/solenoid_dlg.h"
+
+#include <QMenu>
+#include <QPushButton>
+
+#include "calc/coil_calculation.h"
+#include "calc/coil_input_reading.h"
+#include "dialogkit/data_exchange.h"
+#include "window/about_dialog.h"
+#include "window/dialog_templates.h"
+
+namespace {
+
+QIcon LoadMainIcon() {
+    QIcon icon;
+    icon.addFile(QString::fromUtf8(IDR_MAINFRAME_32));
+    icon.addFile(QString::fromUtf8(IDR_MAINFRAME_16));
+    return icon;
+}
+
+void OnClick(QWidget* control, QObject* receiver, auto handler) {
+    if (auto* button = qobject_cast<QPushButton*>(control)) {
+        QObject::connect(button, &QPushButton::clicked, receiver, handler);
+    }
+}
+
+}  // namespace
+
+CSolenoidDlg::CSolenoidDlg(QWidget* parent)
+    : CDialog(WindowTemplate(IDD), parent),
+      m_L(0),
+      m_D(0),
+      m_N(0),
+      m_d(0),
+      m_f(0),
+      m_hIcon(LoadMainIcon()) {
+    OnClick(GetDlgItem(IDC_CLEAR), this, [this] { OnClear(); });
+    OnClick(GetDlgItem(IDC_CALCULATE), this, [this] { OnCalculate(); });
+}
+
+int CSolenoidDlg::ControlOf(CoilField field) {
+    switch (field) {
+        case CoilField::L:
+            return IDC_LENGTH;
+        case CoilField::D:
+            return IDC_DIAMETER;
+        case CoilField::N:
+            return IDC_TURNS;
+        case CoilField::d:
+            return IDC_WIRE;
+        case CoilField::f:
+            break;
+    }
+    return IDC_FREQUENCY;
+}
+
+void CSolenoidDlg::DoDataExchange(CDataExchange* pDX) {
+    CDialog::DoDataExchange(pDX);
+    if (!pDX->m_bSaveAndValidate) {
+        DDX_Text(pDX, IDC_LENGTH, m_L);
+        DDX_Text(pDX, IDC_DIAMETER, m_D);
+        DDX_Text(pDX, IDC_TURNS, m_N);
+        ExchangeResults(pDX);
+        DDX_Text(pDX, IDC_WIRE, m_d);
+        DDX_Text(pDX, IDC_FREQUENCY, m_f);
+        return;
+    }
+    const std::string texts[] = {
+        DDX_FieldText(pDX, IDC_LENGTH),    DDX_FieldText(pDX, IDC_DIAMETER),
+        DDX_FieldText(pDX, IDC_WIRE),      DDX_FieldText(pDX, IDC_TURNS),
+        DDX_FieldText(pDX, IDC_FREQUENCY),
+    };
+    const CoilInputReading reading =
+        ReadCoilInputs({.L = texts[0], .D = texts[1], .d = texts[2], .N = texts[3], .f = texts[4]},
+                       {.L = m_L, .D = m_D, .d = m_d, .N = m_N, .f = m_f});
+    m_L = reading.values.L;
+    m_D = reading.values.D;
+    m_d = reading.values.d;
+    m_N = reading.values.N;
+    m_f = reading.values.f;
+    // The result fields sit between the turns and the wire in the exchange.
+    const auto afterTurns = [](CoilField field) {
+        return field == CoilField::d || field == CoilField::f;
+    };
+    if (!reading.failure || afterTurns(reading.failure->field)) ExchangeResults(pDX);
+    if (reading.failure) DDX_Fail(pDX, ControlOf(reading.failure->field), reading.failure->message);
+}
+
+void CSolenoidDlg::ExchangeResults(CDataExchange* pDX) {
+    DDX_Text(pDX, IDC_QFACTOR, m_strQ);
+    DDX_Text(pDX, IDC_INDUCTANCE, m_strInductance);
+    DDX_Text(pDX, IDC_RESONANCE, m_strResonance);
+    DDX_Text(pDX, IDC_CAPACITANCE, m_strCapacitance);
+}
+
+bool CSolenoidDlg::OnInitDialog() {
+    CDialog::OnInitDialog();
+    const QString about = QString::fromUtf8(LoadResourceString(IDS_ABOUTBOX));
+    if (!about.isEmpty()) {
+        QMenu* menu = GetSystemMenu();
+        menu->addSeparator();
+        AppendMenu(menu, about, IDM_ABOUTBOX);
+    }
+    // One icon serves as the big and the small one.
+    setWindowIcon(m_hIcon);
+    return true;
+}
+
+void CSolenoidDlg::OnSysCommand(int nID) {
+    if ((nID & 0xFFF0) == IDM_ABOUTBOX) {
+        CAboutDialog dlgAbout(this);
+        dlgAbout.DoModal();
+    } else {
+        CDialog::OnSysCommand(nID);
+    }
+}
+
+void CSolenoidDlg::OnCalculate() {
+    if (!UpdateData(true)) return;
+
+    const CoilOutcome outcome = CalculateCoil({.L = m_L, .D = m_D, .d = m_d, .N = m_N, .f = m_f});
+    if (!outcome.turnsFit) {
+        MessageBox(QString::fromUtf8(kWindingMessage));
+        return;
+    }
+    m_strInductance = outcome.results.inductance;
+    m_strCapacitance = outcome.results.capacitance;
+    m_strQ = outcome.results.q;
+    m_strResonance = outcome.results.resonance;
+    // The window still shows the old values while the warning is open.
+    if (outcome.aboveResonance) MessageBox(QString::fromUtf8(kCapacitiveWarning));
+    UpdateData(false);
+}
+
+void CSolenoidDlg::OnClear() {
+    m_L = 0;
+    m_D = 0;
+    m_d = 0;
+    m_N = 0;
+    m_f = 0;
+    m_strInductance.clear();
+    m_strCapacitance.clear();
+    m_strQ.clear();
+    m_strResonance.clear();
+    UpdateData(false);
+}

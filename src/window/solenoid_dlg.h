@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QIcon>
+#include <string>
+
+#include "calc/coil_input_reading.h"
+#include "dialogkit/dialog.h"
+#include "window/resource_ids.h"
+
+// The calculator window: five inputs, four results, Calculate and Clear.
+class CSolenoidDlg : public CDialog {
+  public:
+    enum { IDD = IDD_SOLENOID_DIALOG };
+
+    explicit CSolenoidDlg(QWidget* parent = nullptr);
+
+    float m_L;
+    float m_D;
+    float m_N;
+    std::string m_strQ;
+    std::string m_strInductance;
+    std::string m_strResonance;
+    std::string m_strCapacitance;
+    float m_d;
+    float m_f;
+    QIcon m_hIcon;  // null when the program's icon cannot be loaded
+
+  protected:
+    void DoDataExchange(CDataExchange* pDX) override;
+    bool OnInitDialog() override;
+    void OnSysCommand(int nID) override;
+
+    void OnCalculate();
+    // The field that holds an input.
+    static int ControlOf(CoilField field);
+    void ExchangeResults(CDataExchange* pDX);
+    void OnClear();
+};

@@ -1,0 +1,3 @@
+#include <cmath>
+
+#include "coil/coil_formulas.h"

@@ -1,0 +1,1 @@
+#include "app/solenoid_app.h"
