@@ -23,6 +23,13 @@ const QCase kCases[] = {
     {10, 10, 0.25, 10, 1, "34.6641"},
     {30, 5, 0.5, 30, 1, "37.5958"},  // y = 6, above both neighbouring nodes
     {30, 5, 1, 30, 1, "10.1194"},    // y = 6, below both
+    // Off the nodes on both axes, so that every coefficient carries weight in
+    // some text: x = 0.45 reads the rows x = 0.1 to 0.8, x = 0.85 the rows 0.5
+    // to 1.0.
+    {15, 10, 0.75, 9, 1, "54.5165"},   // x = 0.45, y = 1.5: columns y = 0.2 to 2
+    {15, 10, 0.85, 15, 1, "50.369"},   // x = 0.85, y = 1.5: columns y = 0.2 to 2
+    {50, 10, 0.75, 30, 1, "64.9994"},  // x = 0.45, y = 5: columns y = 0.8 to 8
+    {50, 10, 0.85, 50, 1, "61.0103"},  // x = 0.85, y = 5: columns y = 0.8 to 8
     // Long coils: blended between the columns at 8 and 100, held beyond.
     {20, 1, 0.5, 20, 1, "6.14022"},
     {60, 1, 0.5, 60, 1, "6.10761"},
@@ -31,6 +38,8 @@ const QCase kCases[] = {
     {100, 1, 0.5, 100, 1, "6.075"},  // the last node
     {100, 0.5, 0.5, 100, 1, "3.0375"},
     {100, 0.1f, 1, 100, 100, "6.9"},  // y just below 1000
+    {50, 1, 0.75, 30, 1, "5.92412"},  // x = 0.45, y = 50: columns y = 8 and 100
+    {50, 1, 0.85, 50, 1, "6.83358"},  // x = 0.85, y = 50: columns y = 8 and 100
 };
 
 TEST(UnloadedQTest, ShowsReferenceTexts) {
