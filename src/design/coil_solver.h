@@ -1,0 +1,55 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "calc/coil_calculation.h"
+#include "coil/coil_formulas.h"
+#include "design/design_problem.h"
+#include "design/solve_messages.h"
+
+// The inductance exactly as the calculator computes it, nH; a seam through
+// which a benchmark counts the evaluations.
+using InductanceFunction = std::function<double(float L, float D, float N)>;
+
+// Evaluations of the inductance a solve may make in its search; the
+// calculator's outcome for the answer makes one more, 40 in all.
+inline constexpr int kSearchBudget = 39;
+
+// Below this ratio of winding length to diameter the computed inductance
+// jumps as the length changes (the elliptic integrals' refinement takes a
+// pass more or fewer), so a length there is not the answer to a target.
+inline constexpr double kMonotoneMinRatio = 0.02;
+
+enum class SolveFailureKind {
+    Input,         // a given input is not accepted
+    OutOfReach,    // no accepted value of the unknown reaches the target
+    NothingFits,   // no accepted value of the unknown lets the turns fit
+    NotMonotonic,  // the target needs a coil below kMonotoneMinRatio, or the
+                   // inductance turns back near it
+    Jump,          // the inductance steps over the target between neighbouring values
+};
+
+struct SolveFailure {
+    SolveFailureKind kind;
+    std::string message;
+    std::optional<DesignField> field;      // Input: the input at fault
+    std::optional<InductanceReach> reach;  // what the given values reach, where known
+};
+
+struct Design {
+    CoilInputs coil;      // the given inputs and the solved one, exactly
+    double inductance;    // nH, unrounded
+    CoilOutcome outcome;  // the calculator's, for this coil
+};
+
+struct SolveResult {
+    std::optional<Design> design;
+    std::optional<SolveFailure> failure;
+    int evaluations = 0;  // of the inductance, in the search
+};
+
+// The single-precision value of the unknown whose inductance is nearest the
+// target; with a pitch, L is LengthAtPitch(N, pitch).
+SolveResult Solve(const DesignProblem& problem, const InductanceFunction& inductance = Inductance);

@@ -1,0 +1,57 @@
+#include "design/coil_sweep.h"
+
+#include <cmath>
+
+std::vector<float> SweepValues(const SweepSpec& spec) {
+    const int n = spec.steps;
+    std::vector<float> values(static_cast<std::size_t>(n));
+    const double from = spec.from;
+    const double to = spec.to;
+    const double logFrom = spec.scale == SweepScale::Logarithmic ? std::log(from) : 0;
+    const double logTo = spec.scale == SweepScale::Logarithmic ? std::log(to) : 0;
+    for (int i = 0; i < n; ++i) {
+        const double t = static_cast<double>(i) / (n - 1);
+        const double value = spec.scale == SweepScale::Linear
+                                 ? from * (1 - t) + to * t
+                                 : std::exp(logFrom * (1 - t) + logTo * t);
+        values[static_cast<std::size_t>(i)] = static_cast<float>(value);
+    }
+    // exp(ln x) need not give x back.
+    values.front() = spec.from;
+    values.back() = spec.to;
+    return values;
+}
+
+std::optional<SweepFailure> CheckSweep(const SweepSpec& spec) {
+    for (const CoilField field : kReadingOrder) {
+        if (field == spec.field) continue;
+        const InputRange& range = RangeOf(field);
+        if (!range.Contains(ValueOf(spec.fixed, field))) {
+            return SweepFailure{SweepField::Input, field, RangeMessage(range)};
+        }
+    }
+    const InputRange& range = RangeOf(spec.field);
+    if (!range.Contains(spec.from))
+        return SweepFailure{SweepField::From, spec.field, RangeMessage(range)};
+    if (!range.Contains(spec.to))
+        return SweepFailure{SweepField::To, spec.field, RangeMessage(range)};
+    if (spec.scale == SweepScale::Logarithmic && (spec.from <= 0 || spec.to <= 0)) {
+        return SweepFailure{spec.from <= 0 ? SweepField::From : SweepField::To, spec.field,
+                            kLogSweepAtZeroMessage};
+    }
+    if (spec.steps < kRangeSweepSteps.min || spec.steps > kRangeSweepSteps.max) {
+        return SweepFailure{SweepField::Steps, spec.field, RangeMessage(kRangeSweepSteps)};
+    }
+    return std::nullopt;
+}
+
+std::vector<SweepRecord> Sweep(const SweepSpec& spec) {
+    std::vector<SweepRecord> records;
+    if (CheckSweep(spec)) return records;
+    for (const float value : SweepValues(spec)) {
+        CoilInputs inputs = spec.fixed;
+        ValueOf(inputs, spec.field) = value;
+        records.push_back({inputs, CalculateCoil(inputs)});
+    }
+    return records;
+}

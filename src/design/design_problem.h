@@ -1,0 +1,54 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "calc/coil_calculation.h"
+#include "calc/input_range.h"
+
+// Which input a design solves for; the others are given.
+enum class Unknown { Turns, Length };
+
+// How the turns of a coil solved for its turns are spaced: in a given
+// winding length, or at a given pitch (centre-to-centre distance of turns),
+// which sets the length from the turns.
+enum class Spacing { FixedLength, Pitch };
+
+struct DesignProblem {
+    Unknown unknown = Unknown::Turns;
+    double target = 0;  // nH
+    // D, d and f, and L or N, whichever is not the unknown. With a pitch, L
+    // is not given either.
+    CoilInputs known;
+    Spacing spacing = Spacing::FixedLength;
+    float pitch = 0;  // mm, at least d; d itself is close-wound
+};
+
+// The inputs of a design, named as the front ends name them.
+enum class DesignField { Target, L, D, d, N, f, Pitch };
+
+// A pitch is a winding length per turn.
+inline constexpr InputRange kRangePitch = kRangeLength;
+inline constexpr const char* kPitchBelowWireMessage = "螺距不能小于导线直径。";
+
+// The winding length of N turns at a pitch: N·p rounded up to single
+// precision, so that close-wound turns always fit (rounded to nearest, the
+// length would fall a hair short of N·d about half the time, and the
+// calculator would refuse the coil).
+float LengthAtPitch(float N, float pitch);
+
+struct DesignInputFailure {
+    DesignField field;
+    std::string message;  // as the calculator words it
+};
+
+// The inputs a problem reads, in order: the target, D, d, L or N, the pitch, f.
+std::vector<DesignField> DesignReadingOrder(const DesignProblem& problem);
+
+// Why the value of one given input is not accepted, if it is not: the
+// calculator's range, and a pitch at least d. Any target is accepted.
+std::optional<std::string> CheckDesignInput(const DesignProblem& problem, DesignField field);
+
+// The first given input not accepted, in the reading order.
+std::optional<DesignInputFailure> CheckDesignInputs(const DesignProblem& problem);

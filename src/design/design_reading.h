@@ -1,0 +1,25 @@
+#pragma once
+
+#include <optional>
+#include <string_view>
+
+#include "design/design_problem.h"
+
+enum class TargetUnit { Nanohenry, Microhenry };
+
+// A design's inputs as typed (UTF-8); only those the problem reads are used.
+struct DesignTexts {
+    Unknown unknown = Unknown::Turns;
+    Spacing spacing = Spacing::FixedLength;
+    TargetUnit unit = TargetUnit::Nanohenry;
+    std::string_view target, D, d, L, N, pitch, f;
+};
+
+struct DesignReading {
+    DesignProblem problem;  // the values read up to the failure
+    std::optional<DesignInputFailure> failure;
+};
+
+// Reads the texts as the calculator reads its fields, in the design's
+// reading order; the first text that is not a number or not accepted fails.
+DesignReading ReadDesignInputs(const DesignTexts& texts);

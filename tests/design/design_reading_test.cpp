@@ -1,0 +1,82 @@
+#include "design/design_reading.h"
+
+#include <gtest/gtest.h>
+
+#include "calc/input_range.h"
+
+namespace {
+
+DesignTexts Turns(Spacing spacing) {
+    DesignTexts t;
+    t.unknown = Unknown::Turns;
+    t.spacing = spacing;
+    t.target = "1.5";
+    t.D = "10";
+    t.d = "0.5";
+    t.L = "20";
+    t.N = "junk";  // the unknown is never read
+    t.pitch = "0.75";
+    t.f = "7.1";
+    return t;
+}
+
+TEST(ReadDesignInputs, ReadsOnlyWhatTheProblemUses) {
+    DesignTexts texts = Turns(Spacing::FixedLength);
+    texts.pitch = "junk";
+    texts.unit = TargetUnit::Microhenry;
+    const DesignReading inLength = ReadDesignInputs(texts);
+    ASSERT_FALSE(inLength.failure.has_value()) << inLength.failure->message;
+    EXPECT_EQ(inLength.problem.target, 1500.0);
+    EXPECT_EQ(inLength.problem.known.L, 20.0f);
+    EXPECT_EQ(inLength.problem.known.D, 10.0f);
+    EXPECT_EQ(inLength.problem.known.d, 0.5f);
+    EXPECT_EQ(inLength.problem.known.f, 7.1f);
+
+    texts = Turns(Spacing::Pitch);
+    texts.L = "junk";
+    texts.target = " 1D3\t";  // the calculator's number forms
+    const DesignReading atPitch = ReadDesignInputs(texts);
+    ASSERT_FALSE(atPitch.failure.has_value()) << atPitch.failure->message;
+    EXPECT_EQ(atPitch.problem.target, 1000.0);
+    EXPECT_EQ(atPitch.problem.pitch, 0.75f);
+
+    texts = Turns(Spacing::Pitch);
+    texts.unknown = Unknown::Length;
+    texts.L = texts.pitch = "junk";
+    texts.N = "12";
+    const DesignReading length = ReadDesignInputs(texts);
+    ASSERT_FALSE(length.failure.has_value()) << length.failure->message;
+    EXPECT_EQ(length.problem.known.N, 12.0f);
+}
+
+TEST(ReadDesignInputs, TheFirstTextThatFailsIsReported) {
+    struct Case {
+        const char* name;
+        void (*spoil)(DesignTexts&);
+        DesignField field;
+        std::string message;
+    };
+    const Case cases[] = {
+        {"target", [](DesignTexts& t) { t.target = "1 nH"; }, DesignField::Target,
+         kNotANumberMessage},
+        {"D before d", [](DesignTexts& t) { t.D = "0.05", t.d = "x"; }, DesignField::D,
+         RangeMessage(kRangeDiameter)},
+        {"d", [](DesignTexts& t) { t.d = ""; }, DesignField::d, kNotANumberMessage},
+        {"pitch below d", [](DesignTexts& t) { t.pitch = "0.4"; }, DesignField::Pitch,
+         kPitchBelowWireMessage},
+        {"pitch before f", [](DesignTexts& t) { t.pitch = "200", t.f = "x"; }, DesignField::Pitch,
+         RangeMessage(kRangePitch)},
+        {"f", [](DesignTexts& t) { t.f = "-1"; }, DesignField::f, RangeMessage(kRangeFrequency)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        DesignTexts texts = Turns(Spacing::Pitch);
+        c.spoil(texts);
+        const DesignReading reading = ReadDesignInputs(texts);
+        ASSERT_TRUE(reading.failure.has_value());
+        EXPECT_EQ(reading.failure->field, c.field);
+        EXPECT_EQ(reading.failure->message, c.message);
+    }
+}
+
+}  // namespace
