@@ -6,6 +6,7 @@ packages=(
   g++ cmake ninja-build pkg-config
   libgtest-dev libgmock-dev libbenchmark-dev
   qt6-base-dev libgl-dev fonts-arphic-uming
+  qt6-charts-dev libqt6opengl6-dev qt6-svg-dev
   xvfb xauth xdotool
   desktop-file-utils appstream imagemagick dpkg-dev file lintian clang-format
   locales

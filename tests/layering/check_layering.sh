@@ -12,9 +12,10 @@ declare -A allowed=(
   [calc]="calc coil numeric"
   [design]="design calc coil numeric"
   [dialogkit]="dialogkit calc coil numeric qt"
-  [window]="window dialogkit design calc coil numeric qt"
-  [app]="app window dialogkit design calc coil numeric qt"
-  [cli]="cli design calc coil numeric qt"
+  [chart]="chart design calc coil numeric qt"
+  [window]="window dialogkit chart design calc coil numeric qt"
+  [app]="app window dialogkit chart design calc coil numeric qt"
+  [cli]="cli chart design calc coil numeric qt"
   [web]="web design calc coil numeric"
 )
 

@@ -1,0 +1,12 @@
+#pragma once
+
+#include <QSize>
+#include <QString>
+#include <vector>
+
+#include "design/sweep_chart.h"
+
+// Draws the charts of the plans one below the other, each of the given
+// size, into a PNG or SVG file chosen by the file's suffix. Answers an
+// empty text, or why nothing was written.
+QString SaveCharts(const std::vector<ChartPlan>& plans, const QString& path, QSize each);

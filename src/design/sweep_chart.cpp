@@ -1,0 +1,170 @@
+#include "design/sweep_chart.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "calc/number_text.h"
+#include "calc/tuning_capacitance.h"
+
+namespace {
+
+// A decade or more between the ends makes an axis logarithmic.
+constexpr double kDecade = 10;
+
+const char* InputUnit(CoilField input) {
+    switch (input) {
+        case CoilField::L:
+        case CoilField::D:
+        case CoilField::d:
+            return "mm";
+        case CoilField::N:
+            return "";
+        case CoilField::f:
+            break;
+    }
+    return "MHz";
+}
+
+const char* InputName(CoilField input) {
+    switch (input) {
+        case CoilField::L:
+            return "线圈长度 L";
+        case CoilField::D:
+            return "线圈直径 D";
+        case CoilField::d:
+            return "导线直径 d";
+        case CoilField::N:
+            return "线圈匝数 N";
+        case CoilField::f:
+            break;
+    }
+    return "工作频率 f";
+}
+
+const char* ResultUnit(ChartResult result) {
+    switch (result) {
+        case ChartResult::Inductance:
+            return "nH";
+        case ChartResult::Q:
+            return "";
+        case ChartResult::Resonance:
+            return "MHz";
+        case ChartResult::TuningCapacitance:
+            break;
+    }
+    return "pF";
+}
+
+std::string WithUnit(const std::string& name, const char* unit) {
+    return *unit ? name + " (" + unit + ")" : name;
+}
+
+std::string ShortName(CoilField input) { return FieldName(input); }
+
+}  // namespace
+
+std::string AxisTitle(CoilField input) { return WithUnit(InputName(input), InputUnit(input)); }
+
+std::string AxisTitle(ChartResult result) {
+    return WithUnit(ResultName(result), ResultUnit(result));
+}
+
+std::string ResultName(ChartResult result) {
+    switch (result) {
+        case ChartResult::Inductance:
+            return "电感";
+        case ChartResult::Q:
+            return "Q值";
+        case ChartResult::Resonance:
+            return "自谐振频率";
+        case ChartResult::TuningCapacitance:
+            break;
+    }
+    return "调谐电容";
+}
+
+std::optional<double> ResultOf(const CoilOutcome& outcome, float f, ChartResult result) {
+    if (!outcome.turnsFit) return std::nullopt;
+    switch (result) {
+        case ChartResult::Inductance:
+            return outcome.values.inductance;
+        case ChartResult::Q:
+            return outcome.values.q;
+        case ChartResult::Resonance:
+            return outcome.values.resonance;
+        case ChartResult::TuningCapacitance:
+            break;
+    }
+    return TuningCapacitanceOf(outcome, f);
+}
+
+SweepSpec SweepAround(const CoilInputs& coil, CoilField input, int steps) {
+    const InputRange& range = RangeOf(input);
+    const float value = ValueOf(coil, input);
+    SweepSpec spec{input, range.min, range.max, steps, SweepScale::Linear, coil};
+    if (value > 0) {
+        spec.from = std::max(range.min, value / 4);
+        spec.to = std::min(range.max, value * 4);
+        spec.scale = SweepScale::Logarithmic;
+    }
+    return spec;
+}
+
+ChartPlan PlanChart(const SweepSpec& spec, const std::vector<SweepRecord>& records,
+                    ChartResult result, const std::optional<CoilInputs>& mark) {
+    ChartPlan plan;
+    plan.xTitle = AxisTitle(spec.field);
+    plan.yTitle = AxisTitle(result);
+    plan.xLog = spec.scale == SweepScale::Logarithmic;
+    plan.xMin = std::min(spec.from, spec.to);
+    plan.xMax = std::max(spec.from, spec.to);
+
+    std::vector<ChartPoint> run;
+    std::vector<double> ys;
+    for (const SweepRecord& record : records) {
+        const std::optional<double> y = ResultOf(record.outcome, record.inputs.f, result);
+        if (!y) {
+            if (!run.empty()) plan.runs.push_back(std::move(run));
+            run.clear();
+            continue;
+        }
+        run.push_back({ValueOf(record.inputs, spec.field), *y});
+        ys.push_back(*y);
+    }
+    if (!run.empty()) plan.runs.push_back(std::move(run));
+
+    if (mark) {
+        const std::optional<double> y = ResultOf(CalculateCoil(*mark), mark->f, result);
+        if (y) {
+            plan.mark = ChartPoint{ValueOf(*mark, spec.field), *y};
+            ys.push_back(*y);
+        }
+    }
+    if (!ys.empty()) {
+        const auto [low, high] = std::minmax_element(ys.begin(), ys.end());
+        plan.yMin = *low;
+        plan.yMax = *high;
+        plan.yLog = *low > 0 && *high >= *low * kDecade;
+    }
+    return plan;
+}
+
+std::optional<ChartPoint> NearestPoint(const ChartPlan& plan, double x) {
+    std::optional<ChartPoint> nearest;
+    const bool log = plan.xLog && x > 0;
+    const auto distance = [&](const ChartPoint& p) {
+        return log ? std::fabs(std::log(p.x / x)) : std::fabs(p.x - x);
+    };
+    for (const auto& run : plan.runs) {
+        for (const ChartPoint& p : run) {
+            if (!nearest || distance(p) < distance(*nearest)) nearest = p;
+        }
+    }
+    return nearest;
+}
+
+std::string PointText(CoilField input, ChartResult result, const ChartPoint& point) {
+    const auto withUnit = [](const char* unit) { return *unit ? std::string(" ") + unit : ""; };
+    return ShortName(input) + " = " + FormatNumber(point.x) + withUnit(InputUnit(input)) + "  " +
+           ResultName(result) + " = " + FormatNumber(point.y) + withUnit(ResultUnit(result));
+}

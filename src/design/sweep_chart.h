@@ -1,0 +1,57 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "calc/coil_calculation.h"
+#include "calc/coil_input_reading.h"
+#include "design/coil_sweep.h"
+
+// The results a chart can show against an input.
+enum class ChartResult { Inductance, Q, Resonance, TuningCapacitance };
+inline constexpr ChartResult kChartResults[] = {ChartResult::Inductance, ChartResult::Q,
+                                                ChartResult::Resonance,
+                                                ChartResult::TuningCapacitance};
+
+// Axis titles with their units.
+std::string AxisTitle(CoilField input);
+std::string AxisTitle(ChartResult result);
+// The name alone, as the value under the mouse is labelled.
+std::string ResultName(ChartResult result);
+
+// A result of a coil at its working frequency f; nothing where the
+// calculator computes none, or the turns do not fit.
+std::optional<double> ResultOf(const CoilOutcome& outcome, float f, ChartResult result);
+
+// A sweep of one input from a quarter to four times its value in the coil,
+// within the input's range, in logarithmic steps; a frequency of 0 is swept
+// linearly over its whole range.
+SweepSpec SweepAround(const CoilInputs& coil, CoilField input, int steps);
+
+struct ChartPoint {
+    double x;
+    double y;
+};
+
+struct ChartPlan {
+    std::string xTitle;
+    std::string yTitle;
+    bool xLog = false;
+    bool yLog = false;  // every value positive and spanning a decade or more
+    // Runs of consecutive computed points; where the calculator gives none,
+    // the line breaks.
+    std::vector<std::vector<ChartPoint>> runs;
+    std::optional<ChartPoint> mark;  // the design point
+    double xMin = 0, xMax = 1, yMin = 0, yMax = 1;
+};
+
+// The plan of one result against the swept input; mark, when given, is the
+// coil the chart is drawn around.
+ChartPlan PlanChart(const SweepSpec& spec, const std::vector<SweepRecord>& records,
+                    ChartResult result, const std::optional<CoilInputs>& mark = std::nullopt);
+
+// The computed point nearest x on the chart's axis, and its text
+// ("N = 12.5  电感 = 679.446 nH").
+std::optional<ChartPoint> NearestPoint(const ChartPlan& plan, double x);
+std::string PointText(CoilField input, ChartResult result, const ChartPoint& point);

@@ -1,0 +1,106 @@
+#include "design/sweep_chart.h"
+
+#include <gtest/gtest.h>
+
+#include "calc/number_text.h"
+
+namespace {
+
+const CoilInputs kCoil{.L = 10, .D = 10, .d = 0.5f, .N = 10, .f = 10};
+
+TEST(ResultOf, IsAbsentWhereTheCalculatorComputesNothing) {
+    const CoilOutcome plain = CalculateCoil(kCoil);
+    EXPECT_EQ(ResultOf(plain, kCoil.f, ChartResult::Inductance), plain.values.inductance);
+    EXPECT_EQ(FormatNumber(*ResultOf(plain, kCoil.f, ChartResult::Q)), plain.results.q);
+    EXPECT_EQ(FormatNumber(*ResultOf(plain, kCoil.f, ChartResult::Resonance)),
+              plain.results.resonance);
+    EXPECT_TRUE(ResultOf(plain, kCoil.f, ChartResult::TuningCapacitance).has_value());
+
+    CoilInputs tooMany = kCoil;
+    tooMany.N = 21;
+    EXPECT_FALSE(ResultOf(CalculateCoil(tooMany), 10, ChartResult::Inductance).has_value());
+    CoilInputs pancake = kCoil;  // L/D below 0.1: no capacitance, Q nor resonance
+    pancake.L = 0.5f;
+    pancake.N = 1;
+    EXPECT_TRUE(ResultOf(CalculateCoil(pancake), 10, ChartResult::Inductance).has_value());
+    EXPECT_FALSE(ResultOf(CalculateCoil(pancake), 10, ChartResult::Q).has_value());
+    EXPECT_FALSE(ResultOf(CalculateCoil(pancake), 10, ChartResult::Resonance).has_value());
+    EXPECT_FALSE(ResultOf(plain, 0, ChartResult::TuningCapacitance).has_value());
+}
+
+TEST(SweepAround, SpansAQuarterToFourTimesWithinTheRange) {
+    const SweepSpec turns = SweepAround(kCoil, CoilField::N, 50);
+    EXPECT_EQ(turns.from, 2.5f);
+    EXPECT_EQ(turns.to, 40.0f);
+    EXPECT_EQ(turns.scale, SweepScale::Logarithmic);
+    EXPECT_EQ(turns.steps, 50);
+    EXPECT_EQ(turns.fixed.L, 10.0f);
+
+    const SweepSpec diameter = SweepAround(kCoil, CoilField::D, 50);
+    EXPECT_EQ(diameter.from, 2.5f);
+    EXPECT_EQ(diameter.to, 40.0f);
+    CoilInputs wide = kCoil;
+    wide.D = 40;
+    EXPECT_EQ(SweepAround(wide, CoilField::D, 50).to, 50.0f);
+
+    CoilInputs direct = kCoil;
+    direct.f = 0;
+    const SweepSpec frequency = SweepAround(direct, CoilField::f, 50);
+    EXPECT_EQ(frequency.from, 0.0f);
+    EXPECT_EQ(frequency.to, 1000.0f);
+    EXPECT_EQ(frequency.scale, SweepScale::Linear);
+}
+
+TEST(PlanChart, BreaksTheLineWhereTheTurnsDoNotFit) {
+    // 2.5 to 40 turns of 0.5 mm wire in 10 mm: only up to 20 fit.
+    const SweepSpec spec = SweepAround(kCoil, CoilField::N, 41);
+    const ChartPlan plan = PlanChart(spec, Sweep(spec), ChartResult::Inductance, kCoil);
+    EXPECT_EQ(plan.xTitle, "线圈匝数 N");
+    EXPECT_EQ(plan.yTitle, "电感 (nH)");
+    EXPECT_TRUE(plan.xLog);
+    EXPECT_TRUE(plan.yLog);  // N² over 2.5..20: 64 times
+    ASSERT_EQ(plan.runs.size(), 1u);
+    EXPECT_EQ(plan.runs[0].front().x, 2.5);
+    EXPECT_LE(plan.runs[0].back().x, 20.0);
+    EXPECT_GT(plan.runs[0].size(), 20u);
+    ASSERT_TRUE(plan.mark.has_value());
+    EXPECT_EQ(plan.mark->x, 10.0);
+    EXPECT_EQ(FormatNumber(plan.mark->y), "679.446");
+    EXPECT_EQ(plan.yMax, plan.runs[0].back().y);
+    EXPECT_EQ(plan.xMin, 2.5);
+    EXPECT_EQ(plan.xMax, 40.0);
+
+    // Shorter than 5 mm, 10 turns of 0.5 mm wire do not fit either: the
+    // line starts later.
+    const SweepSpec lengths = SweepAround(kCoil, CoilField::L, 41);
+    const ChartPlan byLength = PlanChart(lengths, Sweep(lengths), ChartResult::Q);
+    EXPECT_EQ(byLength.xTitle, "线圈长度 L (mm)");
+    EXPECT_EQ(byLength.yTitle, "Q值");
+    ASSERT_FALSE(byLength.runs.empty());
+    EXPECT_GE(byLength.runs.front().front().x, 5.0);
+    EXPECT_FALSE(byLength.mark.has_value());
+}
+
+TEST(PlanChart, ALinearAxisWhereTheValuesSpanLessThanADecade) {
+    const SweepSpec spec = SweepAround(kCoil, CoilField::f, 21);
+    const ChartPlan plan = PlanChart(spec, Sweep(spec), ChartResult::Resonance);
+    EXPECT_EQ(plan.yTitle, "自谐振频率 (MHz)");
+    EXPECT_FALSE(plan.yLog);  // the self-resonance does not depend on f
+    EXPECT_EQ(plan.yMin, plan.yMax);
+}
+
+TEST(NearestPoint, LabelsTheComputedPointNearestTheMouse) {
+    ChartPlan plan;
+    plan.runs = {{{1, 10}, {2, 20}}, {{4, 40}, {8, 80}}};
+    EXPECT_EQ(NearestPoint(plan, 2.9)->x, 2);
+    EXPECT_EQ(NearestPoint(plan, 3.1)->x, 4);
+    plan.xLog = true;  // on a logarithmic axis, 2.9 is nearer to 4 than to 2
+    EXPECT_EQ(NearestPoint(plan, 2.9)->x, 4);
+    EXPECT_FALSE(NearestPoint(ChartPlan{}, 1).has_value());
+
+    EXPECT_EQ(PointText(CoilField::N, ChartResult::Inductance, {12.5, 679.44612}),
+              "N = 12.5  电感 = 679.446 nH");
+    EXPECT_EQ(PointText(CoilField::f, ChartResult::Q, {7.1, 154.16}), "f = 7.1 MHz  Q值 = 154.16");
+}
+
+}  // namespace
