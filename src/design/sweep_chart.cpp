@@ -74,7 +74,7 @@ std::string ResultName(ChartResult result) {
         case ChartResult::Inductance:
             return "电感";
         case ChartResult::Q:
-            return "Q值";
+            return "空载Q值";
         case ChartResult::Resonance:
             return "自谐振频率";
         case ChartResult::TuningCapacitance:

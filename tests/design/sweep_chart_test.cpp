@@ -75,7 +75,7 @@ TEST(PlanChart, BreaksTheLineWhereTheTurnsDoNotFit) {
     const SweepSpec lengths = SweepAround(kCoil, CoilField::L, 41);
     const ChartPlan byLength = PlanChart(lengths, Sweep(lengths), ChartResult::Q);
     EXPECT_EQ(byLength.xTitle, "线圈长度 L (mm)");
-    EXPECT_EQ(byLength.yTitle, "Q值");
+    EXPECT_EQ(byLength.yTitle, "空载Q值");
     ASSERT_FALSE(byLength.runs.empty());
     EXPECT_GE(byLength.runs.front().front().x, 5.0);
     EXPECT_FALSE(byLength.mark.has_value());
@@ -100,7 +100,8 @@ TEST(NearestPoint, LabelsTheComputedPointNearestTheMouse) {
 
     EXPECT_EQ(PointText(CoilField::N, ChartResult::Inductance, {12.5, 679.44612}),
               "N = 12.5  电感 = 679.446 nH");
-    EXPECT_EQ(PointText(CoilField::f, ChartResult::Q, {7.1, 154.16}), "f = 7.1 MHz  Q值 = 154.16");
+    EXPECT_EQ(PointText(CoilField::f, ChartResult::Q, {7.1, 154.16}),
+              "f = 7.1 MHz  空载Q值 = 154.16");
 }
 
 }  // namespace
