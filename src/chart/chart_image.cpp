@@ -34,6 +34,9 @@ QString SaveCharts(const std::vector<ChartPlan>& plans, const QString& path, QSi
         QSvgGenerator svg;
         svg.setFileName(path);
         svg.setSize(whole);
+        // The size is written in millimetres; at the 96 per inch of CSS it
+        // comes back as these pixels.
+        svg.setResolution(96);
         svg.setViewBox(QRect(QPoint(0, 0), whole));
         svg.setTitle(QStringLiteral("Lumivex"));
         QPainter painter;

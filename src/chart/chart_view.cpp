@@ -7,6 +7,7 @@
 CoilChartView::CoilChartView(QWidget* parent) : QChartView(parent) {
     setRenderHint(QPainter::Antialiasing);
     setMouseTracking(true);
+    viewport()->setMouseTracking(true);
     setMinimumSize(360, 240);
 }
 

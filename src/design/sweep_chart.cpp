@@ -8,8 +8,11 @@
 
 namespace {
 
-// A decade or more between the ends makes an axis logarithmic.
-constexpr double kDecade = 10;
+// Two decades or more between the ends make an axis logarithmic; a
+// logarithmic axis labels only the powers of ten, too few over less.
+constexpr double kLogSpan = 100;
+
+bool SpansDecades(double low, double high) { return low > 0 && high >= low * kLogSpan; }
 
 const char* InputUnit(CoilField input) {
     switch (input) {
@@ -105,7 +108,6 @@ SweepSpec SweepAround(const CoilInputs& coil, CoilField input, int steps) {
     if (value > 0) {
         spec.from = std::max(range.min, value / 4);
         spec.to = std::min(range.max, value * 4);
-        spec.scale = SweepScale::Logarithmic;
     }
     return spec;
 }
@@ -115,9 +117,9 @@ ChartPlan PlanChart(const SweepSpec& spec, const std::vector<SweepRecord>& recor
     ChartPlan plan;
     plan.xTitle = AxisTitle(spec.field);
     plan.yTitle = AxisTitle(result);
-    plan.xLog = spec.scale == SweepScale::Logarithmic;
     plan.xMin = std::min(spec.from, spec.to);
     plan.xMax = std::max(spec.from, spec.to);
+    plan.xLog = SpansDecades(plan.xMin, plan.xMax);
 
     std::vector<ChartPoint> run;
     std::vector<double> ys;
@@ -144,7 +146,7 @@ ChartPlan PlanChart(const SweepSpec& spec, const std::vector<SweepRecord>& recor
         const auto [low, high] = std::minmax_element(ys.begin(), ys.end());
         plan.yMin = *low;
         plan.yMax = *high;
-        plan.yLog = *low > 0 && *high >= *low * kDecade;
+        plan.yLog = SpansDecades(*low, *high);
     }
     return plan;
 }

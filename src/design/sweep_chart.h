@@ -25,8 +25,8 @@ std::string ResultName(ChartResult result);
 std::optional<double> ResultOf(const CoilOutcome& outcome, float f, ChartResult result);
 
 // A sweep of one input from a quarter to four times its value in the coil,
-// within the input's range, in logarithmic steps; a frequency of 0 is swept
-// linearly over its whole range.
+// within the input's range, in even steps; a frequency of 0 is swept over
+// its whole range.
 SweepSpec SweepAround(const CoilInputs& coil, CoilField input, int steps);
 
 struct ChartPoint {
@@ -37,8 +37,9 @@ struct ChartPoint {
 struct ChartPlan {
     std::string xTitle;
     std::string yTitle;
+    // Where every value is positive and the largest is 100 times the least.
     bool xLog = false;
-    bool yLog = false;  // every value positive and spanning a decade or more
+    bool yLog = false;
     // Runs of consecutive computed points; where the calculator gives none,
     // the line breaks.
     std::vector<std::vector<ChartPoint>> runs;

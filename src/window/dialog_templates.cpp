@@ -109,4 +109,7 @@ const DialogTemplate* WindowTemplate(int id) {
     return FindDialogTemplate(id);
 }
 
-const char* LoadResourceString(int id) { return id == IDS_ABOUTBOX ? "关于 (A)" : ""; }
+const char* LoadResourceString(int id) {
+    if (id == IDS_DESIGN) return "线圈设计 (D)...";
+    return id == IDS_ABOUTBOX ? "关于 (A)" : "";
+}

@@ -10,6 +10,9 @@ inline constexpr int IDD_SOLENOID_DIALOG = 102;
 // The About entry of the window menu and its text.
 inline constexpr int IDM_ABOUTBOX = 0x10;
 inline constexpr int IDS_ABOUTBOX = 101;
+// The design window's entry, above it.
+inline constexpr int IDM_DESIGN = 0x20;
+inline constexpr int IDS_DESIGN = 103;
 
 inline constexpr int IDC_LENGTH = 1000;
 inline constexpr int IDC_DIAMETER = 1001;

@@ -7,6 +7,7 @@
 #include "calc/coil_input_reading.h"
 #include "dialogkit/data_exchange.h"
 #include "window/about_dialog.h"
+#include "window/design_dlg.h"
 #include "window/dialog_templates.h"
 
 namespace {
@@ -99,6 +100,7 @@ bool CSolenoidDlg::OnInitDialog() {
     if (!about.isEmpty()) {
         QMenu* menu = GetSystemMenu();
         menu->addSeparator();
+        AppendMenu(menu, QString::fromUtf8(LoadResourceString(IDS_DESIGN)), IDM_DESIGN);
         AppendMenu(menu, about, IDM_ABOUTBOX);
     }
     // One icon serves as the big and the small one.
@@ -110,6 +112,8 @@ void CSolenoidDlg::OnSysCommand(int nID) {
     if ((nID & 0xFFF0) == IDM_ABOUTBOX) {
         CAboutDialog dlgAbout(this);
         dlgAbout.DoModal();
+    } else if ((nID & 0xFFF0) == IDM_DESIGN) {
+        ShowDesignWindow(this);
     } else {
         CDialog::OnSysCommand(nID);
     }

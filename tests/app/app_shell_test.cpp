@@ -152,7 +152,7 @@ class AboutBox : public ::testing::Test {
         for (QAction* action : menu->actions()) {
             if (!action->isSeparator()) entries << action->text();
         }
-        EXPECT_EQ(entries, QStringList{"关于 (A)"});
+        EXPECT_EQ(entries, (QStringList{"线圈设计 (D)...", "关于 (A)"}));
         QAction* about = menu->actions().constLast();
         return WhileModal<CAboutDialog>(
             [&] {

@@ -32,7 +32,7 @@ TEST(SweepAround, SpansAQuarterToFourTimesWithinTheRange) {
     const SweepSpec turns = SweepAround(kCoil, CoilField::N, 50);
     EXPECT_EQ(turns.from, 2.5f);
     EXPECT_EQ(turns.to, 40.0f);
-    EXPECT_EQ(turns.scale, SweepScale::Logarithmic);
+    EXPECT_EQ(turns.scale, SweepScale::Linear);
     EXPECT_EQ(turns.steps, 50);
     EXPECT_EQ(turns.fixed.L, 10.0f);
 
@@ -48,7 +48,6 @@ TEST(SweepAround, SpansAQuarterToFourTimesWithinTheRange) {
     const SweepSpec frequency = SweepAround(direct, CoilField::f, 50);
     EXPECT_EQ(frequency.from, 0.0f);
     EXPECT_EQ(frequency.to, 1000.0f);
-    EXPECT_EQ(frequency.scale, SweepScale::Linear);
 }
 
 TEST(PlanChart, BreaksTheLineWhereTheTurnsDoNotFit) {
@@ -57,12 +56,12 @@ TEST(PlanChart, BreaksTheLineWhereTheTurnsDoNotFit) {
     const ChartPlan plan = PlanChart(spec, Sweep(spec), ChartResult::Inductance, kCoil);
     EXPECT_EQ(plan.xTitle, "线圈匝数 N");
     EXPECT_EQ(plan.yTitle, "电感 (nH)");
-    EXPECT_TRUE(plan.xLog);
-    EXPECT_TRUE(plan.yLog);  // N² over 2.5..20: 64 times
+    EXPECT_FALSE(plan.xLog);  // 16 times
+    EXPECT_FALSE(plan.yLog);  // N² over 2.5..20: 64 times
     ASSERT_EQ(plan.runs.size(), 1u);
     EXPECT_EQ(plan.runs[0].front().x, 2.5);
     EXPECT_LE(plan.runs[0].back().x, 20.0);
-    EXPECT_GT(plan.runs[0].size(), 20u);
+    EXPECT_EQ(plan.runs[0].size(), 19u);  // 2.5 + 0.9375·i up to 20
     ASSERT_TRUE(plan.mark.has_value());
     EXPECT_EQ(plan.mark->x, 10.0);
     EXPECT_EQ(FormatNumber(plan.mark->y), "679.446");
@@ -81,7 +80,12 @@ TEST(PlanChart, BreaksTheLineWhereTheTurnsDoNotFit) {
     EXPECT_FALSE(byLength.mark.has_value());
 }
 
-TEST(PlanChart, ALinearAxisWhereTheValuesSpanLessThanADecade) {
+TEST(PlanChart, LogarithmicAxesWhereTheValuesSpanTwoDecades) {
+    const SweepSpec wide{CoilField::D, 0.5f, 50, 40, SweepScale::Logarithmic, kCoil};
+    const ChartPlan byDiameter = PlanChart(wide, Sweep(wide), ChartResult::Inductance);
+    EXPECT_TRUE(byDiameter.xLog);
+    EXPECT_TRUE(byDiameter.yLog);
+
     const SweepSpec spec = SweepAround(kCoil, CoilField::f, 21);
     const ChartPlan plan = PlanChart(spec, Sweep(spec), ChartResult::Resonance);
     EXPECT_EQ(plan.yTitle, "自谐振频率 (MHz)");

@@ -1,0 +1,257 @@
+#include "window/design_dlg.h"
+
+#include <QButtonGroup>
+#include <QComboBox>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+#include "calc/coil_input_reading.h"
+#include "calc/number_text.h"
+#include "chart/chart_view.h"
+#include "design/sweep_chart.h"
+#include "window/design_fields.h"
+#include "window/resource_ids.h"
+#include "window/solenoid_dlg.h"
+
+namespace {
+
+QWidget* WithUnit(QWidget* field, const char* unit) {
+    auto* row = new QWidget;
+    auto* layout = new QHBoxLayout(row);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(field, 1);
+    auto* label = new QLabel(QString::fromUtf8(unit));
+    label->setMinimumWidth(label->fontMetrics().horizontalAdvance(QStringLiteral("MHz")));
+    layout->addWidget(label);
+    return row;
+}
+
+QRadioButton* AddChoice(QButtonGroup* group, QLayout* layout, const char* text, int id,
+                        const char* name) {
+    auto* button = new QRadioButton(QString::fromUtf8(text));
+    button->setObjectName(QString::fromUtf8(name));
+    group->addButton(button, id);
+    layout->addWidget(button);
+    return button;
+}
+
+}  // namespace
+
+CDesignDlg::CDesignDlg(CSolenoidDlg* calculator)
+    : QDialog(calculator, Qt::Window), m_calculator(calculator) {
+    setObjectName(kDesignWindowName);
+    setWindowTitle(QStringLiteral("线圈设计"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    BuildLayout();
+    StartFrom(calculator);
+    Connect();
+    UpdateEnabled();
+    Recompute();
+}
+
+void CDesignDlg::BuildLayout() {
+    auto* target = new QGroupBox(QStringLiteral("目标"));
+    auto* targetRow = new QHBoxLayout(target);
+    targetRow->addWidget(new QLabel(QString::fromUtf8(kTargetLabel)));
+    m_target = new QLineEdit;
+    m_target->setObjectName("target");
+    targetRow->addWidget(m_target, 1);
+    m_unit = new QComboBox;
+    m_unit->setObjectName("unit");
+    m_unit->addItems({QStringLiteral("nH"), QStringLiteral("µH")});
+    targetRow->addWidget(m_unit);
+
+    auto* unknown = new QGroupBox(QStringLiteral("求解"));
+    auto* unknownRow = new QHBoxLayout(unknown);
+    m_unknown = new QButtonGroup(this);
+    AddChoice(m_unknown, unknownRow, "线圈匝数N", kSolveTurns, "solve_turns")->setChecked(true);
+    AddChoice(m_unknown, unknownRow, "线圈长度L", kSolveLength, "solve_length");
+
+    auto* spacing = new QGroupBox(QStringLiteral("绕法"));
+    auto* spacingRow = new QHBoxLayout(spacing);
+    m_spacing = new QButtonGroup(this);
+    m_spacingButtons = {AddChoice(m_spacing, spacingRow, "密绕", kCloseWound, "close_wound"),
+                        AddChoice(m_spacing, spacingRow, "按螺距", kAtPitch, "at_pitch"),
+                        AddChoice(m_spacing, spacingRow, "固定长度", kInLength, "in_length")};
+    m_spacingButtons.back()->setChecked(true);
+
+    auto* given = new QGroupBox(QStringLiteral("参数输入"));
+    auto* givenForm = new QFormLayout(given);
+    for (const DesignInputRow& row : kDesignInputRows) {
+        auto* field = new QLineEdit;
+        field->setObjectName(QString::fromUtf8(row.name));
+        m_inputs[row.field] = field;
+        givenForm->addRow(QString::fromUtf8(row.label), WithUnit(field, row.unit));
+    }
+
+    auto* results = new QGroupBox(QStringLiteral("设计结果"));
+    auto* resultForm = new QFormLayout(results);
+    for (const DesignResultRow& row : kDesignResultRows) {
+        auto* field = new QLineEdit;
+        field->setObjectName(QString::fromUtf8(row.name));
+        field->setReadOnly(true);
+        field->setFocusPolicy(Qt::ClickFocus);
+        m_results.push_back(field);
+        resultForm->addRow(QString::fromUtf8(row.label), WithUnit(field, row.unit));
+    }
+    m_message = new QLabel;
+    m_message->setObjectName("message");
+    m_message->setWordWrap(true);
+    m_message->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    // Room for the longest message, so that none resizes the window.
+    m_message->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+    m_message->setFixedHeight(m_message->fontMetrics().lineSpacing() * 4);
+    m_message->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    resultForm->addRow(m_message);
+
+    auto* left = new QVBoxLayout;
+    for (QWidget* box : {static_cast<QWidget*>(target), static_cast<QWidget*>(unknown),
+                         static_cast<QWidget*>(spacing), static_cast<QWidget*>(given),
+                         static_cast<QWidget*>(results)}) {
+        left->addWidget(box);
+    }
+    left->addStretch(1);
+
+    auto* chartChoice = new QHBoxLayout;
+    chartChoice->addWidget(new QLabel(QStringLiteral("图表")));
+    m_chartResult = new QComboBox;
+    m_chartResult->setObjectName("chart_result");
+    for (const ChartResult result : kChartResults) {
+        m_chartResult->addItem(QString::fromStdString(ResultName(result)));
+    }
+    chartChoice->addWidget(m_chartResult);
+    chartChoice->addWidget(new QLabel(QStringLiteral("随")));
+    m_chartInput = new QComboBox;
+    m_chartInput->setObjectName("chart_input");
+    for (const CoilField input : kChartInputs) {
+        m_chartInput->addItem(QString::fromStdString(AxisTitle(input)));
+    }
+    m_chartInput->setCurrentIndex(3);  // the turns
+    chartChoice->addWidget(m_chartInput);
+    chartChoice->addWidget(new QLabel(QStringLiteral("变化")));
+    chartChoice->addStretch(1);
+
+    m_chart = new CoilChartView;
+    m_chart->setObjectName("chart");
+    m_hover = new QLabel;
+    m_hover->setObjectName("hover");
+
+    auto* right = new QVBoxLayout;
+    right->addLayout(chartChoice);
+    right->addWidget(m_chart, 1);
+    right->addWidget(m_hover);
+
+    auto* columns = new QHBoxLayout;
+    columns->addLayout(left);
+    columns->addLayout(right, 1);
+
+    m_use = new QPushButton(QStringLiteral("使用此设计"));
+    m_use->setObjectName("use");
+    m_saveChart = new QPushButton(QStringLiteral("保存图表..."));
+    m_saveChart->setObjectName("save_chart");
+    m_saveSweep = new QPushButton(QStringLiteral("保存数据..."));
+    m_saveSweep->setObjectName("save_sweep");
+    auto* close = new QPushButton(QStringLiteral("关闭"));
+    close->setObjectName("close");
+    connect(close, &QPushButton::clicked, this, &QDialog::close);
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(m_use);
+    buttons->addStretch(1);
+    buttons->addWidget(m_saveChart);
+    buttons->addWidget(m_saveSweep);
+    buttons->addWidget(close);
+    for (QPushButton* button : {m_use, m_saveChart, m_saveSweep, close})
+        button->setAutoDefault(false);
+
+    auto* whole = new QVBoxLayout(this);
+    whole->addLayout(columns, 1);
+    whole->addLayout(buttons);
+}
+
+void CDesignDlg::Connect() {
+    for (auto& [field, edit] : m_inputs) {
+        connect(edit, &QLineEdit::textChanged, this, [this] { Recompute(); });
+    }
+    connect(m_target, &QLineEdit::textChanged, this, [this] { Recompute(); });
+    connect(m_unit, &QComboBox::currentIndexChanged, this, [this] { Recompute(); });
+    for (QButtonGroup* group : {m_unknown, m_spacing}) {
+        connect(group, &QButtonGroup::idToggled, this, [this](int, bool checked) {
+            if (!checked) return;
+            UpdateEnabled();
+            Recompute();
+        });
+    }
+    connect(m_chartResult, &QComboBox::currentIndexChanged, this, [this] { UpdateChart(); });
+    connect(m_chartInput, &QComboBox::currentIndexChanged, this, [this] { UpdateChart(); });
+    m_chart->SetHoverHandler([this](const QPointF* value) { ShowHover(value); });
+    connect(m_use, &QPushButton::clicked, this, [this] { UseDesign(); });
+    connect(m_saveChart, &QPushButton::clicked, this, [this] { SaveChart(); });
+    connect(m_saveSweep, &QPushButton::clicked, this, [this] { SaveSweep(); });
+}
+
+void CDesignDlg::StartFrom(CSolenoidDlg* calculator) {
+    const auto textOf = [calculator](int id) {
+        auto* field = qobject_cast<QLineEdit*>(calculator->GetDlgItem(id));
+        return field ? field->text() : QString();
+    };
+    const QString L = textOf(IDC_LENGTH);
+    const QString D = textOf(IDC_DIAMETER);
+    const QString d = textOf(IDC_WIRE);
+    const QString N = textOf(IDC_TURNS);
+    const QString f = textOf(IDC_FREQUENCY);
+    m_inputs[DesignField::L]->setText(L);
+    m_inputs[DesignField::D]->setText(D);
+    m_inputs[DesignField::d]->setText(d);
+    m_inputs[DesignField::N]->setText(N);
+    m_inputs[DesignField::f]->setText(f);
+    m_inputs[DesignField::Pitch]->setText(d);
+
+    // The calculator's coil, where its inputs are good, is the first target.
+    const std::string texts[] = {L.toStdString(), D.toStdString(), d.toStdString(), N.toStdString(),
+                                 f.toStdString()};
+    const CoilInputReading reading =
+        ReadCoilInputs({.L = texts[0], .D = texts[1], .d = texts[2], .N = texts[3], .f = texts[4]});
+    if (reading.failure) return;
+    const CoilOutcome outcome = CalculateCoil(reading.values);
+    if (outcome.turnsFit) m_target->setText(QString::fromStdString(outcome.results.inductance));
+    if (reading.values.N > 0) {
+        m_inputs[DesignField::Pitch]->setText(QString::fromStdString(
+            FormatNumber(static_cast<double>(reading.values.L) / reading.values.N)));
+    }
+}
+
+void CDesignDlg::UpdateEnabled() {
+    const bool turns = m_unknown->checkedId() == kSolveTurns;
+    const int spacing = m_spacing->checkedId();
+    for (QRadioButton* button : m_spacingButtons) button->setEnabled(turns);
+    m_inputs[DesignField::L]->setEnabled(turns && spacing == kInLength);
+    m_inputs[DesignField::Pitch]->setEnabled(turns && spacing == kAtPitch);
+    m_inputs[DesignField::N]->setEnabled(!turns);
+}
+
+// The value under the mouse: the computed point nearest to it.
+void CDesignDlg::ShowHover(const QPointF* value) {
+    const std::optional<ChartPoint> point =
+        value ? NearestPoint(m_chart->Plan(), value->x()) : std::nullopt;
+    if (!point) {
+        m_hover->clear();
+        return;
+    }
+    const CoilField input = kChartInputs[m_chartInput->currentIndex()];
+    const ChartResult result = kChartResults[m_chartResult->currentIndex()];
+    m_hover->setText(QString::fromStdString(PointText(input, result, *point)));
+}
+
+void ShowDesignWindow(CSolenoidDlg* calculator) {
+    QDialog* open = calculator->findChild<QDialog*>(kDesignWindowName, Qt::FindDirectChildrenOnly);
+    if (open == nullptr) open = new CDesignDlg(calculator);
+    open->show();
+    open->raise();
+    open->activateWindow();
+}

@@ -1,0 +1,67 @@
+#pragma once
+
+#include <QDialog>
+#include <map>
+#include <optional>
+#include <vector>
+
+#include "design/coil_solver.h"
+#include "design/coil_sweep.h"
+
+class CSolenoidDlg;
+class CoilChartView;
+class QButtonGroup;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+
+// The coil design window: a target inductance and all inputs but one give
+// the turns or the length, with the calculator's results for that coil and
+// a chart of one result against one input around it. It reads as the user
+// types and reports inline; "使用此设计" hands the coil to the calculator.
+class CDesignDlg : public QDialog {
+  public:
+    // Starts from the calculator's inputs as they stand in its fields.
+    explicit CDesignDlg(CSolenoidDlg* calculator);
+
+  private:
+    void BuildLayout();
+    void Connect();
+    void StartFrom(CSolenoidDlg* calculator);
+    void UpdateEnabled();
+    void Recompute();
+    void ShowProblem(const QString& text, QLineEdit* field);
+    void ShowDesign(const Design& design);
+    void UpdateChart();
+    void ShowHover(const QPointF* value);
+    void UseDesign();
+    void SaveChart();
+    void SaveSweep();
+
+    CSolenoidDlg* m_calculator;
+    QLineEdit* m_target = nullptr;
+    QComboBox* m_unit = nullptr;
+    QButtonGroup* m_unknown = nullptr;
+    QButtonGroup* m_spacing = nullptr;
+    std::vector<QRadioButton*> m_spacingButtons;
+    std::map<DesignField, QLineEdit*> m_inputs;  // all but the target
+    std::vector<QLineEdit*> m_results;           // N, L, inductance, capacitance, Q, resonance
+    QLabel* m_message = nullptr;
+    QComboBox* m_chartResult = nullptr;
+    QComboBox* m_chartInput = nullptr;
+    CoilChartView* m_chart = nullptr;
+    QLabel* m_hover = nullptr;
+    QPushButton* m_use = nullptr;
+    QPushButton* m_saveChart = nullptr;
+    QPushButton* m_saveSweep = nullptr;
+
+    std::optional<Design> m_design;
+    std::vector<SweepRecord> m_sweep;
+};
+
+inline constexpr const char* kDesignWindowName = "design_window";
+
+// Opens the calculator's design window, or brings the open one forward.
+void ShowDesignWindow(CSolenoidDlg* calculator);

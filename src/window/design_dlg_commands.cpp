@@ -1,0 +1,210 @@
+#include <QButtonGroup>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "calc/number_text.h"
+#include "chart/chart_image.h"
+#include "chart/chart_view.h"
+#include "design/design_reading.h"
+#include "design/exact_text.h"
+#include "design/sweep_chart.h"
+#include "design/sweep_table.h"
+#include "dialogkit/fixed_line_edit.h"
+#include "window/design_dlg.h"
+#include "window/design_fields.h"
+#include "window/resource_ids.h"
+#include "window/solenoid_dlg.h"
+
+namespace {
+
+// Points of the chart around the design.
+constexpr int kChartSteps = 121;
+
+const QString kProblemStyle = QStringLiteral("color: #c82828;");
+const QString kWarningStyle = QStringLiteral("color: #a05a00;");
+const QString kFieldProblemStyle = QStringLiteral("QLineEdit { border: 1px solid #c82828; }");
+
+QString LabelOf(DesignField field) {
+    if (field == DesignField::Target) return QString::fromUtf8(kTargetLabel);
+    for (const DesignInputRow& row : kDesignInputRows) {
+        if (row.field == field) return QString::fromUtf8(row.label);
+    }
+    return {};
+}
+
+// Text in a calculator field as if typed there.
+void PutText(CSolenoidDlg* calculator, int id, const std::string& text) {
+    QWidget* control = calculator->GetDlgItem(id);
+    if (auto* fixed = dynamic_cast<FixedLineEdit*>(control)) {
+        fixed->ShowText(QString::fromStdString(text));
+    } else if (auto* edit = qobject_cast<QLineEdit*>(control)) {
+        edit->setText(QString::fromStdString(text));
+    }
+}
+
+}  // namespace
+
+void CDesignDlg::Recompute() {
+    const bool turns = m_unknown->checkedId() == kSolveTurns;
+    const int spacing = m_spacing->checkedId();
+    const auto text = [this](DesignField field) { return m_inputs[field]->text().toStdString(); };
+    const std::string target = m_target->text().toStdString();
+    const std::string L = text(DesignField::L);
+    const std::string D = text(DesignField::D);
+    const std::string d = text(DesignField::d);
+    const std::string N = text(DesignField::N);
+    const std::string f = text(DesignField::f);
+    // Close-wound, the pitch is the wire itself.
+    const std::string pitch = spacing == kCloseWound ? d : text(DesignField::Pitch);
+
+    DesignTexts texts{
+        .unknown = turns ? Unknown::Turns : Unknown::Length,
+        .spacing = turns && spacing != kInLength ? Spacing::Pitch : Spacing::FixedLength,
+        .unit = m_unit->currentIndex() == 1 ? TargetUnit::Microhenry : TargetUnit::Nanohenry,
+        .target = target,
+        .D = D,
+        .d = d,
+        .L = L,
+        .N = N,
+        .pitch = pitch,
+        .f = f};
+    const DesignReading reading = ReadDesignInputs(texts);
+    if (reading.failure) {
+        const DesignField field = reading.failure->field;
+        QLineEdit* edit = field == DesignField::Target ? m_target : m_inputs[field];
+        ShowProblem(LabelOf(field) + ": " + QString::fromStdString(reading.failure->message), edit);
+        return;
+    }
+    const SolveResult result = Solve(reading.problem);
+    if (result.failure) {
+        ShowProblem(QString::fromStdString(result.failure->message), nullptr);
+        return;
+    }
+    ShowDesign(*result.design);
+}
+
+void CDesignDlg::ShowProblem(const QString& text, QLineEdit* field) {
+    m_design.reset();
+    for (QLineEdit* result : m_results) result->clear();
+    m_message->setStyleSheet(kProblemStyle);
+    m_message->setText(text);
+    m_target->setStyleSheet(field == m_target ? kFieldProblemStyle : QString());
+    for (auto& [id, edit] : m_inputs)
+        edit->setStyleSheet(edit == field ? kFieldProblemStyle : QString());
+    UpdateChart();
+}
+
+void CDesignDlg::ShowDesign(const Design& design) {
+    m_design = design;
+    const CoilResults& results = design.outcome.results;
+    const std::string texts[] = {FormatNumber(design.coil.N),
+                                 FormatNumber(design.coil.L),
+                                 results.inductance,
+                                 results.capacitance,
+                                 results.q,
+                                 results.resonance};
+    for (std::size_t i = 0; i < m_results.size(); ++i) {
+        m_results[i]->setText(QString::fromStdString(texts[i]));
+    }
+    m_message->setStyleSheet(kWarningStyle);
+    m_message->setText(design.outcome.aboveResonance ? QString::fromUtf8(kCapacitiveWarning)
+                                                     : QString());
+    m_target->setStyleSheet(QString());
+    for (auto& [id, edit] : m_inputs) edit->setStyleSheet(QString());
+    UpdateChart();
+}
+
+void CDesignDlg::UpdateChart() {
+    const bool shown = m_design.has_value();
+    m_use->setEnabled(shown);
+    m_saveChart->setEnabled(shown);
+    m_saveSweep->setEnabled(shown);
+    m_hover->clear();
+    if (!shown) {
+        m_sweep.clear();
+        m_chart->ShowPlan(ChartPlan{});
+        return;
+    }
+    const CoilField input = kChartInputs[m_chartInput->currentIndex()];
+    const ChartResult result = kChartResults[m_chartResult->currentIndex()];
+    const SweepSpec spec = SweepAround(m_design->coil, input, kChartSteps);
+    m_sweep = Sweep(spec);
+    m_chart->ShowPlan(PlanChart(spec, m_sweep, result, m_design->coil));
+}
+
+void CDesignDlg::UseDesign() {
+    if (!m_design) return;
+    const CoilInputs& coil = m_design->coil;
+    const CoilResults& results = m_design->outcome.results;
+    CSolenoidDlg* calc = m_calculator;
+    calc->m_L = coil.L;
+    calc->m_D = coil.D;
+    calc->m_d = coil.d;
+    calc->m_N = coil.N;
+    calc->m_f = coil.f;
+    calc->m_strInductance = results.inductance;
+    calc->m_strCapacitance = results.capacitance;
+    calc->m_strQ = results.q;
+    calc->m_strResonance = results.resonance;
+    calc->UpdateData(false);
+    // Texts that read back as exactly this coil, so that Calculate gives
+    // these results again.
+    PutText(calc, IDC_LENGTH, ExactFloatText(coil.L));
+    PutText(calc, IDC_DIAMETER, ExactFloatText(coil.D));
+    PutText(calc, IDC_WIRE, ExactFloatText(coil.d));
+    PutText(calc, IDC_TURNS, ExactFloatText(coil.N));
+    PutText(calc, IDC_FREQUENCY, ExactFloatText(coil.f));
+    m_message->setStyleSheet(QString());
+    m_message->setText(QStringLiteral("已将此设计填入计算器。"));
+}
+
+namespace {
+
+// A file name from the save box, with the suffix of the chosen filter when
+// none was typed.
+QString AskForFile(QWidget* parent, const QString& caption, const QString& name,
+                   const QString& filters) {
+    QString chosen;
+    QString path = QFileDialog::getSaveFileName(parent, caption, QDir::home().filePath(name),
+                                                filters, &chosen, QFileDialog::DontUseNativeDialog);
+    if (path.isEmpty() || !QFileInfo(path).suffix().isEmpty()) return path;
+    const qsizetype star = chosen.indexOf("*.");
+    if (star >= 0) path += chosen.mid(star + 1, chosen.indexOf(')', star) - star - 1);
+    return path;
+}
+
+}  // namespace
+
+void CDesignDlg::SaveChart() {
+    if (!m_design) return;
+    const QString path =
+        AskForFile(this, QStringLiteral("保存图表"), QStringLiteral("线圈设计.png"),
+                   QStringLiteral("PNG 图像 (*.png);;SVG 图像 (*.svg)"));
+    if (path.isEmpty()) return;
+    const QString problem = SaveCharts({m_chart->Plan()}, path, m_chart->size());
+    m_message->setStyleSheet(problem.isEmpty() ? QString() : kProblemStyle);
+    m_message->setText(
+        problem.isEmpty() ? QStringLiteral("图表已保存:") + QFileInfo(path).fileName() : problem);
+}
+
+void CDesignDlg::SaveSweep() {
+    if (!m_design) return;
+    const QString path =
+        AskForFile(this, QStringLiteral("保存数据"), QStringLiteral("线圈设计.csv"),
+                   QStringLiteral("CSV 文件 (*.csv)"));
+    if (path.isEmpty()) return;
+    QFile file(path);
+    const std::string csv = SweepTableCsv(m_sweep);
+    const bool written =
+        file.open(QIODevice::WriteOnly | QIODevice::Truncate) &&
+        file.write(csv.data(), static_cast<qint64>(csv.size())) == static_cast<qint64>(csv.size());
+    m_message->setStyleSheet(written ? QString() : kProblemStyle);
+    m_message->setText(written ? QStringLiteral("数据已保存:") + QFileInfo(path).fileName()
+                               : QStringLiteral("无法写入文件。"));
+}

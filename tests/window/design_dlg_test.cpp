@@ -1,0 +1,268 @@
+#include "window/design_dlg.h"
+
+#include <gtest/gtest.h>
+
+#include <QAbstractAxis>
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QImage>
+#include <QLabel>
+#include <QMenu>
+#include <QRadioButton>
+#include <QSvgRenderer>
+#include <QTemporaryDir>
+#include <iostream>
+
+#include "calculator_window.h"
+#include "chart/chart_view.h"
+#include "modal_run.h"
+
+namespace {
+
+// The calculator with a coil typed in, and its design window opened from
+// the window menu. Expected texts come from tests/design/reference and
+// tests/coil/reference.
+class DesignWindow : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        ASSERT_TRUE(w.Show());
+        w.TypeInputs({"10", "10", "0.5", "10", "10"});
+        design = OpenFromMenu();
+        ASSERT_NE(design, nullptr);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(design));
+    }
+
+    QDialog* OpenFromMenu() {
+        QWidget* picture = w.dlg.childAt(w.dlg.width() / 2 + 60, 40);
+        EXPECT_NE(picture, nullptr);
+        if (picture == nullptr) return nullptr;
+        QTest::mouseClick(w.dlg.windowHandle(), Qt::RightButton, {},
+                          picture->mapTo(&w.dlg, picture->rect().center()));
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        EXPECT_NE(menu, nullptr);
+        if (menu == nullptr) return nullptr;
+        QAction* entry = nullptr;
+        for (QAction* action : menu->actions()) {
+            if (action->text() == "线圈设计 (D)...") entry = action;
+        }
+        EXPECT_NE(entry, nullptr);
+        if (entry == nullptr) return nullptr;
+        QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(entry).center());
+        return w.dlg.findChild<QDialog*>(kDesignWindowName);
+    }
+
+    template <typename T = QLineEdit>
+    T* Get(const char* name) const {
+        T* widget = design->findChild<T*>(name);
+        EXPECT_NE(widget, nullptr) << name;
+        return widget;
+    }
+    QString Text(const char* name) const { return Get(name)->text(); }
+    QString Message() const { return Get<QLabel>("message")->text(); }
+    QStringList Results() const {
+        QStringList texts;
+        for (const char* name :
+             {"result_N", "result_L", "inductance", "capacitance", "q", "resonance"}) {
+            texts << Text(name);
+        }
+        return texts;
+    }
+    void Type(const char* name, const QString& text) {
+        QLineEdit* field = Get(name);
+        QTest::mouseClick(field, Qt::LeftButton);
+        QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(field, Qt::Key_Backspace);
+        QTest::keyClicks(field, text);
+    }
+    void Choose(const char* radio) { w.Click(Get<QRadioButton>(radio)); }
+    void Pick(const char* combo, int index) {
+        auto* box = Get<QComboBox>(combo);
+        box->setFocus();
+        QTest::keyClick(box, Qt::Key_Home);
+        for (int i = 0; i < index; ++i) QTest::keyClick(box, Qt::Key_Down);
+    }
+    CoilChartView* Chart() const { return Get<CoilChartView>("chart"); }
+
+    // Presses a save button, types path into the file box it opens and
+    // presses its Save button.
+    bool SaveAs(const char* button, const QString& path) {
+        return WhileModal<QFileDialog>([&] { w.Click(Get<QPushButton>(button)); },
+                                       [&](QFileDialog* box) {
+                                           auto* name = box->findChild<QLineEdit*>("fileNameEdit");
+                                           auto* buttons = box->findChild<QDialogButtonBox*>();
+                                           ASSERT_NE(name, nullptr);
+                                           ASSERT_NE(buttons, nullptr);
+                                           // The click's own activation of the design
+                                           // window may come after the box opened.
+                                           QApplication::processEvents();
+                                           box->activateWindow();
+                                           EXPECT_TRUE(QTest::qWaitForWindowActive(box));
+                                           name->setFocus();
+                                           // Its completion list would come up as the
+                                           // folder loads and take the click.
+                                           name->setCompleter(nullptr);
+                                           name->selectAll();
+                                           QTest::keyClicks(name, path);
+                                           // The completion list, if it came up.
+                                           if (QWidget* popup = QApplication::activePopupWidget()) {
+                                               QTest::keyClick(popup, Qt::Key_Escape);
+                                           }
+                                           QTest::keyClick(name, Qt::Key_Return);
+                                       });
+    }
+
+    CalculatorWindow w;
+    QDialog* design = nullptr;
+};
+
+TEST_F(DesignWindow, StartsFromTheCalculatorsCoil) {
+    EXPECT_EQ(design->windowTitle(), "线圈设计");
+    EXPECT_EQ(Text("target"), "679.446");
+    EXPECT_EQ(Text("L"), "10");
+    EXPECT_EQ(Text("D"), "10");
+    EXPECT_EQ(Text("d"), "0.5");
+    EXPECT_EQ(Text("f"), "10");
+    EXPECT_TRUE(Get<QRadioButton>("in_length")->isChecked());
+    // 10.000001 turns come nearest to the float 679.446.
+    EXPECT_EQ(Results(), (QStringList{"10", "10", "679.446", "0.46", "154.161", "284.684"}));
+    EXPECT_EQ(Message(), "");
+    EXPECT_FALSE(Get("N")->isEnabled());
+    EXPECT_FALSE(Get("pitch")->isEnabled());
+
+    // Opening it again brings the same window forward.
+    EXPECT_EQ(OpenFromMenu(), design);
+    EXPECT_EQ(w.dlg.findChildren<QDialog*>(kDesignWindowName).size(), 1);
+    EXPECT_TRUE(w.messages.empty());
+}
+
+TEST_F(DesignWindow, AnswersAsTheUserTypes) {
+    Choose("close_wound");
+    Type("target", "1000");
+    EXPECT_EQ(Results(),
+              (QStringList{"9.75278", "4.87639", "1000", "0.505005", "67.806", "223.961"}));
+    // The same target in microhenries.
+    Type("target", "1");
+    Pick("unit", 1);
+    EXPECT_EQ(Text("result_N"), "9.75278");
+
+    Choose("solve_length");
+    EXPECT_TRUE(Get("N")->isEnabled());
+    EXPECT_FALSE(Get<QRadioButton>("close_wound")->isEnabled());
+    Pick("unit", 0);
+    Type("target", "679.446");
+    EXPECT_EQ(Text("result_L"), "10");
+    EXPECT_EQ(Text("result_N"), "10");
+    EXPECT_TRUE(w.messages.empty());
+}
+
+TEST_F(DesignWindow, ReportsInlineWithTheCalculatorsMessages) {
+    struct Case {
+        const char* field;
+        const char* typed;
+        QString message;
+    };
+    const Case cases[] = {
+        {"D", "60", "线圈直径D: “请填入一个在0.1和50之间的数字。”"},
+        {"d", "x", "导线直径d: 请键入一个数。"},
+        {"target", "", "目标电感: 请键入一个数。"},
+        {"target", "5000",
+         "目标电感无法达到:在给定条件下,可达到的电感为 0.0679446 至 2717.78 nH。"
+         "匝数再多,线圈长度就放不下(线圈长度<线径×匝数)。"},
+        {"f", "300", kCapacitiveWarning},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.field);
+        const QString before = Text(c.field);
+        Type(c.field, c.typed);
+        EXPECT_EQ(Message(), c.message);
+        const bool answered = c.message == kCapacitiveWarning;
+        EXPECT_EQ(Text("inductance").isEmpty(), !answered);
+        EXPECT_EQ(Get<QPushButton>("use")->isEnabled(), answered);
+        Type(c.field, before);
+        EXPECT_EQ(Message(), "");
+    }
+    EXPECT_TRUE(w.messages.empty());  // no message box on the way
+}
+
+TEST_F(DesignWindow, UseThisDesignFillsTheCalculatorWithTheExactCoil) {
+    Choose("close_wound");
+    Type("target", "1000");
+    w.Click(Get<QPushButton>("use"));
+    EXPECT_EQ(w.Inputs(), (QStringList{"4.8763885", "10", "0.5", "9.752777", "10"}));
+    EXPECT_EQ(w.Results(), (QStringList{"1000", "0.505005", "67.806", "223.961"}));
+    // Calculate on those texts finds the same coil.
+    w.Click(w.Button(IDC_CALCULATE));
+    EXPECT_TRUE(w.messages.empty());
+    EXPECT_EQ(w.Results(), (QStringList{"1000", "0.505005", "67.806", "223.961"}));
+}
+
+TEST_F(DesignWindow, ChartsTheChosenResultAndShowsTheValueUnderTheMouse) {
+    auto titles = [this] {
+        QStringList texts;
+        for (QAbstractAxis* axis : Chart()->chart()->axes()) texts << axis->titleText();
+        return texts;
+    };
+    EXPECT_EQ(titles(), (QStringList{"线圈匝数 N", "电感 (nH)"}));
+    ASSERT_TRUE(Chart()->Plan().mark.has_value());
+    EXPECT_EQ(Chart()->Plan().mark->x, 0x1.400002p+3f);
+
+    Pick("chart_result", 1);
+    Pick("chart_input", 0);
+    EXPECT_EQ(titles(), (QStringList{"线圈长度 L (mm)", "空载Q值"}));
+
+    const QRectF plot = Chart()->chart()->plotArea();
+    const QPoint middle = Chart()->mapFromScene(Chart()->chart()->mapToScene(plot.center()));
+    QTest::mouseMove(design->windowHandle(), Chart()->viewport()->mapTo(design, middle));
+    const QString hover = Get<QLabel>("hover")->text();
+    EXPECT_TRUE(hover.startsWith("L = ")) << hover.toStdString();
+    EXPECT_TRUE(hover.contains(" mm  空载Q值 = ")) << hover.toStdString();
+}
+
+TEST_F(DesignWindow, SavesTheChartAsAnImageOfItsSizeAndTheSweepAsCsv) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QSize size = Chart()->size();
+
+    ASSERT_TRUE(SaveAs("save_chart", dir.filePath("chart.png")));
+    const QImage png(dir.filePath("chart.png"));
+    EXPECT_EQ(png.size(), size);
+
+    ASSERT_TRUE(SaveAs("save_chart", dir.filePath("chart.svg")));
+    QSvgRenderer svg(dir.filePath("chart.svg"));
+    EXPECT_TRUE(svg.isValid());
+    EXPECT_EQ(svg.viewBox(), QRect(QPoint(0, 0), size));
+    // Its width and height are in millimetres at 96 pixels per inch.
+    QFile svgFile(dir.filePath("chart.svg"));
+    ASSERT_TRUE(svgFile.open(QIODevice::ReadOnly));
+    const QString header = QString::fromUtf8(svgFile.read(400));
+    const auto millimetres = [&header](const char* attribute) {
+        const qsizetype at = header.indexOf(QString(" %1=\"").arg(attribute));
+        return header.mid(at).section('"', 1, 1).remove("mm").toDouble();
+    };
+    EXPECT_NEAR(millimetres("width") / 25.4 * 96, size.width(), 0.01);
+    EXPECT_NEAR(millimetres("height") / 25.4 * 96, size.height(), 0.01);
+
+    ASSERT_TRUE(SaveAs("save_sweep", dir.filePath("sweep")));  // the suffix is added
+    QFile csv(dir.filePath("sweep.csv"));
+    ASSERT_TRUE(csv.open(QIODevice::ReadOnly));
+    const QList<QByteArray> lines = csv.readAll().split('\n');
+    ASSERT_EQ(lines.size(), 123);  // header, 121 points, the empty end
+    EXPECT_EQ(lines[0], "L,D,d,N,f,inductance,capacitance,q,resonance,tuning_capacitance");
+    EXPECT_TRUE(lines[1].startsWith("10,10,0.5,2.5000002,10,"));
+    EXPECT_TRUE(lines[121].startsWith("10,10,0.5,40.000004,10,,"));
+    EXPECT_EQ(Message(), "数据已保存:sweep.csv");
+}
+
+TEST_F(DesignWindow, ResizesWithItsLayout) {
+    EXPECT_NE(design->minimumSize(), design->maximumSize());
+    const QSize chartBefore = Chart()->size();
+    design->resize(design->size() + QSize(200, 150));
+    QApplication::processEvents();
+    EXPECT_GT(Chart()->width(), chartBefore.width());
+    EXPECT_GT(Chart()->height(), chartBefore.height());
+}
+
+}  // namespace
