@@ -12,9 +12,8 @@ mkdir -p "$work"
 }
 deb=$(ls "$work"/*.deb 2>/dev/null | head -n 1)
 [ -n "$deb" ] || { echo "FAIL: no package made"; exit 1; }
-# grep reads the whole listing: -q would quit early and pipefail would see
-# dpkg-deb die of SIGPIPE.
-dpkg-deb -c "$deb" | grep '/usr/share/doc/lumivex/copyright$' >/dev/null || {
+listing=$(dpkg-deb -c "$deb")
+grep -q '/usr/share/doc/lumivex/copyright$' <<<"$listing" || {
     echo "FAIL: the package has no copyright file"
     exit 1
 }
