@@ -67,7 +67,7 @@ void BM_SolveLength(benchmark::State& state) { RunSolves(state, Length(679.4, 10
 BENCHMARK(BM_SolveLength);
 
 void BM_SolveLengthShortCoil(benchmark::State& state) {
-    RunSolves(state, Length(120, 1, 50, 0.01f));
+    RunSolves(state, Length(200, 1, 50, 0.01f));
 }
 BENCHMARK(BM_SolveLengthShortCoil);
 

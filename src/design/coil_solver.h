@@ -17,10 +17,12 @@ using InductanceFunction = std::function<double(float L, float D, float N)>;
 // calculator's outcome for the answer makes one more, 40 in all.
 inline constexpr int kSearchBudget = 39;
 
-// Below this ratio of winding length to diameter the computed inductance
-// jumps as the length changes (the elliptic integrals' refinement takes a
-// pass more or fewer), so a length there is not the answer to a target.
-inline constexpr double kMonotoneMinRatio = 0.02;
+// Below this ratio of winding length to diameter the computed inductance is
+// erratic (it jumps by several per cent as the refinement of the elliptic
+// integrals takes a pass more or fewer), so a length there is no answer to a
+// target. Above it the jumps left are isolated: a search that meets one
+// reports it (SolveFailureKind::Jump) rather than answering.
+inline constexpr double kMonotoneMinRatio = 0.001;
 
 enum class SolveFailureKind {
     Input,         // a given input is not accepted

@@ -142,19 +142,19 @@ TEST(Solve, SaysWhenTheTurnsStopFitting) {
 }
 
 TEST(Solve, RefusesTargetsThatNeedAnExtremelyShortCoil) {
-    // A single turn on a 50 mm former: below L = 1 mm (L/D = 0.02) the
-    // computed inductance jumps.
-    const SolveResult tooShort = Solve(LengthFor(200, 1, 50, 0.01f));
+    // A single turn on a 50 mm former: below L = 0.05 mm (L/D = 0.001) the
+    // computed inductance is erratic.
+    const SolveResult tooShort = Solve(LengthFor(300, 1, 50, 0.01f));
     ASSERT_TRUE(tooShort.failure.has_value());
     EXPECT_EQ(tooShort.failure->kind, SolveFailureKind::NotMonotonic);
-    EXPECT_EQ(tooShort.failure->reach->high, 150.75228590806918);  // Inductance(1, 50, 1)
+    EXPECT_EQ(tooShort.failure->reach->high, 243.68488120501524);  // Inductance(0.05f, 50, 1)
     EXPECT_EQ(tooShort.failure->message,
-              "线圈长度不到直径的 0.02 倍时,算出的电感随线圈长度跳变,不单调,无法求解。"
-              "在此之外可达到的电感为 20.1867 至 150.752 nH。");
+              "线圈长度不到直径的 0.001 倍时,算出的电感随线圈长度跳变,不单调,无法求解。"
+              "在此之外可达到的电感为 20.1867 至 243.685 nH。");
 
-    const SolveResult justLongEnough = Solve(LengthFor(150.75228590806918, 1, 50, 0.01f));
+    const SolveResult justLongEnough = Solve(LengthFor(243.68488120501524, 1, 50, 0.01f));
     ASSERT_TRUE(justLongEnough.design.has_value());
-    EXPECT_EQ(justLongEnough.design->coil.L, 1.0f);
+    EXPECT_EQ(justLongEnough.design->coil.L, 0.05f);
 }
 
 // The calculator's inductance, 1e-4 lower from L = 20 mm on: still falling
