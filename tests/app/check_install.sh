@@ -18,6 +18,8 @@ rm -rf "$prefix"
 
 if [ "$app_built" = 1 ]; then
     [ -x "$prefix/bin/Lumivex" ] || fail "bin/Lumivex missing or not executable"
+    [ -x "$prefix/libexec/lumivex/lumivex-plot" ] ||
+        fail "libexec/lumivex/lumivex-plot missing or not executable"
 fi
 
 desktop=$prefix/share/applications/$id.desktop
