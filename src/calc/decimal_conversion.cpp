@@ -3,11 +3,21 @@
 #include <algorithm>
 #include <bit>
 #include <cstdint>
+#include <cstring>
 #include <limits>
 
 #include "calc/big_unsigned.h"
 
 namespace {
+
+// std::bit_cast where the C++ library lacks it (Emscripten's libc++).
+template <class To, class From>
+To BitCast(const From& from) {
+    static_assert(sizeof(To) == sizeof(From));
+    To to;
+    std::memcpy(&to, &from, sizeof to);
+    return to;
+}
 
 constexpr std::uint64_t kHidden = std::uint64_t{1} << 52;
 constexpr int kLeastPlace = -1074;  // the place of the least subnormal
@@ -42,17 +52,16 @@ double RoundToDouble(std::uint64_t quotient, int place, bool inexact) {
         significand = kHidden;
         ++resultPlace;
     }
-    if (significand < kHidden) return std::bit_cast<double>(significand);  // subnormal
+    if (significand < kHidden) return BitCast<double>(significand);  // subnormal
     const int biased = resultPlace + 52 + 1023;
     if (biased >= 2047) return std::numeric_limits<double>::infinity();
-    return std::bit_cast<double>((static_cast<std::uint64_t>(biased) << 52) |
-                                 (significand - kHidden));
+    return BitCast<double>((static_cast<std::uint64_t>(biased) << 52) | (significand - kHidden));
 }
 
 }  // namespace
 
 DecimalNumber ExactDecimal(double magnitude) {
-    const auto bits = std::bit_cast<std::uint64_t>(magnitude);
+    const auto bits = BitCast<std::uint64_t>(magnitude);
     const int biased = static_cast<int>(bits >> 52);
     std::uint64_t significand = bits & (kHidden - 1);
     int place = kLeastPlace;
