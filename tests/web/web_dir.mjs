@@ -5,3 +5,5 @@ import { fileURLToPath } from 'node:url';
 const root = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '../..');
 export const webDir = process.env.LUMIVEX_WEB_DIR || path.join(root, 'build/wasm/web');
 export const casesPath = path.join(root, 'tests/web/cases.json');
+export const nativeOutcomes = process.env.LUMIVEX_NATIVE_OUTCOMES ||
+  path.join(root, 'build/release/tests/web/web_native_outcomes');
