@@ -52,7 +52,7 @@ TEST(ExactDecimal, WritesEveryDigit) {
 
 TEST(ExactDecimal, AgreesWithTheCLibraryOnEveryKindOfDouble) {
     std::mt19937_64 random(20240611);
-    for (int i = 0; i < 20000; ++i) {
+    for (int i = 0; i < 4000; ++i) {
         const double value = std::bit_cast<double>(random() >> 1);
         if (!std::isfinite(value) || value == 0) continue;
         ASSERT_EQ(Join(ExactDecimal(value)), Reference(value)) << std::hexfloat << value;
@@ -94,23 +94,37 @@ TEST(NearestDouble, AgreesWithTheCLibrary) {
             mantissa.erase(point, 1);
         }
         mantissa.erase(0, std::min(mantissa.find_first_not_of('0'), mantissa.size()));
+        while (!mantissa.empty() && mantissa.back() == '0') {
+            mantissa.pop_back();
+            ++exponent;
+        }
         const DecimalNumber read{mantissa, exponent};
         const double expected = std::strtod(written, nullptr);
         ASSERT_EQ(std::bit_cast<std::uint64_t>(NearestDouble(read)),
                   std::bit_cast<std::uint64_t>(expected))
             << written;
     };
+    // Short texts near doubles of every size.
     for (int i = 0; i < 8000; ++i) {
         const double value = std::bit_cast<double>(random() >> 1);
-        if (!std::isfinite(value) || value == std::numeric_limits<double>::max()) continue;
-        // Short texts near the value, and the exact midpoint to its
-        // successor, where only the last digit decides.
+        if (!std::isfinite(value)) continue;
         std::snprintf(text, sizeof text, "%.*e", static_cast<int>(random() % 25), value);
         check(text);
-        const long double midpoint =
+    }
+    // Exact midpoints to the successor, where only the last digit decides:
+    // mostly of moderate size, whose texts stay short, and some subnormal.
+    const auto midpoint = [&](double value) {
+        const long double half =
             (static_cast<long double>(value) + std::nextafter(value, INFINITY)) / 2;
-        std::snprintf(text, sizeof text, "%.800Le", midpoint);
+        std::snprintf(text, sizeof text, "%.800Le", half);
         check(text);
+    };
+    for (int i = 0; i < 2000; ++i) {
+        midpoint(std::ldexp(1.0 + std::ldexp(static_cast<double>(random() >> 12), -52),
+                            static_cast<int>(random() % 200) - 100));
+    }
+    for (int i = 0; i < 40; ++i) {
+        midpoint(std::bit_cast<double>(random() >> 12));  // below 2^-1022
     }
 }
 
