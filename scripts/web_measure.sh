@@ -10,4 +10,4 @@ cmake --build --preset release --target web_native_timing
 cmake --preset wasm > /dev/null
 cmake --build --preset wasm
 LUMIVEX_NATIVE_TIMING="$PWD/build/release/tests/web/web_native_timing" \
-  LUMIVEX_WEB_DIR="$PWD/build/wasm/web" node tests/web/measure.mjs
+  LUMIVEX_WEB_DIR="$PWD/build/wasm/site" node tests/web/measure.mjs
