@@ -25,7 +25,8 @@ std::pair<double, double> Padded(double low, double high, bool log) {
         return {low - half, high + half};
     }
     const double room = (high - low) * 0.05;
-    return {low - room, high + room};
+    // Values that are never negative keep the axis from going below zero.
+    return {low >= 0 ? std::max(0.0, low - room) : low - room, high + room};
 }
 
 QAbstractAxis* MakeAxis(const std::string& title, bool log, double low, double high, bool pad) {

@@ -57,6 +57,10 @@ TEST(BuildChart, DrawsEachRunAndTheMarkOnTitledAxes) {
         auto* linearX = qobject_cast<QValueAxis*>(x[0]);
         const double xMax = logX ? logX->max() : linearX->max();
         EXPECT_GE(xMax, 10);
+        // Positive values keep a linear axis at zero or above.
+        if (auto* linearY = qobject_cast<QValueAxis*>(y[0])) {
+            EXPECT_EQ(linearY->min(), 0);
+        }
     }
 }
 
