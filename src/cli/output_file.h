@@ -1,0 +1,37 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "cli/batch.h"
+
+// Where a batch writes: standard output, or a file that appears under its
+// name only once complete. The file is written beside it under a temporary
+// name, which is removed on failure, on destruction without Commit, and on
+// SIGINT, SIGTERM or SIGHUP (InstallCleanupOnSignals).
+class OutputTarget : public ByteOutput {
+  public:
+    static std::unique_ptr<OutputTarget> StandardOutput();
+    // Throws std::system_error when the temporary file cannot be made.
+    static std::unique_ptr<OutputTarget> File(const std::string& path);
+
+    ~OutputTarget();
+    OutputTarget(const OutputTarget&) = delete;
+    OutputTarget& operator=(const OutputTarget&) = delete;
+
+    void Write(std::string_view bytes) override;  // throws std::system_error
+    void Commit();                                // throws std::system_error
+
+  private:
+    OutputTarget(int fd, std::string path, std::string temporary);
+
+    int fd_;
+    std::string path_;
+    std::string temporary_;  // empty for standard output
+    bool committed_ = false;
+};
+
+// Handlers that remove the temporary file, then end the process by the
+// signal as if unhandled.
+void InstallCleanupOnSignals();
