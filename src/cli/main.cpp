@@ -122,11 +122,13 @@ int main(int argc, char** argv) {
     Options o;
     CLI::App* calc =
         app.add_subcommand("calc", "Compute one coil from -L -D -d -N -f, or a batch with --input");
-    calc->add_option("-L,--length", o.L, "winding length in mm (0.01 to 100)");
-    calc->add_option("-D,--diameter", o.D, "coil diameter in mm (0.1 to 50)");
-    calc->add_option("-d,--wire", o.d, "wire diameter in mm (0.01 to 3)");
-    calc->add_option("-N,--turns", o.N, "number of turns (0.1 to 100)");
-    calc->add_option("-f,--frequency", o.f, "working frequency in MHz (0 to 1000)");
+    CLI::Option* fields[] = {
+        calc->add_option("-L,--length", o.L, "winding length in mm (0.01 to 100)"),
+        calc->add_option("-D,--diameter", o.D, "coil diameter in mm (0.1 to 50)"),
+        calc->add_option("-d,--wire", o.d, "wire diameter in mm (0.01 to 3)"),
+        calc->add_option("-N,--turns", o.N, "number of turns (0.1 to 100)"),
+        calc->add_option("-f,--frequency", o.f, "working frequency in MHz (0 to 1000)"),
+    };
     CLI::Option* input = calc->add_option(
         "-i,--input", o.input, "batch: CSV or JSON Lines file of coils, - for standard input");
     calc->add_option("--format", o.format, "csv or jsonl (default: from the file name)")
@@ -138,10 +140,7 @@ int main(int argc, char** argv) {
     calc->add_option("-j,--jobs", o.jobs, "batch: threads that compute (default: cores)")
         ->check(CLI::Range(1u, 256u))
         ->needs(input);
-    for (CLI::Option* field : calc->get_options()) {
-        const std::string n = field->get_name();
-        if (n == "-L" || n == "-D" || n == "-d" || n == "-N" || n == "-f") field->excludes(input);
-    }
+    for (CLI::Option* field : fields) field->excludes(input);
 
     try {
         app.parse(argc, argv);

@@ -33,5 +33,5 @@ class OutputTarget : public ByteOutput {
 };
 
 // Handlers that remove the temporary file, then end the process by the
-// signal as if unhandled.
+// signal as if unhandled; a signal that is ignored stays ignored.
 void InstallCleanupOnSignals();

@@ -83,6 +83,8 @@ const Case kCases[] = {
     {"Empty", "", {}},
 };
 
+void PrintTo(const Case& c, std::ostream* os) { *os << c.name; }
+
 class CsvReaderCase : public ::testing::TestWithParam<Case> {};
 
 TEST_P(CsvReaderCase, GivesTheSameRecordsHoweverTheBytesAreCut) {

@@ -43,6 +43,8 @@ const LineCase kLineCases[] = {
     {"LineAtTheLimit", std::string(16, 'z') + "\n", {"1:" + std::string(16, 'z')}},
 };
 
+void PrintTo(const LineCase& c, std::ostream* os) { *os << c.name; }
+
 class JsonlLines : public ::testing::TestWithParam<LineCase> {};
 
 TEST_P(JsonlLines, GivesTheSameRecordsHoweverTheBytesAreCut) {
