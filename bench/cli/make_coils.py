@@ -4,8 +4,8 @@
     make_coils.py ROWS FILE.csv|FILE.jsonl [SEED]
 
 Each input is drawn uniformly from the window's accepted range and typed
-with three significant digits; the wire is drawn so that the turns fit
-(N*d <= L), as a designer's coils do.
+with three significant digits; a coil whose turns do not fit (N*d > L) is
+drawn again.
 """
 
 import json
@@ -19,19 +19,18 @@ def f32(x: float) -> float:
     return struct.unpack("f", struct.pack("f", x))[0]
 
 
+# L, D, d, N: the accepted ranges (f is 0 to 1000).
+RANGES = ((0.01, 100), (0.1, 50), (0.01, 3), (0.1, 100))
+
+
 def coil(rng: random.Random) -> dict:
+    """L, D, d, N and f uniform over the window's accepted ranges, three
+    significant digits each, drawn again until the turns fit."""
     while True:
-        L = float(f"{rng.uniform(0.5, 100):.3g}")
-        N = float(f"{rng.uniform(1, 100):.3g}")
-        d_max = min(3.0, L / N)
-        if d_max < 0.05:
-            continue
-        d = float(f"{rng.uniform(0.01, d_max):.3g}")
-        if f32(N) * f32(d) > f32(L):  # the window's check, on its floats
-            continue
-        D = float(f"{rng.uniform(1, 50):.3g}")
-        f = float(f"{rng.uniform(0.1, 100):.3g}")
-        return {"L": f"{L:g}", "D": f"{D:g}", "d": f"{d:g}", "N": f"{N:g}", "f": f"{f:g}"}
+        L, D, d, N = (float(f"{rng.uniform(lo, hi):.3g}") for lo, hi in RANGES)
+        f = float(f"{rng.uniform(0, 1000):.3g}")
+        if f32(N) * f32(d) <= f32(L):  # the window's check, on its floats
+            return {"L": f"{L:g}", "D": f"{D:g}", "d": f"{d:g}", "N": f"{N:g}", "f": f"{f:g}"}
 
 
 def main(argv: list[str]) -> int:

@@ -2,6 +2,7 @@
 
 #include "calc/number_text.h"
 #include "calc/tuning_capacitance.h"
+#include "cli/write_back.h"
 
 const char* ErrorKindName(ErrorKind kind) {
     switch (kind) {
@@ -36,7 +37,8 @@ void EvaluateCoil(const CoilInputTexts& texts, CoilRecord& out) {
         return;
     }
     for (std::size_t i = 0; i < kFieldColumns.size(); ++i) {
-        out.writtenBack[i] = FormatNumber(ValueOf(in, kFieldColumns[i]));
+        out.writtenBack[i] =
+            WriteBackText(TextOf(texts, kFieldColumns[i]), ValueOf(in, kFieldColumns[i]));
     }
     out.tuning = TuningCapacitanceOf(out.outcome, in.f);
 }

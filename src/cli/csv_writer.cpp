@@ -39,7 +39,9 @@ void AppendError(std::string& out, const RecordError& error) {
 }  // namespace
 
 void AppendCsvField(std::string& out, std::string_view field) {
-    if (field.find_first_of(",\"\r\n") == std::string_view::npos) {
+    bool plain = true;
+    for (const char c : field) plain = plain && c != ',' && c != '"' && c != '\r' && c != '\n';
+    if (plain) {
         out += field;
         return;
     }
