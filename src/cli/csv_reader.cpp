@@ -3,6 +3,7 @@
 #include <csv.h>
 
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -102,6 +103,7 @@ void CsvReader::FeedPiece(std::string_view piece, RecordSink& sink) {
     const std::size_t parsed =
         csv_parse(parser_, piece.data(), piece.size(), OnField, OnRecordEnd, this);
     sink_ = nullptr;
+    RethrowFromSink();
     if (parsed < piece.size()) {
         // Strict parsing stops at a quote inside an unquoted field or at a
         // character other than a comma or line break after a closing quote.
@@ -126,6 +128,7 @@ void CsvReader::Finish(RecordSink& sink) {
         sink_ = &sink;
         const int status = csv_fini(parser_, OnField, OnRecordEnd, this);
         sink_ = nullptr;
+        RethrowFromSink();
         if (status != 0) {
             Problem(sink, LineText(start_) + ": quoted field still open at the end of the input");
         }
@@ -150,13 +153,28 @@ void CsvReader::OnField(void* data, std::size_t size, void* self) {
     }
 }
 
+void CsvReader::RethrowFromSink() {
+    if (!thrown_) return;
+    const std::exception_ptr thrown = std::exchange(thrown_, nullptr);
+    Reset();
+    std::rethrow_exception(thrown);
+}
+
 void CsvReader::OnRecordEnd(int /*terminator*/, void* self) {
     auto* reader = static_cast<CsvReader*>(self);
-    reader->views_.assign(
-        reader->fields_.begin(),
-        reader->fields_.begin() + static_cast<std::ptrdiff_t>(reader->fieldCount_));
-    reader->sink_->Record(
-        {.line = reader->start_, .problem = {}, .fields = reader->views_, .crlf = reader->crlf_});
+    if (!reader->thrown_) {
+        reader->views_.assign(
+            reader->fields_.begin(),
+            reader->fields_.begin() + static_cast<std::ptrdiff_t>(reader->fieldCount_));
+        try {
+            reader->sink_->Record({.line = reader->start_,
+                                   .problem = {},
+                                   .fields = reader->views_,
+                                   .crlf = reader->crlf_});
+        } catch (...) {
+            reader->thrown_ = std::current_exception();
+        }
+    }
     reader->fieldCount_ = 0;
     reader->inRecord_ = false;
     reader->recordBytes_ = 0;

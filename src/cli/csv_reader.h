@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <exception>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -37,6 +38,7 @@ class CsvReader {
     static void OnRecordEnd(int terminator, void* self);
 
     void Reset();
+    void RethrowFromSink();
     void FeedPiece(std::string_view piece, RecordSink& sink);
     void Problem(RecordSink& sink, const std::string& message);
 
@@ -54,4 +56,7 @@ class CsvReader {
     std::vector<std::string_view> views_;
     std::size_t fieldCount_ = 0;
     RecordSink* sink_ = nullptr;  // while a piece is parsed
+    // What the sink threw inside a libcsv callback, rethrown once libcsv
+    // has returned: exceptions must not cross its C frames.
+    std::exception_ptr thrown_;
 };

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -113,6 +114,22 @@ TEST(CsvReader, ByteByByteAndAllAtOnceAgree) {
               (std::vector<std::string>{"1 crlf:name|L", "2 crlf:a\r\nb|1",
                                         "5:!line 5: misplaced quote", "6 crlf:x\"|3", "7:last|4"}));
     EXPECT_TRUE(whole.StartedWithBom());
+}
+
+TEST(CsvReader, PassesOnWhatTheSinkThrows) {
+    struct Refuse : RecordSink {
+        int seen = 0;
+        void Record(const RecordView&) override {
+            if (++seen == 2) throw std::runtime_error("enough");
+        }
+    } sink;
+    CsvReader reader;
+    EXPECT_THROW(reader.Feed("a\nb\nc\n", sink), std::runtime_error);
+    EXPECT_EQ(sink.seen, 2);
+    CsvReader atEnd;
+    sink.seen = 1;
+    atEnd.Feed("last", sink);
+    EXPECT_THROW(atEnd.Finish(sink), std::runtime_error);
 }
 
 }  // namespace
