@@ -17,12 +17,23 @@ bool IsDroppedName(std::string_view key) {
            std::find(kJsonExtraNames.begin(), kJsonExtraNames.end(), key) != kJsonExtraNames.end();
 }
 
-// Index in kFieldColumns of a member that names an input, or -1.
+// Index in kFieldColumns (L, D, d, N, f) of a member that names an input, or -1.
 int FieldIndex(std::string_view key) {
-    for (std::size_t i = 0; i < kFieldColumns.size(); ++i) {
-        if (key == FieldName(kFieldColumns[i])) return static_cast<int>(i);
+    if (key.size() != 1) return -1;
+    switch (key[0]) {
+        case 'L':
+            return 0;
+        case 'D':
+            return 1;
+        case 'd':
+            return 2;
+        case 'N':
+            return 3;
+        case 'f':
+            return 4;
+        default:
+            return -1;
     }
-    return -1;
 }
 
 // The member of each input field, or the problem with them.
@@ -61,8 +72,11 @@ void AppendKey(std::string& out, std::string_view key) {
 
 void AppendValues(std::string& out, const CoilRecord& coil) {
     const CoilValues& values = coil.outcome.values;
+    // Keys are plain names, written as they are.
     const auto number = [&out](std::string_view key, const std::optional<double>& value) {
-        AppendKey(out, key);
+        out += '"';
+        out += key;
+        out += "\":";
         if (value) {
             AppendJsonNumber(out, *value);
         } else {
@@ -90,12 +104,14 @@ void AppendResults(std::string& out, const CoilRecord& coil) {
         {"q", &results.q},
         {"resonance", &results.resonance}};
     for (const auto& [key, text] : texts) {
-        AppendKey(out, key);
+        out += '"';
+        out += key;
+        out += "\":";
         AppendJsonString(out, *text);
         out += ',';
     }
     out += coil.outcome.aboveResonance ? "\"above_resonance\":true," : "\"above_resonance\":false,";
-    AppendKey(out, "tuning_capacitance");
+    out += "\"tuning_capacitance\":";
     AppendJsonString(out, coil.tuning ? FormatNumber(*coil.tuning) : std::string());
     out += ',';
     AppendValues(out, coil);
