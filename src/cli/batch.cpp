@@ -21,6 +21,10 @@ namespace {
 constexpr std::size_t kBlockRecords = 4096;
 constexpr std::size_t kBlockBytes = std::size_t{1} << 20;
 constexpr std::size_t kReadBytes = std::size_t{1} << 20;
+// Storage above these sizes is given back when a block is emptied: otherwise
+// each reused slot could keep the largest record it ever held.
+constexpr std::size_t kKeepBytes = 4096;
+constexpr std::size_t kKeepFields = 256;
 
 struct StoredRecord {
     std::uint64_t line = 0;
@@ -43,10 +47,23 @@ struct Block {
     bool Full() const { return count >= kBlockRecords || bytes >= kBlockBytes; }
 
     void Clear() {
+        for (std::size_t i = 0; i < count; ++i) Trim(records[i]);
+        if (out.capacity() > 4 * kBlockBytes) std::string().swap(out);
         count = 0;
         bytes = 0;
         out.clear();
         error = false;
+    }
+
+    static void Trim(StoredRecord& r) {
+        if (r.fields.size() > kKeepFields) {
+            std::vector<std::string>().swap(r.fields);
+        } else {
+            for (std::string& field : r.fields) {
+                if (field.capacity() > kKeepBytes) std::string().swap(field);
+            }
+        }
+        if (r.problem.capacity() > kKeepBytes) std::string().swap(r.problem);
     }
 
     void Add(const RecordView& view) {

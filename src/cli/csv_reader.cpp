@@ -15,6 +15,8 @@ int IsTerminator(unsigned char c) { return c == '\n'; }
 // Buffer growth in big steps keeps a long field from many reallocations.
 constexpr std::size_t kFieldBlock = 64 * 1024;
 
+constexpr std::size_t kKeepFields = 4096;
+
 std::string LineText(std::uint64_t line) { return "line " + std::to_string(line); }
 
 }  // namespace
@@ -178,4 +180,9 @@ void CsvReader::OnRecordEnd(int /*terminator*/, void* self) {
     reader->fieldCount_ = 0;
     reader->inRecord_ = false;
     reader->recordBytes_ = 0;
+    // A record of very many fields leaves no storage behind for the next.
+    if (reader->fields_.size() > kKeepFields) {
+        std::vector<std::string>().swap(reader->fields_);
+        std::vector<std::string_view>().swap(reader->views_);
+    }
 }

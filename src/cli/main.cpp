@@ -77,10 +77,11 @@ int RunFile(const Options& o) {
 
     InstallCleanupOnSignals();
     std::unique_ptr<OutputTarget> output;
+    const std::string outputName = o.output.empty() ? "standard output" : o.output;
     try {
         output = o.output.empty() ? OutputTarget::StandardOutput() : OutputTarget::File(o.output);
-    } catch (const std::system_error& e) {
-        return Fail(o.output + ": " + e.what());
+    } catch (const OutputError& e) {
+        return Fail(outputName + ": " + e.what());
     }
 
     std::optional<TerminalProgress> progress;
@@ -93,15 +94,16 @@ int RunFile(const Options& o) {
     } catch (const BatchFileError& e) {
         if (progress) progress->Finish(0);
         return Fail(name + ": " + e.what());
+    } catch (const OutputError& e) {
+        return Fail(outputName + ": " + e.what());
     } catch (const std::system_error& e) {
         return Fail(name + ": " + e.what());
     }
     if (progress) progress->Finish(summary.records);
     try {
         output->Commit();
-    } catch (const std::system_error& e) {
-        return Fail((o.output.empty() ? std::string("standard output") : o.output) + ": " +
-                    e.what());
+    } catch (const OutputError& e) {
+        return Fail(outputName + ": " + e.what());
     }
     return summary.anyError ? 1 : 0;
 }

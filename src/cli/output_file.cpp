@@ -25,8 +25,8 @@ extern "C" void RemoveTemporaryAndDie(int signal) {
     raise(signal);
 }
 
-std::system_error Failure(const std::string& what) {
-    return std::system_error(errno, std::generic_category(), what);
+OutputError Failure(const std::string& what) {
+    return OutputError(errno, std::generic_category(), what);
 }
 
 std::string Directory(const std::string& path) {
@@ -65,7 +65,7 @@ std::unique_ptr<OutputTarget> OutputTarget::File(const std::string& path) {
     pthread_sigmask(SIG_SETMASK, &previous, nullptr);
     if (fd < 0) {
         delete[] name;
-        throw std::system_error(error, std::generic_category(), "cannot create a file beside it");
+        throw OutputError(error, std::generic_category(), "cannot create a file beside it");
     }
     // mkstemp makes the file private; the result gets the usual permissions.
     const mode_t mask = umask(0);

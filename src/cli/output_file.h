@@ -3,8 +3,15 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <system_error>
 
 #include "cli/batch.h"
+
+// Writing the output failed; what() names the failure, not the file.
+class OutputError : public std::system_error {
+  public:
+    using std::system_error::system_error;
+};
 
 // Where a batch writes: standard output, or a file that appears under its
 // name only once complete. The file is written beside it under a temporary
@@ -13,15 +20,14 @@
 class OutputTarget : public ByteOutput {
   public:
     static std::unique_ptr<OutputTarget> StandardOutput();
-    // Throws std::system_error when the temporary file cannot be made.
-    static std::unique_ptr<OutputTarget> File(const std::string& path);
+    static std::unique_ptr<OutputTarget> File(const std::string& path);  // throws OutputError
 
     ~OutputTarget();
     OutputTarget(const OutputTarget&) = delete;
     OutputTarget& operator=(const OutputTarget&) = delete;
 
-    void Write(std::string_view bytes) override;  // throws std::system_error
-    void Commit();                                // throws std::system_error
+    void Write(std::string_view bytes) override;  // throws OutputError
+    void Commit();                                // throws OutputError
 
   private:
     OutputTarget(int fd, std::string path, std::string temporary);

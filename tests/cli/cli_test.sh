@@ -154,6 +154,19 @@ garbage.jsonl|lumivex: garbage.jsonl: line 1, column 1: not JSON Lines:
 pretty.jsonl|lumivex: pretty.jsonl: line 1, column 11: not JSON Lines: syntax error
 CASES
 
+# ---- output that cannot be written: status 2, the output named
+if [ -w /dev/full ]; then
+    for jobs in 1 2; do
+        "$prog" calc -i "$golden/coils.csv" -j $jobs >/dev/full 2>full.err
+        status=$?
+        [ $status -eq 2 ] || fail "full disk, $jobs job(s): exit status $status"
+        grep -q '^lumivex: standard output: write error: ' full.err || fail "full disk: $(cat full.err)"
+    done
+fi
+run nodir 2 "$prog" calc -i "$golden/coils.csv" -o no/such/dir/out.csv
+grep -q '^lumivex: no/such/dir/out.csv: cannot create a file beside it' nodir.err ||
+    fail "output in a missing folder: $(cat nodir.err)"
+
 # ---- robustness: long lines, many columns, many records
 readme_in=$(sed -n 2p "$golden/coils.csv")
 readme_out=$(sed -n 2p "$golden/coils.csv.expected")
