@@ -18,7 +18,7 @@
 namespace {
 
 // A block closes at this many records or bytes, whichever comes first.
-constexpr std::size_t kBlockRecords = 4096;
+constexpr std::size_t kBlockRecords = 1024;
 constexpr std::size_t kBlockBytes = std::size_t{1} << 20;
 constexpr std::size_t kReadBytes = std::size_t{1} << 20;
 // Storage above these sizes is given back when a block is emptied: otherwise
