@@ -119,9 +119,13 @@ std::size_t SkipSpace(std::string_view s, std::size_t i) {
 void TakeRawValues(std::string_view s, std::vector<JsonMember>& members) {
     std::size_t i = SkipSpace(s, 0) + 1;  // past '{'
     for (JsonMember& member : members) {
+        // nlohmann accepted the text, so this never runs out; the check only
+        // keeps a disagreement from reading past the end.
+        if (i >= s.size()) break;
         i = SkipSpace(s, i);
         i = SkipSpace(s, SkipString(s, i)) + 1;  // past the key and ':'
         i = SkipSpace(s, i);
+        if (i >= s.size()) break;
         const std::size_t end = SkipValue(s, i);
         std::size_t last = end;
         while (last > i && IsJsonSpace(s[last - 1])) --last;
