@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "calc/number_text.h"
+
 namespace {
 
 struct Case {
@@ -45,6 +47,19 @@ TEST(CalculateCoil, ShowsTheTextsOfEachResultAndTheWarning) {
         }
         EXPECT_EQ(out.results.resonance, c.resonance);
         EXPECT_EQ(out.aboveResonance, c.warning);
+    }
+}
+
+TEST(CalculateCoil, KeepsTheUnroundedValueBehindEachText) {
+    const auto shown = [](const std::optional<double>& value) {
+        return value ? FormatNumber(*value) : std::string(kNotComputed);
+    };
+    for (const Case& c : kCases) {
+        const CoilOutcome out = CalculateCoil(c.in);
+        EXPECT_EQ(FormatNumber(out.values.inductance), out.results.inductance);
+        EXPECT_EQ(shown(out.values.capacitance), out.results.capacitance);
+        EXPECT_EQ(shown(out.values.q), out.results.q);
+        EXPECT_EQ(shown(out.values.resonance), out.results.resonance);
     }
 }
 
