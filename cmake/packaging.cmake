@@ -5,6 +5,14 @@
 set(LUMIVEX_APP_ID org.lumivex.Lumivex)
 set(LUMIVEX_RES_DIR ${PROJECT_SOURCE_DIR}/res)
 
+# The window shows the maker's address without a scheme; the package and the
+# metainfo need a full URL.
+if(LUMIVEX_MAKER_URL MATCHES "^[A-Za-z][A-Za-z0-9+.-]*://")
+  set(LUMIVEX_HOMEPAGE ${LUMIVEX_MAKER_URL})
+else()
+  set(LUMIVEX_HOMEPAGE https://${LUMIVEX_MAKER_URL})
+endif()
+
 configure_file(${LUMIVEX_RES_DIR}/lumivex.metainfo.xml.in
                ${PROJECT_BINARY_DIR}/${LUMIVEX_APP_ID}.metainfo.xml @ONLY)
 
@@ -42,7 +50,7 @@ set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_MAINTAINER "Lumivex developers <lumivex@lumivex.example.org>")
 set(CPACK_DEBIAN_PACKAGE_SECTION science)
-set(CPACK_DEBIAN_PACKAGE_HOMEPAGE ${LUMIVEX_MAKER_URL})
+set(CPACK_DEBIAN_PACKAGE_HOMEPAGE ${LUMIVEX_HOMEPAGE})
 # CPack puts the summary first and indents these lines itself.
 set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "Lumivex computes the inductance, the self-capacitance, the unloaded Q and
 the self-resonant frequency of a single-layer air-core coil wound with round
