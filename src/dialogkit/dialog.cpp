@@ -1,13 +1,10 @@
 #include "dialogkit/dialog.h"
 
-#include <QContextMenuEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
-#include <QMenu>
 #include <QPushButton>
 #include <QScreen>
-#include <QShortcut>
 #include <exception>
 
 #include "dialogkit/data_exchange.h"
@@ -39,6 +36,8 @@ CDialog::CDialog(const DialogTemplate* dialogTemplate, QWidget* parent)
     m_controls = BuildControls(*this, *m_template, base);
     // The platform's two command buttons need no handler of their own.
     for (const DialogControl& control : m_controls) {
+        // A field's context menu also carries the window menu.
+        if (qobject_cast<QLineEdit*>(control.widget)) control.widget->installEventFilter(this);
         auto* button = qobject_cast<QPushButton*>(control.widget);
         if (button == nullptr) continue;
         if (control.id == IDOK) connect(button, &QPushButton::clicked, this, [this] { OnOK(); });
@@ -46,6 +45,7 @@ CDialog::CDialog(const DialogTemplate* dialogTemplate, QWidget* parent)
             connect(button, &QPushButton::clicked, this, [this] { OnCancel(); });
         }
     }
+
     if (m_template->style & DialogStyle::kThickFrame) {
         resize(ClientSize(*m_template, base));
     } else {
@@ -130,39 +130,6 @@ void CDialog::OnCancel() { EndDialog(IDCANCEL); }
 
 void CDialog::MessageBox(const QString& text) { ShowMessageBox(this, text, MessageIcon::None); }
 
-QMenu* CDialog::GetSystemMenu() {
-    if (m_systemMenu == nullptr) {
-        m_systemMenu = new QMenu(this);
-        // The keyboard ways in; they win over a focused field's own menu.
-        for (const QKeySequence& keys :
-             {QKeySequence(Qt::Key_Menu), QKeySequence(Qt::SHIFT | Qt::Key_F10)}) {
-            auto* shortcut = new QShortcut(keys, this);
-            connect(shortcut, &QShortcut::activated, this, [this] {
-                const QWidget* at = focusWidget() ? focusWidget() : this;
-                PopUpSystemMenu(at->mapToGlobal(at->rect().center()));
-            });
-        }
-    }
-    return m_systemMenu;
-}
-
-void CDialog::AppendMenu(QMenu* menu, const QString& text, int command) {
-    connect(menu->addAction(text), &QAction::triggered, this,
-            [this, command] { OnSysCommand(command); });
-}
-
-void CDialog::OnSysCommand(int) {}
-
-void CDialog::contextMenuEvent(QContextMenuEvent* event) {
-    if (!PopUpSystemMenu(event->globalPos())) event->ignore();
-}
-
-bool CDialog::PopUpSystemMenu(const QPoint& globalPos) {
-    if (m_systemMenu == nullptr || m_systemMenu->isEmpty()) return false;
-    m_systemMenu->popup(globalPos);
-    return true;
-}
-
 void CDialog::keyPressEvent(QKeyEvent* event) {
     if ((event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
         switch (event->key()) {
@@ -176,6 +143,11 @@ void CDialog::keyPressEvent(QKeyEvent* event) {
             default:
                 break;
         }
+    }
+    // Fields and buttons pass these keys on to the window.
+    if (OpensContextMenu(*event)) {
+        OpenContextMenuOfFocus();
+        return;
     }
     // Not QDialog's: its Enter would look for an auto-default button.
     QWidget::keyPressEvent(event);

@@ -12,6 +12,7 @@
 
 class CDataExchange;
 class QKeyEvent;
+class QLineEdit;
 class QMenu;
 
 // A dialog made from a template, with the behaviour of the platform's
@@ -52,12 +53,15 @@ class CDialog : public QDialog {
     void MessageBox(const QString& text);
 
     // The window menu, in place of the system menu Qt does not give access
-    // to: a right click outside the fields, the Menu key or Shift+F10 opens
-    // it. Its entries run OnSysCommand with their command.
+    // to. A right click, the Menu key and Shift+F10 open the same menu: in
+    // a field, the field's edit menu followed by the window menu's entries;
+    // elsewhere, the window menu. Its entries run OnSysCommand with their
+    // command.
     QMenu* GetSystemMenu();
     void AppendMenu(QMenu* menu, const QString& text, int command);
     virtual void OnSysCommand(int nID);
     void contextMenuEvent(QContextMenuEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
     void keyPressEvent(QKeyEvent* event) override;
 
@@ -65,8 +69,12 @@ class CDialog : public QDialog {
     void PressEnter();
     void FocusFirstTabStop();
     void Place();
+    static bool OpensContextMenu(const QKeyEvent& event);
+    // As a right click there would: the focused control's menu.
+    void OpenContextMenuOfFocus();
     // False when the menu has no entries to show.
     bool PopUpSystemMenu(const QPoint& globalPos);
+    void PopUpFieldMenu(QLineEdit& field, const QPoint& globalPos);
 
     const DialogTemplate* m_template;
     std::vector<DialogControl> m_controls;

@@ -148,12 +148,9 @@ class AboutBox : public ::testing::Test {
         auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
         EXPECT_NE(menu, nullptr);
         if (menu == nullptr) return false;
-        QStringList entries;
-        for (QAction* action : menu->actions()) {
-            if (!action->isSeparator()) entries << action->text();
-        }
-        EXPECT_EQ(entries, QStringList{"关于 (A)"});
+        // In a field the edit menu comes first; the About entry is last.
         QAction* about = menu->actions().constLast();
+        EXPECT_EQ(about->text(), "关于 (A)");
         return WhileModal<CAboutDialog>(
             [&] {
                 QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(about).center());
@@ -181,8 +178,7 @@ TEST_F(AboutBox, ShowsTheBrandTheIconAndADefaultOkCentredOverTheWindow) {
     const auto rightClickOutsideTheFields = [&] {
         QWidget* picture = w.dlg.childAt(w.dlg.width() / 2 + 60, 40);
         ASSERT_NE(picture, nullptr);
-        const QPoint at = picture->mapTo(&w.dlg, picture->rect().center());
-        QTest::mouseClick(w.dlg.windowHandle(), Qt::RightButton, {}, at);
+        RightClick(picture);
     };
     ASSERT_TRUE(OpenAbout(rightClickOutsideTheFields, [&](CAboutDialog* box) {
         seen = ReadAbout(box);
