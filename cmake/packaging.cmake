@@ -3,6 +3,8 @@
 
 # One reverse-DNS id names the desktop entry, the metainfo and the icon.
 set(LUMIVEX_APP_ID org.lumivex.Lumivex)
+# The windows name their desktop entry.
+target_compile_definitions(lumivex_app PRIVATE LUMIVEX_APP_ID="${LUMIVEX_APP_ID}")
 set(LUMIVEX_RES_DIR ${PROJECT_SOURCE_DIR}/res)
 
 # The window shows the maker's address without a scheme; the package and the
@@ -58,5 +60,6 @@ wire from its winding length, coil and wire diameters, number of turns and
 working frequency.")
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # The window asks for a Song face; this one has the metrics it is laid out for.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-arphic-uming")
+# Qt's own texts (edit menus, standard buttons) come in Simplified Chinese.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-arphic-uming, qt6-translations-l10n")
 include(CPack)

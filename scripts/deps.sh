@@ -5,8 +5,8 @@ set -euo pipefail
 packages=(
   g++ cmake ninja-build pkg-config
   libgtest-dev libgmock-dev libbenchmark-dev
-  qt6-base-dev libgl-dev fonts-arphic-uming
-  xvfb xauth xdotool
+  qt6-base-dev libgl-dev fonts-arphic-uming qt6-translations-l10n
+  xvfb xauth xdotool x11-utils openbox
   desktop-file-utils appstream imagemagick dpkg-dev file
   locales
 )

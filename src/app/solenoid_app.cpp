@@ -3,13 +3,19 @@
 #include <QApplication>
 #include <QFile>
 
+#include "app/application_setup.h"
 #include "app/help_key.h"
+#include "app/no_display_exit.h"
+#include "dialogkit/application_name.h"
 #include "dialogkit/message_box.h"
 #include "window/resource_ids.h"
 #include "window/solenoid_dlg.h"
 
 int CSolenoidApp::Run(int argc, char* argv[]) {
+    NoDisplayExit noDisplay(ApplicationName(argc > 0 ? argv[0] : "Lumivex"));
     QApplication app(argc, argv);
+    noDisplay.Release();
+    SetUpApplication(app);
     InitInstance();
     return 0;
 }
