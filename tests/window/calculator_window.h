@@ -11,6 +11,7 @@
 #include <ostream>
 #include <vector>
 
+#include "dialogkit/message_beep.h"
 #include "dialogkit/message_box.h"
 #include "window/resource_ids.h"
 #include "window/solenoid_dlg.h"
@@ -94,8 +95,12 @@ class CalculatorWindowT {
                 messages.push_back(
                     {text, icon, owner, dlg.focusWidget(), Texts(kInputIds), Texts(kResultIds)});
             });
+        m_previousBeep = SetBeepHandler([this] { ++beeps; });
     }
-    ~CalculatorWindowT() { SetMessageBoxHandler(m_previous); }
+    ~CalculatorWindowT() {
+        SetMessageBoxHandler(m_previous);
+        SetBeepHandler(m_previousBeep);
+    }
 
     ::testing::AssertionResult Show() {
         dlg.show();
@@ -147,9 +152,11 @@ class CalculatorWindowT {
 
     Dialog dlg;
     std::vector<ShownMessage> messages;
+    int beeps = 0;
 
   private:
     MessageBoxHandler m_previous;
+    BeepHandler m_previousBeep;
 };
 
 using CalculatorWindow = CalculatorWindowT<>;
