@@ -1,10 +1,9 @@
 #include "dialogkit/dialog.h"
 
-#include <QGuiApplication>
+#include <QContextMenuEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QScreen>
 #include <exception>
 
 #include "dialogkit/data_exchange.h"
@@ -96,22 +95,20 @@ void CDialog::setVisible(bool visible) {
 
 // Over the owner while it shows, kept inside the work area of its screen;
 // otherwise (no owner, or one minimized or hidden) in the middle of the
-// primary screen's work area.
+// primary screen's work area; with its frame, where there is one.
 void CDialog::Place() {
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    if (screen == nullptr) return;
-    // The frame is part of what is centred, where the platform knows it
-    // before the window is shown.
     create();
-    const QSize size = frameGeometry().size();
-    const QWidget* owner = parentWidget() ? parentWidget()->window() : nullptr;
-    if (owner != nullptr && owner->isVisible() && !owner->isMinimized()) {
-        if (owner->screen() != nullptr) screen = owner->screen();
-        move(CenteredOver(size, owner->frameGeometry(), screen->availableGeometry()));
-    } else {
-        const QRect workArea = screen->availableGeometry();
-        move(CenteredOver(size, workArea, workArea));
+    CentreWithItsFrame(*this);
+}
+
+bool CDialog::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::ContextMenu) {
+        if (auto* field = qobject_cast<QLineEdit*>(watched)) {
+            FieldContextMenuEvent(*field, *static_cast<QContextMenuEvent*>(event));
+            return true;
+        }
     }
+    return QDialog::eventFilter(watched, event);
 }
 
 bool CDialog::OnInitDialog() {
@@ -179,16 +176,4 @@ void CDialog::FocusFirstTabStop() {
             return;
         }
     }
-}
-
-QPoint CenteredOver(const QSize& window, const QRect& over, const QRect& workArea) {
-    const int right = workArea.x() + workArea.width();
-    const int bottom = workArea.y() + workArea.height();
-    int x = (over.x() + over.x() + over.width()) / 2 - window.width() / 2;
-    int y = (over.y() + over.y() + over.height()) / 2 - window.height() / 2;
-    if (x + window.width() > right) x = right - window.width();
-    if (x < workArea.x()) x = workArea.x();
-    if (y + window.height() > bottom) y = bottom - window.height();
-    if (y < workArea.y()) y = workArea.y();
-    return {x, y};
 }

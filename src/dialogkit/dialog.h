@@ -2,13 +2,12 @@
 
 #include <QDialog>
 #include <QPoint>
-#include <QRect>
-#include <QSize>
 #include <QString>
 #include <vector>
 
 #include "dialogkit/dialog_builder.h"
 #include "dialogkit/dialog_template.h"
+#include "dialogkit/window_placement.h"
 
 class CDataExchange;
 class QKeyEvent;
@@ -74,6 +73,7 @@ class CDialog : public QDialog {
     void OpenContextMenuOfFocus();
     // False when the menu has no entries to show.
     bool PopUpSystemMenu(const QPoint& globalPos);
+    void FieldContextMenuEvent(QLineEdit& field, const QContextMenuEvent& event);
     void PopUpFieldMenu(QLineEdit& field, const QPoint& globalPos);
 
     const DialogTemplate* m_template;
@@ -81,8 +81,3 @@ class CDialog : public QDialog {
     bool m_initialized = false;
     QMenu* m_systemMenu = nullptr;
 };
-
-// Where a window of that size goes: centred on the rectangle over, then
-// moved back inside the work area; its top-left corner wins when the area is
-// too small.
-QPoint CenteredOver(const QSize& window, const QRect& over, const QRect& workArea);

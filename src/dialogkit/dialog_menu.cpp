@@ -32,15 +32,9 @@ void CDialog::OpenContextMenuOfFocus() {
     QApplication::sendEvent(target, &event);
 }
 
-bool CDialog::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() != QEvent::ContextMenu) return QDialog::eventFilter(watched, event);
-    auto* field = qobject_cast<QLineEdit*>(watched);
-    if (field == nullptr) return QDialog::eventFilter(watched, event);
+void CDialog::FieldContextMenuEvent(QLineEdit& field, const QContextMenuEvent& event) {
     // Under X11 the Menu key comes both as a key and as a menu request.
-    if (QApplication::activePopupWidget() == nullptr) {
-        PopUpFieldMenu(*field, static_cast<QContextMenuEvent*>(event)->globalPos());
-    }
-    return true;
+    if (QApplication::activePopupWidget() == nullptr) PopUpFieldMenu(field, event.globalPos());
 }
 
 void CDialog::contextMenuEvent(QContextMenuEvent* event) {
