@@ -7,7 +7,7 @@
 #include "app/help_key.h"
 #include "app/no_display_exit.h"
 #include "dialogkit/application_name.h"
-#include "dialogkit/message_box.h"
+#include "dialogkit/text_box.h"
 #include "window/resource_ids.h"
 #include "window/solenoid_dlg.h"
 
@@ -33,5 +33,5 @@ bool CSolenoidApp::InitInstance() {
 void CSolenoidApp::OnHelp(QWidget* owner) const {
     QFile file(QString::fromUtf8(IDR_HELP_TEXT));
     if (!file.open(QIODevice::ReadOnly)) return;
-    ShowMessageBox(owner, QString::fromUtf8(file.readAll()).trimmed(), MessageIcon::None);
+    ShowTextBox(owner, QString::fromUtf8(file.readAll()).trimmed());
 }
