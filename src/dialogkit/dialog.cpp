@@ -33,10 +33,10 @@ CDialog::CDialog(const DialogTemplate* dialogTemplate, QWidget* parent)
     setFont(DialogFont(*m_template));
     const DialogBaseUnits base = BaseUnitsOf(font());
     m_controls = BuildControls(*this, *m_template, base);
-    // The platform's two command buttons need no handler of their own.
     for (const DialogControl& control : m_controls) {
         // A field's context menu also carries the window menu.
         if (qobject_cast<QLineEdit*>(control.widget)) control.widget->installEventFilter(this);
+        // The platform's two command buttons need no handler of their own.
         auto* button = qobject_cast<QPushButton*>(control.widget);
         if (button == nullptr) continue;
         if (control.id == IDOK) connect(button, &QPushButton::clicked, this, [this] { OnOK(); });
@@ -44,7 +44,6 @@ CDialog::CDialog(const DialogTemplate* dialogTemplate, QWidget* parent)
             connect(button, &QPushButton::clicked, this, [this] { OnCancel(); });
         }
     }
-
     if (m_template->style & DialogStyle::kThickFrame) {
         resize(ClientSize(*m_template, base));
     } else {
