@@ -15,7 +15,17 @@ install(FILES ${LUMIVEX_MAN_PAGE} DESTINATION share/man/man1)
 set(LUMIVEX_APP_ID org.lumivex.Lumivex)
 set(LUMIVEX_RES_DIR ${PROJECT_SOURCE_DIR}/res)
 
+# The window shows the maker's address without a scheme; the package and the
+# metainfo need a full URL.
+if(LUMIVEX_MAKER_URL MATCHES "^[A-Za-z][A-Za-z0-9+.-]*://")
+  set(LUMIVEX_HOMEPAGE ${LUMIVEX_MAKER_URL})
+else()
+  set(LUMIVEX_HOMEPAGE https://${LUMIVEX_MAKER_URL})
+endif()
+
 if(LUMIVEX_BUILD_GUI)
+  # The windows name their desktop entry.
+  target_compile_definitions(lumivex_app PRIVATE LUMIVEX_APP_ID="${LUMIVEX_APP_ID}")
   configure_file(${LUMIVEX_RES_DIR}/lumivex.metainfo.xml.in
                  ${PROJECT_BINARY_DIR}/${LUMIVEX_APP_ID}.metainfo.xml @ONLY)
 
@@ -64,7 +74,7 @@ set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_MAINTAINER "Lumivex developers <lumivex@lumivex.example.org>")
 set(CPACK_DEBIAN_PACKAGE_SECTION science)
-set(CPACK_DEBIAN_PACKAGE_HOMEPAGE ${LUMIVEX_MAKER_URL})
+set(CPACK_DEBIAN_PACKAGE_HOMEPAGE ${LUMIVEX_HOMEPAGE})
 # CPack puts the summary first and indents these lines itself.
 set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "Lumivex computes the inductance, the self-capacitance, the unloaded Q and
 the self-resonant frequency of a single-layer air-core coil wound with round
@@ -74,7 +84,8 @@ or for batches of coils in CSV or JSON Lines files.")
 # Shared libraries (Qt for the window, libcsv3 for lumivex) come from dpkg-shlibdeps.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 if(LUMIVEX_BUILD_GUI)
-    # The window asks for a Song face; this one has the metrics it is laid out for.
-    set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-arphic-uming")
-  endif()
-  include(CPack)
+  # The window asks for a Song face; this one has the metrics it is laid out for.
+  # Qt's own texts (edit menus, standard buttons) come in Simplified Chinese.
+  set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-arphic-uming, qt6-translations-l10n")
+endif()
+include(CPack)

@@ -5,9 +5,9 @@ set -euo pipefail
 packages=(
   g++ cmake ninja-build pkg-config
   libgtest-dev libgmock-dev libbenchmark-dev nlohmann-json3-dev
-  qt6-base-dev libgl-dev fonts-arphic-uming
+  qt6-base-dev libgl-dev fonts-arphic-uming qt6-translations-l10n
   qt6-charts-dev libqt6opengl6-dev qt6-svg-dev
-  xvfb xauth xdotool
+  xvfb xauth xdotool x11-utils openbox
   desktop-file-utils appstream imagemagick dpkg-dev file lintian clang-format
   locales
   libcli11-dev libcsv-dev nlohmann-json3-dev groff-base time

@@ -3,13 +3,19 @@
 #include <QApplication>
 #include <QFile>
 
+#include "app/application_setup.h"
 #include "app/help_key.h"
-#include "dialogkit/message_box.h"
+#include "app/no_display_exit.h"
+#include "dialogkit/application_name.h"
+#include "dialogkit/text_box.h"
 #include "window/resource_ids.h"
 #include "window/solenoid_dlg.h"
 
 int CSolenoidApp::Run(int argc, char* argv[]) {
+    NoDisplayExit noDisplay(ApplicationName(argc > 0 ? argv[0] : "Lumivex"));
     QApplication app(argc, argv);
+    noDisplay.Release();
+    SetUpApplication(app);
     InitInstance();
     return 0;
 }
@@ -27,5 +33,5 @@ bool CSolenoidApp::InitInstance() {
 void CSolenoidApp::OnHelp(QWidget* owner) const {
     QFile file(QString::fromUtf8(IDR_HELP_TEXT));
     if (!file.open(QIODevice::ReadOnly)) return;
-    ShowMessageBox(owner, QString::fromUtf8(file.readAll()).trimmed(), MessageIcon::None);
+    ShowTextBox(owner, QString::fromUtf8(file.readAll()).trimmed());
 }

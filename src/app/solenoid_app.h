@@ -8,7 +8,8 @@ class CSolenoidDlg;
 class CSolenoidApp {
   public:
     // The program's entry: makes the Qt application and runs InitInstance.
-    // Always 0: nothing reads the exit status.
+    // 0 once the window has run (nothing reads it); 1 when there is no
+    // display to show it on.
     int Run(int argc, char* argv[]);
 
     // Runs the calculator window until it closes. False: there is no further

@@ -1,13 +1,9 @@
 #include "dialogkit/dialog.h"
 
 #include <QContextMenuEvent>
-#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
-#include <QMenu>
 #include <QPushButton>
-#include <QScreen>
-#include <QShortcut>
 #include <exception>
 
 #include "dialogkit/data_exchange.h"
@@ -37,8 +33,10 @@ CDialog::CDialog(const DialogTemplate* dialogTemplate, QWidget* parent)
     setFont(DialogFont(*m_template));
     const DialogBaseUnits base = BaseUnitsOf(font());
     m_controls = BuildControls(*this, *m_template, base);
-    // The platform's two command buttons need no handler of their own.
     for (const DialogControl& control : m_controls) {
+        // A field's context menu also carries the window menu.
+        if (qobject_cast<QLineEdit*>(control.widget)) control.widget->installEventFilter(this);
+        // The platform's two command buttons need no handler of their own.
         auto* button = qobject_cast<QPushButton*>(control.widget);
         if (button == nullptr) continue;
         if (control.id == IDOK) connect(button, &QPushButton::clicked, this, [this] { OnOK(); });
@@ -96,22 +94,20 @@ void CDialog::setVisible(bool visible) {
 
 // Over the owner while it shows, kept inside the work area of its screen;
 // otherwise (no owner, or one minimized or hidden) in the middle of the
-// primary screen's work area.
+// primary screen's work area; with its frame, where there is one.
 void CDialog::Place() {
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    if (screen == nullptr) return;
-    // The frame is part of what is centred, where the platform knows it
-    // before the window is shown.
     create();
-    const QSize size = frameGeometry().size();
-    const QWidget* owner = parentWidget() ? parentWidget()->window() : nullptr;
-    if (owner != nullptr && owner->isVisible() && !owner->isMinimized()) {
-        if (owner->screen() != nullptr) screen = owner->screen();
-        move(CenteredOver(size, owner->frameGeometry(), screen->availableGeometry()));
-    } else {
-        const QRect workArea = screen->availableGeometry();
-        move(CenteredOver(size, workArea, workArea));
+    CentreWithItsFrame(*this);
+}
+
+bool CDialog::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::ContextMenu) {
+        if (auto* field = qobject_cast<QLineEdit*>(watched)) {
+            FieldContextMenuEvent(*field, *static_cast<QContextMenuEvent*>(event));
+            return true;
+        }
     }
+    return QDialog::eventFilter(watched, event);
 }
 
 bool CDialog::OnInitDialog() {
@@ -130,39 +126,6 @@ void CDialog::OnCancel() { EndDialog(IDCANCEL); }
 
 void CDialog::MessageBox(const QString& text) { ShowMessageBox(this, text, MessageIcon::None); }
 
-QMenu* CDialog::GetSystemMenu() {
-    if (m_systemMenu == nullptr) {
-        m_systemMenu = new QMenu(this);
-        // The keyboard ways in; they win over a focused field's own menu.
-        for (const QKeySequence& keys :
-             {QKeySequence(Qt::Key_Menu), QKeySequence(Qt::SHIFT | Qt::Key_F10)}) {
-            auto* shortcut = new QShortcut(keys, this);
-            connect(shortcut, &QShortcut::activated, this, [this] {
-                const QWidget* at = focusWidget() ? focusWidget() : this;
-                PopUpSystemMenu(at->mapToGlobal(at->rect().center()));
-            });
-        }
-    }
-    return m_systemMenu;
-}
-
-void CDialog::AppendMenu(QMenu* menu, const QString& text, int command) {
-    connect(menu->addAction(text), &QAction::triggered, this,
-            [this, command] { OnSysCommand(command); });
-}
-
-void CDialog::OnSysCommand(int) {}
-
-void CDialog::contextMenuEvent(QContextMenuEvent* event) {
-    if (!PopUpSystemMenu(event->globalPos())) event->ignore();
-}
-
-bool CDialog::PopUpSystemMenu(const QPoint& globalPos) {
-    if (m_systemMenu == nullptr || m_systemMenu->isEmpty()) return false;
-    m_systemMenu->popup(globalPos);
-    return true;
-}
-
 void CDialog::keyPressEvent(QKeyEvent* event) {
     if ((event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
         switch (event->key()) {
@@ -176,6 +139,11 @@ void CDialog::keyPressEvent(QKeyEvent* event) {
             default:
                 break;
         }
+    }
+    // Fields and buttons pass these keys on to the window.
+    if (OpensContextMenu(*event)) {
+        OpenContextMenuOfFocus();
+        return;
     }
     // Not QDialog's: its Enter would look for an auto-default button.
     QWidget::keyPressEvent(event);
@@ -207,16 +175,4 @@ void CDialog::FocusFirstTabStop() {
             return;
         }
     }
-}
-
-QPoint CenteredOver(const QSize& window, const QRect& over, const QRect& workArea) {
-    const int right = workArea.x() + workArea.width();
-    const int bottom = workArea.y() + workArea.height();
-    int x = (over.x() + over.x() + over.width()) / 2 - window.width() / 2;
-    int y = (over.y() + over.y() + over.height()) / 2 - window.height() / 2;
-    if (x + window.width() > right) x = right - window.width();
-    if (x < workArea.x()) x = workArea.x();
-    if (y + window.height() > bottom) y = bottom - window.height();
-    if (y < workArea.y()) y = workArea.y();
-    return {x, y};
 }

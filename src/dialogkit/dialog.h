@@ -2,16 +2,16 @@
 
 #include <QDialog>
 #include <QPoint>
-#include <QRect>
-#include <QSize>
 #include <QString>
 #include <vector>
 
 #include "dialogkit/dialog_builder.h"
 #include "dialogkit/dialog_template.h"
+#include "dialogkit/window_placement.h"
 
 class CDataExchange;
 class QKeyEvent;
+class QLineEdit;
 class QMenu;
 
 // A dialog made from a template, with the behaviour of the platform's
@@ -52,12 +52,15 @@ class CDialog : public QDialog {
     void MessageBox(const QString& text);
 
     // The window menu, in place of the system menu Qt does not give access
-    // to: a right click outside the fields, the Menu key or Shift+F10 opens
-    // it. Its entries run OnSysCommand with their command.
+    // to. A right click, the Menu key and Shift+F10 open the same menu: in
+    // a field, the field's edit menu followed by the window menu's entries;
+    // elsewhere, the window menu. Its entries run OnSysCommand with their
+    // command.
     QMenu* GetSystemMenu();
     void AppendMenu(QMenu* menu, const QString& text, int command);
     virtual void OnSysCommand(int nID);
     void contextMenuEvent(QContextMenuEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
     void keyPressEvent(QKeyEvent* event) override;
 
@@ -65,16 +68,16 @@ class CDialog : public QDialog {
     void PressEnter();
     void FocusFirstTabStop();
     void Place();
+    static bool OpensContextMenu(const QKeyEvent& event);
+    // As a right click there would: the focused control's menu.
+    void OpenContextMenuOfFocus();
     // False when the menu has no entries to show.
     bool PopUpSystemMenu(const QPoint& globalPos);
+    void FieldContextMenuEvent(QLineEdit& field, const QContextMenuEvent& event);
+    void PopUpFieldMenu(QLineEdit& field, const QPoint& globalPos);
 
     const DialogTemplate* m_template;
     std::vector<DialogControl> m_controls;
     bool m_initialized = false;
     QMenu* m_systemMenu = nullptr;
 };
-
-// Where a window of that size goes: centred on the rectangle over, then
-// moved back inside the work area; its top-left corner wins when the area is
-// too small.
-QPoint CenteredOver(const QSize& window, const QRect& over, const QRect& workArea);

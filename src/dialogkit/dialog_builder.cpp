@@ -1,7 +1,6 @@
 #include "dialogkit/dialog_builder.h"
 
 #include <QFontMetrics>
-#include <QGroupBox>
 #include <QIcon>
 #include <QLabel>
 #include <QPixmap>
@@ -9,6 +8,7 @@
 #include <QStringList>
 
 #include "dialogkit/fixed_line_edit.h"
+#include "dialogkit/group_frame.h"
 
 namespace {
 
@@ -144,7 +144,7 @@ std::vector<DialogControl> BuildControls(QWidget& dialog, const DialogTemplate& 
         QWidget* widget = nullptr;
         switch (control.kind) {
             case ControlKind::GroupBox:
-                widget = new QGroupBox(Text(control), &dialog);
+                widget = new GroupFrame(Text(control), &dialog);
                 break;
             case ControlKind::Label:
                 widget = MakeLabel(dialog, control);

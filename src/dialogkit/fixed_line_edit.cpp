@@ -5,6 +5,9 @@
 #include <QStyleOptionFrame>
 #include <QTextLayout>
 #include <QValidator>
+#include <algorithm>
+
+#include "dialogkit/message_beep.h"
 
 namespace {
 
@@ -23,14 +26,15 @@ bool HasLineBreak(const QString& text) {
 
 }  // namespace
 
-// QLineEdit undoes every edit its validator calls invalid, whatever the edit
-// came from (keys, clipboard, drop), which is exactly the refusal needed.
+// Every edit passes the validator, whatever it came from (keys, clipboard,
+// drop): QLineEdit undoes one called invalid and takes the text and cursor
+// of one the validator has cut down.
 class FitValidator : public QValidator {
   public:
     explicit FitValidator(FixedLineEdit* edit) : QValidator(edit), m_edit(edit) {}
 
-    State validate(QString& input, int&) const override {
-        return m_edit->AcceptsEdit(input) ? Acceptable : Invalid;
+    State validate(QString& input, int& cursor) const override {
+        return m_edit->FitEdit(input, cursor) ? Acceptable : Invalid;
     }
 
   private:
@@ -71,9 +75,44 @@ bool FixedLineEdit::Fits(const QString& text) const {
 }
 
 bool FixedLineEdit::AcceptsEdit(const QString& text) const {
-    if (m_settingText) return true;
     if (HasLineBreak(text)) return false;
     return Fits(text) || TextWidth(text) <= TextWidth(m_acceptedText);
+}
+
+bool FixedLineEdit::FitEdit(QString& text, int& cursor) const {
+    if (m_settingText || AcceptsEdit(text)) return true;
+
+    // The edit put inserted between head and tail of the text before it.
+    const QString& before = m_acceptedText;
+    const qsizetype shorter = std::min(before.size(), text.size());
+    qsizetype head = 0;
+    while (head < shorter && before[head] == text[head]) ++head;
+    qsizetype tail = 0;
+    while (tail < shorter - head &&
+           before[before.size() - 1 - tail] == text[text.size() - 1 - tail]) {
+        ++tail;
+    }
+    QString inserted = text.mid(head, text.size() - head - tail);
+    for (qsizetype i = 0; i < inserted.size(); ++i) {
+        if (HasLineBreak(inserted.mid(i, 1))) {
+            inserted.truncate(i);
+            break;
+        }
+    }
+    // Of the rest, as much as fits; a character is never split.
+    const QString left = text.left(head);
+    const QString right = text.right(tail);
+    qsizetype keep = inserted.size();
+    while (keep > 0 && !AcceptsEdit(left + inserted.left(keep) + right)) {
+        --keep;
+        if (keep > 0 && inserted[keep - 1].isHighSurrogate()) --keep;
+    }
+    MessageBeep();
+    const QString kept = left + inserted.left(keep) + right;
+    if (kept == before || !AcceptsEdit(kept)) return false;
+    text = kept;
+    cursor = static_cast<int>(head + keep);
+    return true;
 }
 
 void FixedLineEdit::ShowText(const QString& text) {

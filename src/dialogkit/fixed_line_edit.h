@@ -2,12 +2,12 @@
 
 #include <QLineEdit>
 
-// A one-line text field that never scrolls: an edit (typed, pasted or
-// dropped) whose text would not fit across the field, or would need a second
-// line, is refused. Text set by the program is shown from its first
-// character even when it is too long; the user may then shorten it but not
-// widen it. A field that keeps Enter takes the key and does nothing with it,
-// so Enter never reaches the window from there.
+// A one-line text field that never scrolls: of what an edit (typed, pasted
+// or dropped) inserts, the field keeps the part before the first line break
+// that fits across it, and beeps for what it cuts. Text set by the program
+// is shown from its first character even when it is too long; the user may
+// then shorten it but not widen it. A field that keeps Enter takes the key
+// and does nothing with it, so Enter never reaches the window from there.
 class FixedLineEdit : public QLineEdit {
   public:
     FixedLineEdit(bool keepsEnter, QWidget* parent);
@@ -26,6 +26,8 @@ class FixedLineEdit : public QLineEdit {
     friend class FitValidator;
 
     bool AcceptsEdit(const QString& text) const;
+    // Cuts an edit down to what fits; false when nothing of it is kept.
+    bool FitEdit(QString& text, int& cursor) const;
     int TextWidth(const QString& text) const;
     int LineWidth() const;
 

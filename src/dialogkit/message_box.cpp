@@ -3,9 +3,11 @@
 #include <QAbstractButton>
 #include <QCoreApplication>
 #include <QMessageBox>
+#include <QShowEvent>
 #include <utility>
 
 #include "dialogkit/application_name.h"
+#include "dialogkit/window_placement.h"
 
 namespace {
 
@@ -14,9 +16,22 @@ MessageBoxHandler& Handler() {
     return handler;
 }
 
+// Centred over its owner with its frame, as the program's dialogs are; Qt's
+// own placement guesses the frame and misses by its caption's height.
+class CentredMessageBox : public QMessageBox {
+  public:
+    using QMessageBox::QMessageBox;
+
+  protected:
+    void showEvent(QShowEvent* event) override {
+        QMessageBox::showEvent(event);  // settles the box's size
+        if (!event->spontaneous()) CentreWithItsFrame(*this);
+    }
+};
+
 void ShowRealBox(QWidget* owner, const QString& text, MessageIcon icon) {
-    QMessageBox box(icon == MessageIcon::Warning ? QMessageBox::Warning : QMessageBox::NoIcon,
-                    ApplicationCaption(), text, QMessageBox::Ok, owner);
+    CentredMessageBox box(icon == MessageIcon::Warning ? QMessageBox::Warning : QMessageBox::NoIcon,
+                          ApplicationCaption(), text, QMessageBox::Ok, owner);
     box.setTextFormat(Qt::PlainText);
     box.button(QMessageBox::Ok)->setText(QStringLiteral("确定"));
     box.exec();

@@ -19,6 +19,13 @@ QIcon LoadMainIcon() {
     return icon;
 }
 
+// The window menu's own entries, in their order, after a separator; an
+// entry whose text is missing is left out.
+constexpr WindowMenuEntry kWindowMenuEntries[] = {
+    {IDM_DESIGN, IDS_DESIGN},
+    {IDM_ABOUTBOX, IDS_ABOUTBOX},
+};
+
 void OnClick(QWidget* control, QObject* receiver, auto handler) {
     if (auto* button = qobject_cast<QPushButton*>(control)) {
         QObject::connect(button, &QPushButton::clicked, receiver, handler);
@@ -96,16 +103,23 @@ void CSolenoidDlg::ExchangeResults(CDataExchange* pDX) {
 
 bool CSolenoidDlg::OnInitDialog() {
     CDialog::OnInitDialog();
-    const QString about = QString::fromUtf8(LoadResourceString(IDS_ABOUTBOX));
-    if (!about.isEmpty()) {
-        QMenu* menu = GetSystemMenu();
-        menu->addSeparator();
-        AppendMenu(menu, QString::fromUtf8(LoadResourceString(IDS_DESIGN)), IDM_DESIGN);
-        AppendMenu(menu, about, IDM_ABOUTBOX);
-    }
+    AppendWindowMenuEntries(kWindowMenuEntries);
     // One icon serves as the big and the small one.
     setWindowIcon(m_hIcon);
     return true;
+}
+
+void CSolenoidDlg::AppendWindowMenuEntries(std::span<const WindowMenuEntry> entries) {
+    QMenu* menu = nullptr;
+    for (const WindowMenuEntry& entry : entries) {
+        const QString text = QString::fromUtf8(LoadResourceString(entry.textId));
+        if (text.isEmpty()) continue;
+        if (menu == nullptr) {
+            menu = GetSystemMenu();
+            menu->addSeparator();
+        }
+        AppendMenu(menu, text, entry.command);
+    }
 }
 
 void CSolenoidDlg::OnSysCommand(int nID) {

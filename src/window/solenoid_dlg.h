@@ -1,11 +1,18 @@
 #pragma once
 
 #include <QIcon>
+#include <span>
 #include <string>
 
 #include "calc/coil_input_reading.h"
 #include "dialogkit/dialog.h"
 #include "window/resource_ids.h"
+
+// An entry of the window menu: its command and the string that names it.
+struct WindowMenuEntry {
+    int command;
+    int textId;
+};
 
 // The calculator window: five inputs, four results, Calculate and Clear.
 class CSolenoidDlg : public CDialog {
@@ -29,6 +36,7 @@ class CSolenoidDlg : public CDialog {
     void DoDataExchange(CDataExchange* pDX) override;
     bool OnInitDialog() override;
     void OnSysCommand(int nID) override;
+    void AppendWindowMenuEntries(std::span<const WindowMenuEntry> entries);
 
     void OnCalculate();
     // The field that holds an input.

@@ -5,12 +5,14 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QScreen>
+#include <QTextBrowser>
 #include <QWindow>
 
 #include "app/help_key.h"
 #include "app/solenoid_app.h"
 #include "calculator_window.h"
 #include "dialogkit/dialog_template.h"
+#include "dialogkit/text_box.h"
 #include "modal_run.h"
 #include "window/about_dialog.h"
 #include "window/dialog_templates.h"
@@ -148,12 +150,15 @@ class AboutBox : public ::testing::Test {
         auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
         EXPECT_NE(menu, nullptr);
         if (menu == nullptr) return false;
+        // In a field the edit menu comes first; the window menu's entries end it.
         QStringList entries;
         for (QAction* action : menu->actions()) {
             if (!action->isSeparator()) entries << action->text();
         }
-        EXPECT_EQ(entries, (QStringList{"线圈设计 (D)...", "关于 (A)"}));
+        EXPECT_EQ(entries.mid(qMax(0, entries.size() - 2)),
+                  (QStringList{"线圈设计 (D)...", "关于 (A)"}));
         QAction* about = menu->actions().constLast();
+        EXPECT_EQ(about->text(), "关于 (A)");
         return WhileModal<CAboutDialog>(
             [&] {
                 QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(about).center());
@@ -181,8 +186,7 @@ TEST_F(AboutBox, ShowsTheBrandTheIconAndADefaultOkCentredOverTheWindow) {
     const auto rightClickOutsideTheFields = [&] {
         QWidget* picture = w.dlg.childAt(w.dlg.width() / 2 + 60, 40);
         ASSERT_NE(picture, nullptr);
-        const QPoint at = picture->mapTo(&w.dlg, picture->rect().center());
-        QTest::mouseClick(w.dlg.windowHandle(), Qt::RightButton, {}, at);
+        RightClick(picture);
     };
     ASSERT_TRUE(OpenAbout(rightClickOutsideTheFields, [&](CAboutDialog* box) {
         seen = ReadAbout(box);
@@ -239,6 +243,28 @@ TEST(AboutBoxPlacement, OverAMinimizedWindowItIsCentredOnTheWorkArea) {
     EXPECT_LE((centre - workArea.center()).manhattanLength(), 2);
 }
 
+// What the help box showed, read while it was open.
+struct SeenHelp {
+    QString text;
+    QString caption;
+    QWidget* owner = nullptr;
+    bool modal = false;
+    QStringList buttons;
+};
+
+// Runs press and, if it opens a help box, reads it and closes it with OK.
+bool ReadHelp(const std::function<void()>& press, SeenHelp& seen) {
+    return WhileModal<TextBox>(press, [&](TextBox* box) {
+        seen.text = box->TextView()->toPlainText();
+        seen.caption = box->windowTitle();
+        seen.owner = box->parentWidget();
+        seen.modal = box->isModal();
+        for (QPushButton* button : box->findChildren<QPushButton*>())
+            seen.buttons << button->text();
+        QTest::mouseClick(box->OkButton(), Qt::LeftButton);
+    });
+}
+
 // F1 asks for help over the dialog it was pressed in, unless a modifier is held.
 TEST(HelpKeyTest, F1WithoutModifiersShowsHelpOverTheDialog) {
     CalculatorWindow w;
@@ -246,47 +272,39 @@ TEST(HelpKeyTest, F1WithoutModifiersShowsHelpOverTheDialog) {
     const HelpKey help([&](QWidget* owner) { app.OnHelp(owner); });
     ASSERT_TRUE(w.Show());
 
+    SeenHelp seen;
     for (const Qt::KeyboardModifiers held :
          {Qt::ShiftModifier, Qt::ControlModifier, Qt::AltModifier}) {
-        w.Press(Qt::Key_F1, held);
+        EXPECT_FALSE(ReadHelp([&] { w.Press(Qt::Key_F1, held); }, seen)) << held;
+    }
+
+    ASSERT_TRUE(ReadHelp([&] { w.Press(Qt::Key_F1); }, seen));
+    EXPECT_EQ(seen.owner, &w.dlg);
+    EXPECT_TRUE(seen.modal);
+    EXPECT_EQ(seen.caption, "app_tests");
+    EXPECT_EQ(seen.buttons, QStringList{"确定"});
+    for (const char* part : {"线圈长度", "0.01～100", "*****", "数据输入错误:线圈长度<线径×匝数!",
+                             "工作频率>自谐振频率", "Shift+F10"}) {
+        EXPECT_TRUE(seen.text.contains(QString::fromUtf8(part))) << part;
     }
     EXPECT_TRUE(w.messages.empty());
 
-    w.Press(Qt::Key_F1);
-    ASSERT_EQ(w.messages.size(), 1u);
-    EXPECT_EQ(w.messages[0].owner, &w.dlg);
-    EXPECT_EQ(w.messages[0].icon, MessageIcon::None);
-    for (const char* part : {"线圈长度", "0.01～100", "*****", "数据输入错误:线圈长度<线径×匝数!",
-                             "工作频率>自谐振频率"}) {
-        EXPECT_TRUE(w.messages[0].text.contains(QString::fromUtf8(part))) << part;
-    }
-
     CAboutDialog about(&w.dlg);
-    WhileModal<CAboutDialog>([&] { about.DoModal(); },
-                             [&](CAboutDialog* box) {
-                                 ASSERT_TRUE(QTest::qWaitForWindowActive(box));
-                                 QTest::keyClick(QApplication::focusWidget(), Qt::Key_F1);
-                                 QTest::keyClick(QApplication::focusWidget(), Qt::Key_F1,
-                                                 Qt::ControlModifier);
-                             });
-    ASSERT_EQ(w.messages.size(), 2u);
-    EXPECT_EQ(w.messages[1].owner, &about);
-}
-
-TEST(HelpKeyTest, HelpIsARealBoxCaptionedWithTheProgramName) {
-    CalculatorWindow w;
-    CSolenoidApp app;
-    const HelpKey help([&](QWidget* owner) { app.OnHelp(owner); });
-    ASSERT_TRUE(w.Show());
-    const MessageBoxHandler capture = SetMessageBoxHandler({});
-    const SeenBox box = ReadRealBox([&] { w.Press(Qt::Key_F1); });
-    SetMessageBoxHandler(capture);
-    ASSERT_TRUE(box.seen);
-    EXPECT_EQ(box.caption, "app_tests");
-    EXPECT_EQ(box.icon, QMessageBox::NoIcon);
-    EXPECT_EQ(box.buttons, QStringList{"确定"});
-    EXPECT_EQ(box.parent, &w.dlg);
-    EXPECT_TRUE(box.modal);
+    SeenHelp overAbout;
+    bool withCtrl = true;
+    WhileModal<CAboutDialog>(
+        [&] { about.DoModal(); },
+        [&](CAboutDialog* box) {
+            ASSERT_TRUE(QTest::qWaitForWindowActive(box));
+            withCtrl = ReadHelp(
+                [] {
+                    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F1, Qt::ControlModifier);
+                },
+                overAbout);
+            ReadHelp([] { QTest::keyClick(QApplication::focusWidget(), Qt::Key_F1); }, overAbout);
+        });
+    EXPECT_FALSE(withCtrl);
+    EXPECT_EQ(overAbout.owner, &about);
 }
 
 TEST(Captions, CalculatorAndAboutBoxCarryTheirTemplateCaptions) {

@@ -4,12 +4,14 @@
 
 #include <QApplication>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QStringList>
 #include <QTest>
 #include <ostream>
 #include <vector>
 
+#include "dialogkit/message_beep.h"
 #include "dialogkit/message_box.h"
 #include "window/resource_ids.h"
 #include "window/solenoid_dlg.h"
@@ -46,6 +48,43 @@ inline void TypeInto(const CDialog& dlg, int id, const QString& text) {
     QTest::keyClicks(focus, text);
 }
 
+// A right click as the user makes it, through the window, in the middle of
+// widget; unlike a click sent to the widget, it brings a context menu.
+inline void RightClick(QWidget* widget) {
+    const QPoint at = widget->mapTo(widget->window(), widget->rect().center());
+    QTest::mouseClick(widget->window()->windowHandle(), Qt::RightButton, {}, at);
+}
+
+// The menu that is open, or null.
+inline QMenu* OpenMenu() { return qobject_cast<QMenu*>(QApplication::activePopupWidget()); }
+
+// What an open menu shows, top to bottom: the entries' texts without their
+// shortcut keys, and "-" for a separator line (one that the menu draws, not
+// one it leaves out).
+inline QStringList ShownEntries(QMenu* menu) {
+    QStringList shown;
+    for (QAction* action : menu->actions()) {
+        if (!action->isVisible() || menu->actionGeometry(action).isEmpty()) continue;
+        shown << (action->isSeparator() ? QStringLiteral("-")
+                                        : action->text().section(u'\t', 0, 0));
+    }
+    return shown;
+}
+
+// Closes an open menu with Esc and waits until the window under it is
+// active again (offscreen, the closing deactivates the application for a
+// moment, which would close the next menu at once).
+inline ::testing::AssertionResult CloseMenu(QMenu* menu, QWidget* window) {
+    QTest::keyClick(menu, Qt::Key_Escape);
+    QCoreApplication::processEvents();
+    if (OpenMenu() != nullptr) return ::testing::AssertionFailure() << "the menu stayed open";
+    window->activateWindow();
+    if (!QTest::qWaitFor([&] { return QApplication::activeWindow() == window; })) {
+        return ::testing::AssertionFailure() << "the window did not become active again";
+    }
+    return ::testing::AssertionSuccess();
+}
+
 // The calculator window, shown and active, with its messages captured.
 template <typename Dialog = CSolenoidDlg>
 class CalculatorWindowT {
@@ -56,8 +95,12 @@ class CalculatorWindowT {
                 messages.push_back(
                     {text, icon, owner, dlg.focusWidget(), Texts(kInputIds), Texts(kResultIds)});
             });
+        m_previousBeep = SetBeepHandler([this] { ++beeps; });
     }
-    ~CalculatorWindowT() { SetMessageBoxHandler(m_previous); }
+    ~CalculatorWindowT() {
+        SetMessageBoxHandler(m_previous);
+        SetBeepHandler(m_previousBeep);
+    }
 
     ::testing::AssertionResult Show() {
         dlg.show();
@@ -109,9 +152,11 @@ class CalculatorWindowT {
 
     Dialog dlg;
     std::vector<ShownMessage> messages;
+    int beeps = 0;
 
   private:
     MessageBoxHandler m_previous;
+    BeepHandler m_previousBeep;
 };
 
 using CalculatorWindow = CalculatorWindowT<>;

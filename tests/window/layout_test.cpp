@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <QFontInfo>
+#include <QGroupBox>
+#include <QImage>
 #include <QLabel>
+#include <vector>
 
 #include "dialogkit/dialog.h"
 #include "dialogkit/dialog_builder.h"
@@ -54,6 +57,64 @@ TEST(CalculatorLayout, CoilPictureKeepsItsOwnSizeInsideItsFrame) {
     const int frame = picture->frameWidth();
     EXPECT_GT(frame, 0);
     EXPECT_EQ(picture->size(), QSize(200 + 2 * frame, 198 + 2 * frame));
+}
+
+// The lines a group box draws, in the dialog's coordinates: rows (or
+// columns) of its picture that differ from the window's background along
+// most of the box.
+struct FrameLines {
+    std::vector<int> rows;
+    std::vector<int> columns;
+};
+
+FrameLines DrawnLines(QWidget& box) {
+    const QImage image = box.grab().toImage();
+    const QRgb background = box.palette().color(QPalette::Window).rgb();
+    const auto differs = [&](int x, int y) { return image.pixel(x, y) != background; };
+    FrameLines lines;
+    for (int y = 0; y < image.height(); ++y) {
+        int marked = 0;
+        for (int x = 0; x < image.width(); ++x) marked += differs(x, y);
+        if (2 * marked > image.width()) lines.rows.push_back(box.y() + y);
+    }
+    for (int x = 0; x < image.width(); ++x) {
+        int marked = 0;
+        for (int y = 0; y < image.height(); ++y) marked += differs(x, y);
+        if (2 * marked > image.height()) lines.columns.push_back(box.x() + x);
+    }
+    return lines;
+}
+
+TEST(CalculatorLayout, NoControlCrossesAGroupFrameLine) {
+    CSolenoidDlg dlg;
+    dlg.show();
+    const QList<QGroupBox*> boxes = dlg.findChildren<QGroupBox*>();
+    ASSERT_EQ(boxes.size(), 2);
+    for (QGroupBox* box : boxes) {
+        SCOPED_TRACE(box->title().toStdString());
+        const FrameLines lines = DrawnLines(*box);
+        // A frame at all: its top and bottom, its left and right.
+        ASSERT_GE(lines.rows.size(), 2u);
+        ASSERT_GE(lines.columns.size(), 2u);
+        // The top line runs through the title, not below it.
+        EXPECT_LT(lines.rows.front(), box->y() + box->fontMetrics().height());
+        const QRect area = box->geometry();
+        for (QWidget* control : dlg.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+            if (qobject_cast<QGroupBox*>(control) || control->isHidden()) continue;
+            const QRect r = control->geometry();
+            if (!r.intersects(area)) continue;
+            for (int y : lines.rows) {
+                EXPECT_FALSE(r.top() <= y && y <= r.bottom())
+                    << control->metaObject()->className() << " at y " << r.y() << " to "
+                    << r.bottom() << " crosses the line at y " << y;
+            }
+            for (int x : lines.columns) {
+                EXPECT_FALSE(r.left() <= x && x <= r.right())
+                    << control->metaObject()->className() << " at x " << r.x() << " to "
+                    << r.right() << " crosses the line at x " << x;
+            }
+        }
+    }
 }
 
 TEST(DialogTemplates, UnknownNumberHasNoTemplateAndNoModalRun) {

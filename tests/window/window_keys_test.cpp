@@ -143,6 +143,8 @@ TEST(InputFieldLimit, TypingStopsAtTheRightEdge) {
     EXPECT_TRUE(field->Fits(kept));
     EXPECT_FALSE(field->Fits(kept + "1"));
     EXPECT_EQ(FirstShownPosition(field), 0);
+    // One beep for each refused key.
+    EXPECT_EQ(w.beeps, typed.size() - kept.size());
 
     w.Press(Qt::Key_Return);
     EXPECT_EQ(field->text(), kept);
@@ -151,31 +153,64 @@ TEST(InputFieldLimit, TypingStopsAtTheRightEdge) {
 struct PasteCase {
     const char* name;
     QString before;
+    bool replaceAll;  // the paste replaces the whole text, else it goes at the end
     QString clipboard;
-    QString after;
+    QString offered;  // what the field may keep of the clipboard: up to a line break
+    bool cut;         // part of it does not fit
 };
 
 void PrintTo(const PasteCase& c, std::ostream* os) { *os << c.name; }
 
 class PasteIntoInputField : public ::testing::TestWithParam<PasteCase> {};
 
-TEST_P(PasteIntoInputField, IsRefusedWhenItWouldNotFit) {
+TEST_P(PasteIntoInputField, KeepsWhatFitsUpToALineBreakAndBeepsForTheRest) {
     const PasteCase& c = GetParam();
     CalculatorWindow w;
     ASSERT_TRUE(w.Show());
     w.Type(IDC_TURNS, c.before);
+    auto* field = static_cast<FixedLineEdit*>(w.Field(IDC_TURNS));
+    ASSERT_EQ(field->text(), c.before);
     QGuiApplication::clipboard()->setText(c.clipboard);
-    w.Press(Qt::Key_End);
+    w.Press(c.replaceAll ? Qt::Key_A : Qt::Key_End,
+            c.replaceAll ? Qt::ControlModifier : Qt::NoModifier);
+    const int beepsBefore = w.beeps;
     w.Press(Qt::Key_V, Qt::ControlModifier);
-    EXPECT_EQ(w.Field(IDC_TURNS)->text(), c.after);
+
+    const QString head = c.replaceAll ? QString() : c.before;
+    const QString text = field->text();
+    ASSERT_TRUE(text.startsWith(head)) << text.toStdString();
+    const QString kept = text.mid(head.size());
+    EXPECT_TRUE(c.offered.startsWith(kept)) << kept.toStdString();
+    EXPECT_TRUE(field->Fits(text));
+    if (c.cut) {
+        EXPECT_LT(kept.size(), c.clipboard.size());
+        // Not a character less than fits.
+        if (kept.size() < c.offered.size()) {
+            EXPECT_FALSE(field->Fits(text + c.offered[kept.size()]));
+        }
+        EXPECT_EQ(w.beeps - beepsBefore, 1);
+    } else {
+        EXPECT_EQ(kept, c.clipboard);
+        EXPECT_EQ(w.beeps, beepsBefore);
+    }
+    EXPECT_EQ(field->cursorPosition(), text.size());
+    EXPECT_EQ(FirstShownPosition(field), 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Window, PasteIntoInputField,
-                         ::testing::Values(PasteCase{"Fits", "1", "2.5", "12.5"},
-                                           PasteCase{"TooWide", "1", "2345678901234567890", "1"},
-                                           PasteCase{"SecondLine", "1", "2\n3", "1"},
-                                           PasteCase{"LineBreakAtTheEnd", "", "5\r\n", ""}),
-                         [](const auto& info) { return info.param.name; });
+const QString kFortyDigits = "1234567890123456789012345678901234567890";
+
+INSTANTIATE_TEST_SUITE_P(
+    Window, PasteIntoInputField,
+    ::testing::Values(
+        PasteCase{"Fits", "1", false, "2.5", "2.5", false},
+        PasteCase{"FortyDigits", "", false, kFortyDigits, kFortyDigits, true},
+        PasteCase{"FortyDigitsAfterText", "0.", false, kFortyDigits, kFortyDigits, true},
+        PasteCase{"FortyDigitsInPlaceOfTheText", "12.5", true, kFortyDigits, kFortyDigits, true},
+        PasteCase{"SecondLine", "1", false, "2\n3", "2", true},
+        PasteCase{"LineBreakAtTheEnd", "", false, "5\r\n", "5", true},
+        PasteCase{"LineBreakFirst", "7", false, "\n5", "", true},
+        PasteCase{"IntoAFullField", "1234567890", false, "9", "9", true}),
+    [](const auto& info) { return info.param.name; });
 
 TEST(InputFieldLimit, WrittenTextTooWideMayShrinkButNotGrow) {
     CalculatorWindow w;

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QMargins>
+#include <QPoint>
+#include <QRect>
+#include <QSize>
+
+class QWidget;
+
+// Where a window of that size goes: centred on the rectangle over, then
+// moved back inside the work area; its top-left corner wins when the area is
+// too small.
+QPoint CenteredOver(const QSize& window, const QRect& over, const QRect& workArea);
+
+// Whether the window manager has framed window yet; without one it never
+// does, and the window has no frame.
+bool HasKnownFrame(const QWidget& window);
+
+// The frame around window: its own once known, else that of its owner or
+// of another framed window of the program, since one window manager frames
+// them alike; none where nothing is framed.
+QMargins ExpectedFrame(const QWidget& window);
+
+// Puts window, with a frame of those margins, centred over its owner while
+// that shows, else on the work area of the primary screen, and inside the
+// work area of that screen.
+void PlaceCentred(QWidget& window, const QMargins& frame);
+
+// Centres window (once it has its native window) with the frame it is
+// expected to get, and once more when the window manager has framed it, if that frame
+// is another.
+void CentreWithItsFrame(QWidget& window);
