@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
+#include <random>
 
 #include "calc/input_range.h"
 #include "design/float_order.h"
@@ -89,6 +91,56 @@ TEST(Solve, AnswersTheFloatWhoseInductanceIsNearestTheTarget) {
         EXPECT_EQ(result.evaluations, calls);
         EXPECT_LE(calls, kSearchBudget);
     }
+}
+
+// A target made as the inductance of some coil is met exactly, whatever the
+// coil: the answer's inductance equals it (it is that coil, or one with the
+// same value), within the budget.
+TEST(Solve, FindsTheCoilWhoseInductanceWasTheTarget) {
+    std::mt19937 random(2024);
+    const auto uniform = [&](double low, double high) {
+        return static_cast<float>(std::uniform_real_distribution<double>(low, high)(random));
+    };
+    const auto logUniform = [&](double low, double high) {
+        return static_cast<float>(std::exp(
+            std::uniform_real_distribution<double>(std::log(low), std::log(high))(random)));
+    };
+    int solved = 0;
+    for (int i = 0; i < 300; ++i) {
+        const float D = logUniform(0.5, 50);
+        const float d = logUniform(0.02, 1);
+        const float N = uniform(1, 50);
+        // A length the turns fit in.
+        const float fits = std::max(RoundUpToFloat(static_cast<double>(N) * d), 0.01f);
+        const float L = std::max(uniform(fits, 100), fits);
+        DesignProblem p;
+        CoilInputs coil;
+        switch (i % 3) {
+            case 0:
+                coil = {.L = L, .D = D, .d = d, .N = N, .f = 1};
+                p = TurnsInLength(0, L, D, d);
+                break;
+            case 1: {
+                const float pitch = uniform(d, 2 * d);
+                coil = {.L = LengthAtPitch(N, pitch), .D = D, .d = d, .N = N, .f = 1};
+                p = TurnsAtPitch(0, pitch, D, d);
+                break;
+            }
+            default:
+                coil = {.L = L, .D = D, .d = d, .N = N, .f = 1};
+                p = LengthFor(0, N, D, d);
+        }
+        if (coil.L > 100 || coil.L / coil.D < kMonotoneMinRatio) continue;
+        p.target = Inductance(coil.L, coil.D, coil.N);
+        SCOPED_TRACE(testing::Message()
+                     << "case " << i << ": L=" << coil.L << " D=" << D << " d=" << d << " N=" << N);
+        const SolveResult result = Solve(p);
+        ASSERT_TRUE(result.design.has_value()) << result.failure->message;
+        EXPECT_EQ(result.design->inductance, p.target);
+        EXPECT_LE(result.evaluations, kSearchBudget);
+        ++solved;
+    }
+    EXPECT_GT(solved, 250);  // few coils drawn fall outside the ranges
 }
 
 // Inductances from coil_reference.py: Inductance(10, 10, 20), the most turns
