@@ -7,6 +7,8 @@
 namespace {
 
 const QString kAbout = QString::fromUtf8("关于 (A)");
+// The window menu's own entries, in their order.
+const QStringList kWindowEntries{QString::fromUtf8("线圈设计 (D)..."), kAbout};
 
 struct MenuCase {
     const char* name;
@@ -52,11 +54,11 @@ TEST_P(ContextMenu, IsTheSameWhicheverWayItIsOpened) {
 
     const QStringList& shown = menus.front();
     if (!c.field) {
-        EXPECT_EQ(shown, QStringList{kAbout});
+        EXPECT_EQ(shown, kWindowEntries);
         return;
     }
-    ASSERT_GE(shown.size(), 3);
-    EXPECT_EQ(shown.mid(shown.size() - 2), (QStringList{"-", kAbout}));
+    ASSERT_GE(shown.size(), 4);
+    EXPECT_EQ(shown.mid(shown.size() - 3), QStringList{"-"} + kWindowEntries);
     EXPECT_EQ(shown.count(kAbout), 1);
     const auto hasEntry = [&](const char* start) {
         return std::any_of(shown.begin(), shown.end(),
@@ -85,7 +87,7 @@ TEST(ContextMenuOutsideTheControls, IsTheWindowMenu) {
     RightClick(picture);
     QMenu* menu = OpenMenu();
     ASSERT_NE(menu, nullptr);
-    EXPECT_EQ(ShownEntries(menu), QStringList{kAbout});
+    EXPECT_EQ(ShownEntries(menu), kWindowEntries);
     EXPECT_TRUE(CloseMenu(menu, &w.dlg));
 }
 
