@@ -66,6 +66,21 @@ INSTANTIATE_TEST_SUITE_P(
                       TextCase{-std::numeric_limits<double>::infinity(), "-inf"},
                       TextCase{std::numeric_limits<double>::quiet_NaN(), "nan"}));
 
+// Every accepted input is written back; the written text must read again,
+// to a value that writes the same text.
+TEST(NumberRoundTrip, WrittenBackInputsReadAgain) {
+    for (const char* typed : {"-1e-46", "-1e-50", "-1d-300", "-1e-310", "1e-46", "0", "-1e-45",
+                              "12.3456789", "1e-30", "100.000001", "-3.4028235e38"}) {
+        SCOPED_TRACE(typed);
+        const std::optional<float> value = ReadNumber(typed);
+        ASSERT_TRUE(value.has_value());
+        const std::string written = FormatNumber(*value);
+        const std::optional<float> again = ReadNumber(written);
+        ASSERT_TRUE(again.has_value()) << written;
+        EXPECT_EQ(FormatNumber(*again), written);
+    }
+}
+
 // Qt sets the C locale from the environment; under a decimal-comma locale
 // the texts must still use the full stop.
 class DecimalCommaLocale : public ::testing::Test {
