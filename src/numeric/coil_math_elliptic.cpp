@@ -42,8 +42,10 @@ bool AbsolutelyConverged(double s, double previous) { return std::fabs(s - previ
 
 // Trapezoid sums on ever halved intervals, combined into Simpson sums, until
 // the test holds or the spacing just refined falls below the step limit.
-template <double (*Integrand)(double, double), bool (*Converged)(double, double), double kStepLimit>
-double Refine(double k, double phi) {
+// The limit is an argument: clang 14 takes no floating-point template
+// parameters.
+template <double (*Integrand)(double, double), bool (*Converged)(double, double)>
+double Refine(double k, double phi, double stepLimit) {
     double h = phi;
     int n = 1;
     double t = (Integrand(k, phi) + 1.0) * phi * 0.5;
@@ -53,7 +55,7 @@ double Refine(double k, double phi) {
         const double refined = (m * h + t) * 0.5;
         const double s = (4.0 * refined - t) * 0.3333333333333333;
         if (Converged(s, previous)) return s;
-        if (h < kStepLimit) return s;
+        if (h < stepLimit) return s;
         t = refined;
         h = h * 0.5;
         previous = s;
@@ -94,11 +96,11 @@ double Fold(double k, double phi) {
 
 double CCoilMath::EllipticFCore(double k, double phi) {
     if (1.0 - k < 1e-20 && std::fabs(std::sin(phi) - 1.0) < 1e-20) return 1e10;
-    return Refine<FirstKindIntegrand, RelativelyConverged, 0.01>(k, phi);
+    return Refine<FirstKindIntegrand, RelativelyConverged>(k, phi, 0.01);
 }
 
 double CCoilMath::EllipticECore(double k, double phi) {
-    return Refine<SecondKindIntegrand, AbsolutelyConverged, 0.001>(k, phi);
+    return Refine<SecondKindIntegrand, AbsolutelyConverged>(k, phi, 0.001);
 }
 
 double CCoilMath::EllipticF(double k, double phi) const { return Fold<EllipticFCore>(k, phi); }
