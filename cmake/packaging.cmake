@@ -27,6 +27,15 @@ foreach(size 16 32 48 64 128 256)
 endforeach()
 install(FILES ${LUMIVEX_RES_DIR}/icons/lumivex.svg
         DESTINATION share/icons/hicolor/scalable/apps RENAME ${LUMIVEX_APP_ID}.svg)
+# Debian wants the licence and a compressed changelog beside the docs.
+install(FILES ${LUMIVEX_RES_DIR}/debian/copyright DESTINATION share/doc/lumivex)
+find_program(LUMIVEX_GZIP gzip REQUIRED)
+add_custom_command(
+  OUTPUT ${PROJECT_BINARY_DIR}/changelog.gz
+  COMMAND ${LUMIVEX_GZIP} -9nc ${LUMIVEX_RES_DIR}/debian/changelog > ${PROJECT_BINARY_DIR}/changelog.gz
+  DEPENDS ${LUMIVEX_RES_DIR}/debian/changelog VERBATIM)
+add_custom_target(lumivex_changelog ALL DEPENDS ${PROJECT_BINARY_DIR}/changelog.gz)
+install(FILES ${PROJECT_BINARY_DIR}/changelog.gz DESTINATION share/doc/lumivex)
 # The screenshot is made by a script and may not be there yet.
 install(FILES ${PROJECT_SOURCE_DIR}/docs/screenshot.png DESTINATION share/doc/lumivex OPTIONAL)
 

@@ -1,7 +1,8 @@
 # A decimal-comma locale (de_DE, UTF-8) for the tests that check number texts
 # under one, made in the build tree so that the machine needs none installed.
 # Sets LUMIVEX_TEST_LOCALE_PROPERTIES to the test properties that let a test
-# find it; empty when it cannot be made, and those tests then skip.
+# find it. Without it those tests would skip and pass, so a locale that
+# cannot be made stops the configuration.
 set(LUMIVEX_TEST_LOCALE_PROPERTIES "")
 find_program(LUMIVEX_LOCALEDEF localedef)
 
@@ -39,9 +40,10 @@ if(LUMIVEX_LOCALEDEF AND EXISTS /usr/share/i18n/locales/de_DE
         ENVIRONMENT_MODIFICATION "LOCPATH=set:${_lumivex_locale_root}")
     message(STATUS "Decimal-comma test locale: ${_lumivex_locale}")
   else()
-    message(STATUS "Decimal-comma test locale: localedef failed "
-                   "(${_lumivex_localedef_status}); those tests will skip")
+    message(FATAL_ERROR "Decimal-comma test locale: localedef failed "
+                        "(${_lumivex_localedef_status})")
   endif()
 else()
-  message(STATUS "Decimal-comma test locale: no localedef or de_DE sources; those tests will skip")
+  message(FATAL_ERROR "Decimal-comma test locale: no localedef or de_DE sources "
+                      "(Debian package locales)")
 endif()

@@ -8,7 +8,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   qt6-base-dev libgl-dev fonts-arphic-uming
   xvfb xauth xdotool
-  desktop-file-utils appstream imagemagick dpkg-dev file
+  desktop-file-utils appstream imagemagick dpkg-dev file lintian clang-format
   locales
 )
 

@@ -95,7 +95,7 @@ class DecimalCommaLocale : public ::testing::Test {
             }
         }
         std::setlocale(LC_ALL, saved_.c_str());
-        GTEST_SKIP() << "no decimal-comma locale installed";
+        FAIL() << "no decimal-comma locale (the build makes one; see LOCPATH)";
     }
     void TearDown() override { std::setlocale(LC_ALL, saved_.c_str()); }
 

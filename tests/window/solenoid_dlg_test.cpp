@@ -231,7 +231,7 @@ TEST(CalculateUnderLocale, DecimalCommaLocaleChangesNothing) {
     const std::string previous = std::setlocale(LC_ALL, nullptr);
     if (std::setlocale(LC_ALL, "de_DE.UTF-8") == nullptr &&
         std::setlocale(LC_ALL, "de_DE.utf8") == nullptr) {
-        GTEST_SKIP() << "no German locale installed";
+        FAIL() << "no German locale (the build makes one; see LOCPATH)";
     }
     CalculatorWindow w;
     ASSERT_TRUE(w.Show());
