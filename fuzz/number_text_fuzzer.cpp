@@ -2,6 +2,7 @@
 // written back, held to the C library's exact decimal expansion.
 #include <fuzzer/FuzzedDataProvider.h>
 
+#include <cfloat>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
@@ -61,6 +62,9 @@ void CheckText(double value) {
             detail + ", expected digits " + expected.digits + " exponent " +
                 std::to_string(expected.exponent));
 
+    // Below the smallest normal double fewer than six digits are held, and
+    // the double nearest a text may lie across a power of ten.
+    if (std::fabs(value) < DBL_MIN) return;
     char* end = nullptr;
     const double back = CReadDouble(text.c_str(), &end);
     Require(*end == '\0' && FormatNumber(back) == text,

@@ -48,7 +48,10 @@ INSTANTIATE_TEST_SUITE_P(
                       TextCase{std::numeric_limits<double>::max(), "1.79769e+308"},
                       TextCase{std::numeric_limits<double>::denorm_min(), "4.94066e-324"},
                       // Single-precision subnormals are written, not flushed.
-                      TextCase{1e-45f, "1.4013e-045"}));
+                      TextCase{1e-45f, "1.4013e-045"},
+                      // Double subnormals on either side of 1e-318.
+                      TextCase{0x0.00000000316a3p-1022, "1e-318"},
+                      TextCase{0x0.00000000316a2p-1022, "9.99999e-319"}));
 
 // The exact binary value decides: a seventh digit of 5 rounds up even where
 // the C library rounds a tie to even, and digits hidden beyond the
