@@ -3,6 +3,7 @@
 
 #include <cmath>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "calc/coil_calculation.h"
@@ -12,6 +13,7 @@
 #include "coil/coil_formulas.h"
 #include "coil/coil_math_instance.h"
 #include "coil/q_table.h"
+#include "numeric/coil_math_probe.h"
 
 // Every measured routine lives in another translation unit, so its constant
 // arguments cannot be folded away; only the results are kept alive. (The
@@ -26,25 +28,40 @@ constexpr float kWorstL = 0.05f;
 constexpr float kWorstD = 50.0f;
 constexpr float kWorstN = 1.0f;
 
-// Exactly the sines and square roots that Inductance(kWorstL, kWorstD, ...)
-// evaluates, on the same arguments, prepared beforehand so that running it
-// costs those calls and nothing else.
+// Takes down the argument of every sine and square root the refinement
+// evaluates, in order.
+class SineRecorder final : public EllipticProbe {
+  public:
+    void Integrand(double t, double radicand) override {
+        sineArgs.push_back(t);
+        rootArgs.push_back(radicand);
+    }
+    void SingularEndSine(double phi) override { singularSineArgs.push_back(phi); }
+
+    std::vector<double> sineArgs;
+    std::vector<double> rootArgs;
+    std::vector<double> singularSineArgs;
+};
+
+// Exactly the sines and square roots that Inductance(L, D, ...) evaluates,
+// on the same arguments, prepared beforehand so that running it costs those
+// calls and nothing else. The arguments come from the real refinement (its
+// probed form), so its pass counts and constants are the code's own.
 class RefinementFloor {
   public:
     RefinementFloor(float L, float D) {
+        // The modulus as Inductance forms it, D squared in single precision.
         const float D2 = D * D;
         const double h2 = static_cast<double>(L) * L + D2;
-        double k = D / std::sqrt(h2);
-        if (k > 1) k = 1.0 / k;
+        const double k = D / std::sqrt(h2);
         extraRoot_ = h2;
-        // Both integrals at the coil amplitude: the core at the half period,
-        // then at the reflected amplitude. Pass counts as the refinement
-        // makes them for this coil.
-        const double reflected = 3.1415926 - 1.57079632;
-        AddCore(k, 1.5707963, 9);
-        AddCore(k, reflected, 9);
-        AddCore(k, 1.5707963, 11);
-        AddCore(k, reflected, 11);
+        // Both integrals at the coil amplitude, as Inductance takes them.
+        SineRecorder recorder;
+        ProbedEllipticF(k, 1.57079632, recorder);
+        ProbedEllipticE(k, 1.57079632, recorder);
+        sineArgs_ = std::move(recorder.sineArgs);
+        rootArgs_ = std::move(recorder.rootArgs);
+        singularSineArgs_ = std::move(recorder.singularSineArgs);
     }
 
     void Run() const {
@@ -52,30 +69,16 @@ class RefinementFloor {
             benchmark::DoNotOptimize(std::sin(sineArgs_[i]));
             benchmark::DoNotOptimize(std::sqrt(rootArgs_[i]));
         }
+        for (double t : singularSineArgs_) benchmark::DoNotOptimize(std::sin(t));
         benchmark::DoNotOptimize(std::sqrt(extraRoot_));
     }
 
-    std::size_t Sines() const { return sineArgs_.size(); }
+    std::size_t Sines() const { return sineArgs_.size() + singularSineArgs_.size(); }
 
   private:
-    void AddCore(double k, double phi, int passes) {
-        Add(k, phi);
-        double h = phi;
-        int n = 1;
-        for (int p = 0; p < passes; ++p) {
-            for (int i = 0; i < n; ++i) Add(k, (i + 0.5) * h);
-            h = h * 0.5;
-            n = 2 * n;
-        }
-    }
-    void Add(double k, double t) {
-        const double s = std::sin(t);
-        sineArgs_.push_back(t);
-        rootArgs_.push_back(1.0 - ((s * s) * k) * k);
-    }
-
     std::vector<double> sineArgs_;
     std::vector<double> rootArgs_;
+    std::vector<double> singularSineArgs_;
     double extraRoot_ = 0;
 };
 

@@ -1,6 +1,8 @@
 #include <cmath>
+#include <limits>
 
 #include "numeric/coil_math.h"
+#include "numeric/coil_math_probe.h"
 
 namespace {
 
@@ -8,54 +10,79 @@ namespace {
 constexpr double kPeriod = 3.1415926;
 constexpr double kHalfPeriod = 1.5707963;
 
-double FirstKindIntegrand(double k, double t) {
-    const double s = std::sin(t);
-    const double c = std::sqrt(1.0 - ((s * s) * k) * k);
-    // Written so that a NaN root also takes the cap.
-    if (c > 1e-35) return 1.0 / c;
-    return 1e35;
-}
+// A folded amplitude ends every refinement by pass 12 (the second kind's
+// step limit); the bound only stops a core handed a huge amplitude directly,
+// and keeps the number of new points (2^19 in pass 20) within an int.
+constexpr int kMaxPasses = 20;
 
-double SecondKindIntegrand(double k, double t) {
-    const double s = std::sin(t);
-    return std::sqrt(1.0 - ((s * s) * k) * k);
-}
+// Below this amplitude the folding reproduces, bit for bit, the loop that
+// subtracted one period at a time.
+constexpr double kStepwiseFoldLimit = 16777216.0;  // 2^24
 
-// One pass of the refinement: the sum of the integrand over the midpoints of
-// the n intervals of width h. i + 0.5 is carried as a double; it stays exact.
-template <double (*Integrand)(double, double)>
-double MidpointSum(double k, double h, int n) {
-    double sum = 0.0;
-    double i = 0.5;
-    for (int count = 0; count < n; ++count) {
-        sum = sum + Integrand(k, i * h);
-        i = i + 1.0;
+// The probe of CCoilMath's own operations: does nothing, and inlines away.
+struct NoProbe {
+    void Integrand(double, double) {}
+    void SingularEndSine(double) {}
+    void CoreReturned(int) {}
+};
+
+struct FirstKind {
+    static constexpr bool kHasSingularEnd = true;
+    static constexpr double kStepLimit = 0.01;
+
+    static double Value(double radicand) {
+        const double c = std::sqrt(radicand);
+        // Written so that a NaN root also takes the cap.
+        if (c > 1e-35) return 1.0 / c;
+        return 1e35;
     }
-    return sum;
-}
 
-bool RelativelyConverged(double s, double previous) {
-    return std::fabs(s) * 1e-7 > std::fabs(s - previous);
-}
+    static bool Converged(double s, double previous) {
+        return std::fabs(s) * 1e-7 > std::fabs(s - previous);
+    }
+};
 
-bool AbsolutelyConverged(double s, double previous) { return std::fabs(s - previous) < 1e-7; }
+struct SecondKind {
+    static constexpr bool kHasSingularEnd = false;
+    static constexpr double kStepLimit = 0.001;
+
+    static double Value(double radicand) { return std::sqrt(radicand); }
+
+    static bool Converged(double s, double previous) { return std::fabs(s - previous) < 1e-7; }
+};
+
+template <class Kind, class Probe>
+double Integrand(double k, double t, Probe& probe) {
+    const double s = std::sin(t);
+    const double radicand = 1.0 - ((s * s) * k) * k;
+    probe.Integrand(t, radicand);
+    return Kind::Value(radicand);
+}
 
 // Trapezoid sums on ever halved intervals, combined into Simpson sums, until
-// the test holds or the spacing just refined falls below the step limit.
-// The limit is an argument: clang 14 takes no floating-point template
-// parameters.
-template <double (*Integrand)(double, double), bool (*Converged)(double, double)>
-double Refine(double k, double phi, double stepLimit) {
+// the test holds, the spacing just refined falls below the step limit, or
+// the pass bound is reached.
+template <class Kind, class Probe>
+double Refine(double k, double phi, Probe& probe) {
     double h = phi;
     int n = 1;
-    double t = (Integrand(k, phi) + 1.0) * phi * 0.5;
+    double t = (Integrand<Kind>(k, phi, probe) + 1.0) * phi * 0.5;
     double previous = t;
-    for (;;) {
-        const double m = MidpointSum<Integrand>(k, h, n);
+    for (int pass = 1;; ++pass) {
+        // The integrand at the midpoints of the n intervals of width h;
+        // i + 0.5 is carried as a double and stays exact.
+        double m = 0.0;
+        double i = 0.5;
+        for (int count = 0; count < n; ++count) {
+            m = m + Integrand<Kind>(k, i * h, probe);
+            i = i + 1.0;
+        }
         const double refined = (m * h + t) * 0.5;
         const double s = (4.0 * refined - t) * 0.3333333333333333;
-        if (Converged(s, previous)) return s;
-        if (h < stepLimit) return s;
+        if (Kind::Converged(s, previous) || h < Kind::kStepLimit || pass == kMaxPasses) {
+            probe.CoreReturned(pass);
+            return s;
+        }
         t = refined;
         h = h * 0.5;
         previous = s;
@@ -63,30 +90,98 @@ double Refine(double k, double phi, double stepLimit) {
     }
 }
 
-template <double (*Core)(double, double)>
-double Fold(double k, double phi) {
+template <class Kind, class Probe>
+double Core(double k, double phi, Probe& probe) {
+    if (!std::isfinite(phi)) {
+        probe.CoreReturned(0);
+        return std::numeric_limits<double>::quiet_NaN();
+    }
+    if constexpr (Kind::kHasSingularEnd) {
+        if (1.0 - k < 1e-20) {
+            probe.SingularEndSine(phi);
+            if (std::fabs(std::sin(phi) - 1.0) < 1e-20) {
+                probe.CoreReturned(0);
+                return 1e10;
+            }
+        }
+    }
+    return Refine<Kind>(k, phi, probe);
+}
+
+// Removes whole periods from 0 <= a < 2^24 exactly as the loop
+//     while (a >= kPeriod) { a = a - kPeriod; m = m + 1; }
+// does, with that loop's rounding in every subtraction, but in a few steps
+// per binade instead of one step per period. In a binade [2^e, 2^(e+1)),
+// whose doubles are the multiples of u = 2^(e-52), a subtraction of kPeriod
+// whose exact result stays in the binade gives exactly a - q, q being the
+// multiple of u nearest to kPeriod (unique unless kPeriod lies halfway
+// between two, as it does for e = 3). So all but the last few steps of a
+// binade can be taken at once.
+void RemovePeriodsStepwise(double& a, double& m) {
+    while (a >= kPeriod) {
+        double next = a - kPeriod;  // one step as the loop takes it
+        m = m + 1.0;
+        const int e = std::ilogb(a);
+        if (std::ilogb(next) == e) {
+            // Within one binade a - next is exact (Sterbenz) and is that q
+            // (or kPeriod lies halfway); q - kPeriod is exact too.
+            const double q = a - next;
+            const double u = std::ldexp(1.0, e - 52);
+            if (std::fabs(q - kPeriod) * 2.0 < u) {
+                // j more steps from next. The exact result of the last,
+                // next - (j - 1)*q - kPeriod, is at least next - j*q - u/2,
+                // and the floor, less 2 for the rounding of the quotient,
+                // keeps that at least low + q - u/2: every step stays in the
+                // binade. j*q and next - j*q are multiples of u below
+                // 2^(e+1), so both are exact.
+                const double low = std::ldexp(1.0, e);
+                const double j = std::floor((next - low) / q) - 2.0;
+                if (j > 0.0) {
+                    next = next - j * q;
+                    m = m + j;
+                }
+            }
+        }
+        a = next;
+    }
+}
+
+// Removes whole periods from a >= 2^24 in one step: the exact remainder,
+// and the period count as a double (exact below about 2^50 periods).
+void RemovePeriodsAtOnce(double& a, double& m) {
+    const double r = std::fmod(a, kPeriod);
+    m = std::round((a - r) / kPeriod);
+    a = r;
+}
+
+template <class Kind, class Probe>
+double Fold(double k, double phi, Probe& probe) {
     if (k < 0) k = -k;
     if (k > 1) k = 1.0 / k;
 
+    if (std::isnan(phi)) return phi;
+    if (std::isinf(phi)) return std::isnan(k) ? k : phi;
+
     double a = std::fabs(phi);
-    int m = 0;
-    while (a >= kPeriod) {
-        a = a - kPeriod;
-        m = m + 1;
+    double m = 0.0;
+    if (a < kStepwiseFoldLimit) {
+        RemovePeriodsStepwise(a, m);
+    } else {
+        RemovePeriodsAtOnce(a, m);
     }
     double sign = 1.0;
     if (a >= kHalfPeriod) {
         a = kPeriod - a;
-        m = m + 1;
+        m = m + 1.0;
         sign = -1.0;
     }
 
     double r;
-    if (m == 0) {
-        r = Core(k, a);
+    if (m == 0.0) {
+        r = Core<Kind>(k, a, probe);
     } else {
-        const double halfPeriodValue = Core(k, kHalfPeriod);
-        r = Core(k, a) * sign + (m * halfPeriodValue) * 2.0;
+        const double halfPeriodValue = Core<Kind>(k, kHalfPeriod, probe);
+        r = Core<Kind>(k, a, probe) * sign + (m * halfPeriodValue) * 2.0;
     }
     if (phi < 0) r = -r;
     return r;
@@ -95,14 +190,37 @@ double Fold(double k, double phi) {
 }  // namespace
 
 double CCoilMath::EllipticFCore(double k, double phi) {
-    if (1.0 - k < 1e-20 && std::fabs(std::sin(phi) - 1.0) < 1e-20) return 1e10;
-    return Refine<FirstKindIntegrand, RelativelyConverged>(k, phi, 0.01);
+    NoProbe probe;
+    return Core<FirstKind>(k, phi, probe);
 }
 
 double CCoilMath::EllipticECore(double k, double phi) {
-    return Refine<SecondKindIntegrand, AbsolutelyConverged>(k, phi, 0.001);
+    NoProbe probe;
+    return Core<SecondKind>(k, phi, probe);
 }
 
-double CCoilMath::EllipticF(double k, double phi) const { return Fold<EllipticFCore>(k, phi); }
+double CCoilMath::EllipticF(double k, double phi) const {
+    NoProbe probe;
+    return Fold<FirstKind>(k, phi, probe);
+}
 
-double CCoilMath::EllipticE(double k, double phi) const { return Fold<EllipticECore>(k, phi); }
+double CCoilMath::EllipticE(double k, double phi) const {
+    NoProbe probe;
+    return Fold<SecondKind>(k, phi, probe);
+}
+
+double ProbedEllipticF(double k, double phi, EllipticProbe& probe) {
+    return Fold<FirstKind>(k, phi, probe);
+}
+
+double ProbedEllipticE(double k, double phi, EllipticProbe& probe) {
+    return Fold<SecondKind>(k, phi, probe);
+}
+
+double ProbedEllipticFCore(double k, double phi, EllipticProbe& probe) {
+    return Core<FirstKind>(k, phi, probe);
+}
+
+double ProbedEllipticECore(double k, double phi, EllipticProbe& probe) {
+    return Core<SecondKind>(k, phi, probe);
+}

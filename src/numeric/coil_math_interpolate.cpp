@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <limits>
 
 #include "numeric/coil_math.h"
 
@@ -6,6 +7,8 @@ namespace {
 
 // The window of 2-D interpolation on one axis. An argument equal to an inner
 // node belongs to the interval that node begins (unlike the 1-D scan).
+// Needs n >= 1. A NaN argument passes neither end test and bisects down to
+// the first interval; with a single node the bisection has nothing to do.
 void AxisWindow(const double* nodes, int n, double v, int& first, int& last) {
     if (v <= nodes[0]) {
         first = 0;
@@ -16,7 +19,7 @@ void AxisWindow(const double* nodes, int n, double v, int& first, int& last) {
     } else {
         int lo = 0;
         int hi = n - 1;
-        while (hi - lo != 1) {
+        while (hi - lo > 1) {
             const int mid = (lo + hi) / 2;
             if (v >= nodes[mid]) {
                 lo = mid;
@@ -59,6 +62,7 @@ double CCoilMath::Interpolate1D(const double* xs, const double* ys, int n, doubl
 
 double CCoilMath::Interpolate2D(const double* xs, const double* ys, const double* z, int nx, int ny,
                                 double x, double y) const {
+    if (nx < 1 || ny < 1) return std::numeric_limits<double>::quiet_NaN();
     int xFirst, xLast, yFirst, yLast;
     AxisWindow(xs, nx, x, xFirst, xLast);
     AxisWindow(ys, ny, y, yFirst, yLast);

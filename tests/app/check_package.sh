@@ -12,7 +12,8 @@ mkdir -p "$work"
 }
 deb=$(ls "$work"/*.deb 2>/dev/null | head -n 1)
 [ -n "$deb" ] || { echo "FAIL: no package made"; exit 1; }
-dpkg-deb -c "$deb" | grep -q '/usr/share/doc/lumivex/copyright$' || {
+listing=$(dpkg-deb -c "$deb")
+grep -q '/usr/share/doc/lumivex/copyright$' <<<"$listing" || {
     echo "FAIL: the package has no copyright file"
     exit 1
 }

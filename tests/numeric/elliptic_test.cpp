@@ -1,9 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <cfloat>
 #include <cmath>
+#include <limits>
 #include <numbers>
 
 #include "numeric/coil_math.h"
+#include "numeric/coil_math_probe.h"
+#include "pass_recorder.h"
+#include "same_bits.h"
 #include "significant_digits.h"
 
 namespace {
@@ -84,6 +89,118 @@ TEST(EllipticTest, FirstKindCapsIntegrandThatIsNotANumber) {
     const double value = CCoilMath::EllipticFCore(2.0, 1.0);
     EXPECT_TRUE(std::isfinite(value));
     EXPECT_GT(value, 1e30);
+}
+
+constexpr double kInf = std::numeric_limits<double>::infinity();
+constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+
+// The outer operation of the given kind.
+double Outer(Kind kind, double k, double phi) {
+    const CCoilMath math;
+    return kind == Kind::F ? math.EllipticF(k, phi) : math.EllipticE(k, phi);
+}
+
+TEST(EllipticTest, InfiniteAmplitudeGivesInfinityOfItsSign) {
+    // Used to loop for ever. Both integrals grow without bound with the
+    // amplitude; their limit is returned at once.
+    for (Kind kind : {Kind::F, Kind::E}) {
+        for (double k : {0.0, 0.5, 1.0, 2.0, -0.5}) {
+            EXPECT_EQ(Outer(kind, k, kInf), kInf) << k;
+            EXPECT_EQ(Outer(kind, k, -kInf), -kInf) << k;
+        }
+        EXPECT_TRUE(std::isnan(Outer(kind, kNaN, kInf)));
+        EXPECT_TRUE(std::isnan(Outer(kind, kNaN, -kInf)));
+    }
+}
+
+TEST(EllipticTest, NaNAmplitudeGivesNaN) {
+    // Used to loop for ever in the refinement.
+    for (Kind kind : {Kind::F, Kind::E}) {
+        for (double k : {0.0, 0.5, 1.0, kNaN}) {
+            EXPECT_TRUE(std::isnan(Outer(kind, k, kNaN))) << k;
+            EXPECT_TRUE(std::isnan(Outer(kind, k, -kNaN))) << k;
+        }
+    }
+}
+
+TEST(EllipticTest, LargeAmplitudeIsFoldedInOneStepWithoutOverflow) {
+    // EllipticF(0.5, 1e10) overflowed the int period count (negative in an
+    // optimised build); from about 2^54 on the folding loop never ended.
+    // Each period adds twice the core's value at the half period.
+    for (Kind kind : {Kind::F, Kind::E}) {
+        const double half = kind == Kind::F ? CCoilMath::EllipticFCore(0.5, 1.5707963)
+                                            : CCoilMath::EllipticECore(0.5, 1.5707963);
+        for (double phi : {16777216.0, 6.75e9, 1e10, 0x1p54, 0x1p60, 1e300}) {
+            const double expected = phi / 3.1415926 * 2.0 * half;
+            const double actual = Outer(kind, 0.5, phi);
+            EXPECT_GT(actual, 0.0) << phi;
+            // The remainder's part is below the value of one half period.
+            EXPECT_NEAR(actual, expected, 2.0 * half + expected * 1e-12) << phi;
+            EXPECT_EQ(Outer(kind, 0.5, -phi), -actual) << phi;
+        }
+    }
+    // Where the value itself exceeds the double range it overflows to
+    // infinity; the second kind stays below it.
+    EXPECT_EQ(CCoilMath().EllipticF(0.5, DBL_MAX), kInf);
+    EXPECT_TRUE(std::isfinite(CCoilMath().EllipticE(0.5, DBL_MAX)));
+}
+
+TEST(EllipticTest, LargeAmplitudeJoinsTheStepwiseFolding) {
+    // Just below 2^24 every period is still removed with the rounding of the
+    // old loop, whose remainder drifts by less than 3e-3; from 2^24 up the
+    // remainder is exact. The two meet within that drift.
+    for (Kind kind : {Kind::F, Kind::E}) {
+        const double below = Outer(kind, 0.5, std::nextafter(16777216.0, 0.0));
+        const double at = Outer(kind, 0.5, 16777216.0);
+        EXPECT_NEAR(below, at, 3e-3) << (kind == Kind::F ? "F" : "E");
+    }
+}
+
+TEST(EllipticTest, CoreGivesNaNForAmplitudeThatIsNotFinite) {
+    // Each of these used to refine for ever.
+    for (double phi : {kNaN, kInf, -kInf}) {
+        for (double k : {0.0, 0.5, 1.0}) {
+            EXPECT_TRUE(std::isnan(CCoilMath::EllipticFCore(k, phi))) << k << ", " << phi;
+            EXPECT_TRUE(std::isnan(CCoilMath::EllipticECore(k, phi))) << k << ", " << phi;
+        }
+    }
+}
+
+TEST(EllipticTest, CoreEndsByPassTwentyForLargeAmplitude) {
+    // A large amplitude handed straight to a core refined for many seconds
+    // (and its point count, an int, overflowed in pass 32). The refinement
+    // now ends in pass 20 at the latest, after 2^20 integrand evaluations.
+    {
+        PassRecorder probe;
+        const double value = ProbedEllipticFCore(0.5, 1e6, probe);
+        EXPECT_EQ(probe.lastPass, 20);
+        EXPECT_EQ(probe.evaluations, 1L << 20);
+        EXPECT_TRUE(SameBits(value, CCoilMath::EllipticFCore(0.5, 1e6)));
+    }
+    {
+        PassRecorder probe;
+        const double value = ProbedEllipticECore(0.5, 1e6, probe);
+        EXPECT_EQ(probe.lastPass, 20);
+        EXPECT_EQ(probe.evaluations, 1L << 20);
+        EXPECT_TRUE(SameBits(value, CCoilMath::EllipticECore(0.5, 1e6)));
+    }
+    for (double phi : {1e300, DBL_MAX}) {
+        PassRecorder f, e;
+        ProbedEllipticFCore(0.5, phi, f);
+        ProbedEllipticECore(0.5, phi, e);
+        EXPECT_EQ(f.lastPass, 20) << phi;
+        EXPECT_EQ(e.lastPass, 20) << phi;
+    }
+}
+
+TEST(EllipticTest, ProbedOperationsGiveTheSameBits) {
+    for (const EllipticCase& c : kCases) {
+        PassRecorder probe;
+        const double probed = c.kind == Kind::F ? ProbedEllipticF(c.k, c.phi, probe)
+                                                : ProbedEllipticE(c.k, c.phi, probe);
+        EXPECT_TRUE(SameBits(probed, Outer(c.kind, c.k, c.phi))) << c.note;
+        EXPECT_GE(probe.coreCalls, 1) << c.note;
+    }
 }
 
 }  // namespace

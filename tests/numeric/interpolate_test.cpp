@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
+
 #include "coil/capacitance_table.h"
 #include "coil/q_table.h"
 #include "numeric/coil_math.h"
@@ -102,6 +105,62 @@ TEST_F(InterpolateTest, QTable) {
                                                  kQPitchCount, kQShapeCount, c.x, c.y);
         EXPECT_TRUE(MatchesToDigits(actual, c.expected, 6)) << c.x << ", " << c.y;
     }
+}
+
+constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+
+TEST_F(InterpolateTest, TwoDimensionalSingleNodeAxisWithNaNArgumentEnds) {
+    // An axis of one node with a NaN argument used to bisect for ever. An
+    // axis of one node now takes no part, like Interpolate1D with n = 1.
+    const double x1[] = {2.0};
+    const double y1[] = {5.0};
+    const double z11[] = {7.0};
+    EXPECT_EQ(math.Interpolate2D(x1, y1, z11, 1, 1, kNaN, kNaN), 7.0);
+    EXPECT_EQ(math.Interpolate2D(x1, y1, z11, 1, 1, kNaN, 3.0), 7.0);
+    EXPECT_EQ(math.Interpolate2D(x1, y1, z11, 1, 1, 3.0, kNaN), 7.0);
+
+    // One node on one axis, several on the other.
+    const double xs[] = {0.0, 1.0, 2.0, 3.0};
+    const double z41[] = {0.0, 1.0, 4.0, 9.0};
+    EXPECT_EQ(math.Interpolate2D(xs, y1, z41, 4, 1, 1.5, kNaN), 2.25);
+    EXPECT_TRUE(std::isnan(math.Interpolate2D(xs, y1, z41, 4, 1, kNaN, kNaN)));
+    EXPECT_EQ(math.Interpolate2D(x1, xs, z41, 1, 4, kNaN, 1.5), 2.25);
+    EXPECT_TRUE(std::isnan(math.Interpolate2D(x1, xs, z41, 1, 4, kNaN, kNaN)));
+}
+
+TEST_F(InterpolateTest, TwoDimensionalNaNArgumentGivesNaN) {
+    for (double x : {kNaN, 0.5}) {
+        for (double y : {kNaN, 3.0}) {
+            if (x == x && y == y) continue;
+            EXPECT_TRUE(std::isnan(math.Interpolate2D(QPitchNodes, QShapeNodes, QCoefficients,
+                                                      kQPitchCount, kQShapeCount, x, y)))
+                << x << ", " << y;
+        }
+    }
+}
+
+TEST_F(InterpolateTest, TwoDimensionalNodeCountBelowOneGivesNaN) {
+    // Used to read before and after the tables. No table is read now.
+    const double nodes[] = {0.0, 1.0};
+    const double z[] = {1.0, 2.0, 3.0, 4.0};
+    for (int count : {0, -1, -1000}) {
+        EXPECT_TRUE(std::isnan(math.Interpolate2D(nullptr, nodes, nullptr, count, 2, 0.5, 0.5)));
+        EXPECT_TRUE(std::isnan(math.Interpolate2D(nodes, nullptr, nullptr, 2, count, 0.5, 0.5)));
+        EXPECT_TRUE(std::isnan(math.Interpolate2D(nullptr, nullptr, nullptr, count, count, 0, 0)));
+    }
+    EXPECT_EQ(math.Interpolate2D(nodes, nodes, z, 2, 2, 1.0, 1.0), 4.0);
+}
+
+TEST_F(InterpolateTest, OneDimensionalNaNArgumentEnds) {
+    // The one-dimensional scan never looped, but holds it: NaN, except for
+    // a single node, whose value is the result whatever the argument.
+    const double xs[] = {0.0, 1.0, 2.0, 3.0, 4.0};
+    const double ys[] = {1.0, 2.0, 3.0, 4.0, 5.0};
+    EXPECT_EQ(math.Interpolate1D(xs, ys, 1, kNaN), 1.0);
+    for (int n : {2, 3, 5}) EXPECT_TRUE(std::isnan(math.Interpolate1D(xs, ys, n, kNaN))) << n;
+    EXPECT_TRUE(
+        std::isnan(math.Interpolate1D(CapRatioNodes, CapCoefficients, kCapTableSize, kNaN)));
+    EXPECT_EQ(math.Interpolate1D(nullptr, nullptr, -1, kNaN), 0.0);
 }
 
 }  // namespace
