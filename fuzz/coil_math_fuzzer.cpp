@@ -18,15 +18,6 @@ namespace {
 
 constexpr double kHalfPeriod = 1.5707963;
 
-// The amplitude fold does not yet return for these; they stay out until it does.
-bool AmplitudeKnownToHang(double phi) { return !std::isfinite(phi) || std::fabs(phi) > 1e6; }
-
-// Nor does the window search of a one-node axis with NaN, and an axis
-// without nodes is read all the same.
-bool AxisKnownToFail(const std::vector<double>& nodes, double v) {
-    return nodes.empty() || (nodes.size() == 1 && (std::isnan(v) || std::isnan(nodes[0])));
-}
-
 double AnyDouble(FuzzedDataProvider& in) {
     return std::bit_cast<double>(in.ConsumeIntegral<std::uint64_t>());
 }
@@ -51,7 +42,6 @@ std::string Args(double a, double b) { return CPrint("%a", a) + ", " + CPrint("%
 void Elliptic(FuzzedDataProvider& in) {
     const double k = AnyDouble(in);
     const double phi = AnyDouble(in);
-    if (AmplitudeKnownToHang(phi)) return;
     const CCoilMath math;
     const double f = math.EllipticF(k, phi);
     const double e = math.EllipticE(k, phi);
@@ -78,6 +68,14 @@ void Cores(FuzzedDataProvider& in) {
     Require(e >= 0 && e <= phi + slack, "the second kind lies between 0 and phi", Args(k, phi));
 }
 
+// Handed straight to a core, any amplitude must end too.
+void RawCores(FuzzedDataProvider& in) {
+    const double k = AnyDouble(in);
+    const double phi = AnyDouble(in);
+    CCoilMath::EllipticFCore(k, phi);
+    CCoilMath::EllipticECore(k, phi);
+}
+
 void RawInterpolate1D(FuzzedDataProvider& in) {
     const int n = in.ConsumeIntegralInRange(-1, 20);
     const std::vector<double> xs = AnyDoubles(in, n);
@@ -93,7 +91,6 @@ void RawInterpolate2D(FuzzedDataProvider& in) {
     const std::vector<double> z = AnyDoubles(in, std::max(nx, 0) * std::max(ny, 0));
     const double x = AnyDouble(in);
     const double y = AnyDouble(in);
-    if (AxisKnownToFail(xs, x) || AxisKnownToFail(ys, y)) return;
     CCoilMath().Interpolate2D(xs.data(), ys.data(), z.data(), nx, ny, x, y);
 }
 
@@ -168,7 +165,7 @@ void CubicInterpolate2D(FuzzedDataProvider& in) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     FuzzedDataProvider in(data, size);
-    switch (in.ConsumeIntegralInRange(0, 5)) {
+    switch (in.ConsumeIntegralInRange(0, 6)) {
         case 0:
             Elliptic(in);
             break;
@@ -183,6 +180,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             break;
         case 4:
             CubicInterpolate1D(in);
+            break;
+        case 5:
+            RawCores(in);
             break;
         default:
             CubicInterpolate2D(in);
