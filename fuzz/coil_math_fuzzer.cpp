@@ -1,5 +1,7 @@
 // The numerical routines on arbitrary doubles, NaN and infinities included:
 // every call must return (the run's -timeout) without undefined behaviour.
+// The cores on amplitudes outside the fold's range, slow by design, have a
+// target of their own (elliptic_core) so as not to starve these.
 #include <fuzzer/FuzzedDataProvider.h>
 
 #include <algorithm>
@@ -66,14 +68,6 @@ void Cores(FuzzedDataProvider& in) {
     Require(f >= phi - slack && std::isfinite(f), "the first kind is finite and at least phi",
             Args(k, phi));
     Require(e >= 0 && e <= phi + slack, "the second kind lies between 0 and phi", Args(k, phi));
-}
-
-// Handed straight to a core, any amplitude must end too.
-void RawCores(FuzzedDataProvider& in) {
-    const double k = AnyDouble(in);
-    const double phi = AnyDouble(in);
-    CCoilMath::EllipticFCore(k, phi);
-    CCoilMath::EllipticECore(k, phi);
 }
 
 void RawInterpolate1D(FuzzedDataProvider& in) {
@@ -165,7 +159,7 @@ void CubicInterpolate2D(FuzzedDataProvider& in) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     FuzzedDataProvider in(data, size);
-    switch (in.ConsumeIntegralInRange(0, 6)) {
+    switch (in.ConsumeIntegralInRange(0, 5)) {
         case 0:
             Elliptic(in);
             break;
@@ -180,9 +174,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             break;
         case 4:
             CubicInterpolate1D(in);
-            break;
-        case 5:
-            RawCores(in);
             break;
         default:
             CubicInterpolate2D(in);
