@@ -14,6 +14,7 @@
 #include "coil/coil_math_instance.h"
 #include "coil/q_table.h"
 #include "numeric/coil_math_probe.h"
+#include "numeric/sine.h"
 
 // Every measured routine lives in another translation unit, so its constant
 // arguments cannot be folded away; only the results are kept alive. (The
@@ -66,10 +67,10 @@ class RefinementFloor {
 
     void Run() const {
         for (std::size_t i = 0; i < sineArgs_.size(); ++i) {
-            benchmark::DoNotOptimize(std::sin(sineArgs_[i]));
+            benchmark::DoNotOptimize(Sine(sineArgs_[i]));
             benchmark::DoNotOptimize(std::sqrt(rootArgs_[i]));
         }
-        for (double t : singularSineArgs_) benchmark::DoNotOptimize(std::sin(t));
+        for (double t : singularSineArgs_) benchmark::DoNotOptimize(Sine(t));
         benchmark::DoNotOptimize(std::sqrt(extraRoot_));
     }
 

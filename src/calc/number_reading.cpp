@@ -1,11 +1,12 @@
 #include "calc/number_reading.h"
 
-#include <charconv>
 #include <cmath>
 #include <cstddef>
 #include <limits>
 #include <string>
-#include <system_error>
+#include <utility>
+
+#include "calc/decimal_conversion.h"
 
 namespace {
 
@@ -59,28 +60,25 @@ std::optional<Scanned> ScanNumber(std::string_view text) {
         ++pos;
     }
 
-    // Normalised copy for from_chars: digits, point, 'e' and the exponent.
-    std::string number;
+    // The significant digits, and the decimal exponent of the last one.
+    std::string digits;
+    long exponent = 0;
     int digitCount = 0;
-    int integerDigits = 0;
-    int firstNonZero = -1;
     bool point = false;
     for (; pos < text.size(); ++pos) {
         const char c = text[pos];
         if (IsDigit(c)) {
-            if (firstNonZero < 0 && c != '0') firstNonZero = digitCount;
             ++digitCount;
-            if (!point) ++integerDigits;
+            if (!digits.empty() || c != '0') digits += c;
+            if (point) --exponent;
         } else if (c == '.' && !point) {
             point = true;
         } else {
             break;
         }
-        number += c;
     }
     if (digitCount == 0) return std::nullopt;
 
-    long exponent = 0;
     if (pos < text.size() &&
         (text[pos] == 'e' || text[pos] == 'E' || text[pos] == 'd' || text[pos] == 'D')) {
         std::size_t probe = pos + 1;
@@ -90,24 +88,16 @@ std::optional<Scanned> ScanNumber(std::string_view text) {
             ++probe;
         }
         if (probe < text.size() && IsDigit(text[probe])) {
+            long written = 0;
             for (; probe < text.size() && IsDigit(text[probe]); ++probe) {
-                if (exponent < kExponentCap) exponent = exponent * 10 + (text[probe] - '0');
+                if (written < kExponentCap) written = written * 10 + (text[probe] - '0');
             }
-            if (exponentNegative) exponent = -exponent;
-            number += 'e';
-            number += std::to_string(exponent);
+            exponent += exponentNegative ? -written : written;
             pos = probe;
         }
     }
 
-    double value = 0.0;
-    const auto result = std::from_chars(number.data(), number.data() + number.size(), value);
-    if (result.ec == std::errc::result_out_of_range) {
-        // Only a nonzero significand gets here; its decimal exponent tells
-        // overflow from underflow.
-        const long decimalExponent = exponent + integerDigits - 1 - firstNonZero;
-        value = decimalExponent > 0 ? std::numeric_limits<double>::infinity() : 0.0;
-    }
+    const double value = NearestDouble({std::move(digits), exponent});
     return Scanned{negative ? -value : value, text.substr(pos)};
 }
 

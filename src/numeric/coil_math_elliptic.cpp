@@ -3,6 +3,7 @@
 
 #include "numeric/coil_math.h"
 #include "numeric/coil_math_probe.h"
+#include "numeric/sine.h"
 
 namespace {
 
@@ -53,7 +54,7 @@ struct SecondKind {
 
 template <class Kind, class Probe>
 double Integrand(double k, double t, Probe& probe) {
-    const double s = std::sin(t);
+    const double s = Sine(t);
     const double radicand = 1.0 - ((s * s) * k) * k;
     probe.Integrand(t, radicand);
     return Kind::Value(radicand);
@@ -99,7 +100,7 @@ double Core(double k, double phi, Probe& probe) {
     if constexpr (Kind::kHasSingularEnd) {
         if (1.0 - k < 1e-20) {
             probe.SingularEndSine(phi);
-            if (std::fabs(std::sin(phi) - 1.0) < 1e-20) {
+            if (std::fabs(Sine(phi) - 1.0) < 1e-20) {
                 probe.CoreReturned(0);
                 return 1e10;
             }

@@ -1,0 +1,9 @@
+// Where the built page lies: LUMIVEX_WEB_DIR, or the wasm preset's folder.
+import path from 'node:path';
+import { fileURLToPath } from 'node:url';
+
+const root = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '../..');
+export const webDir = process.env.LUMIVEX_WEB_DIR || path.join(root, 'build/wasm/site');
+export const casesPath = path.join(root, 'tests/web/cases.json');
+export const nativeOutcomes = process.env.LUMIVEX_NATIVE_OUTCOMES ||
+  path.join(root, 'build/release/tests/web/web_native_outcomes');
