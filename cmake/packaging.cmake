@@ -1,32 +1,47 @@
 # Installation layout, desktop integration and the Debian package.
-# Included from the top directory after src/app, so the Lumivex target is known here.
+# Included from the top directory after src/cli and src/app, so their targets are known here.
+
+# The command-line program and its manual page, with or without the window.
+install(TARGETS lumivex RUNTIME DESTINATION bin)
+# Debian keeps manual pages compressed.
+set(LUMIVEX_MAN_PAGE ${PROJECT_BINARY_DIR}/lumivex.1.gz)
+add_custom_command(OUTPUT ${LUMIVEX_MAN_PAGE}
+                   COMMAND gzip -9n -c ${PROJECT_SOURCE_DIR}/docs/lumivex.1 > ${LUMIVEX_MAN_PAGE}
+                   DEPENDS ${PROJECT_SOURCE_DIR}/docs/lumivex.1 VERBATIM)
+add_custom_target(lumivex_man_page ALL DEPENDS ${LUMIVEX_MAN_PAGE})
+install(FILES ${LUMIVEX_MAN_PAGE} DESTINATION share/man/man1)
 
 # One reverse-DNS id names the desktop entry, the metainfo and the icon.
 set(LUMIVEX_APP_ID org.lumivex.Lumivex)
 set(LUMIVEX_RES_DIR ${PROJECT_SOURCE_DIR}/res)
 
-configure_file(${LUMIVEX_RES_DIR}/lumivex.metainfo.xml.in
-               ${PROJECT_BINARY_DIR}/${LUMIVEX_APP_ID}.metainfo.xml @ONLY)
+if(LUMIVEX_BUILD_GUI)
+  configure_file(${LUMIVEX_RES_DIR}/lumivex.metainfo.xml.in
+                 ${PROJECT_BINARY_DIR}/${LUMIVEX_APP_ID}.metainfo.xml @ONLY)
 
-if(TARGET Lumivex)
-  install(TARGETS Lumivex RUNTIME DESTINATION bin)
-  if(WIN32)
-    enable_language(RC)
-    set(LUMIVEX_ICO_FILE ${LUMIVEX_RES_DIR}/icons/lumivex.ico)
-    configure_file(${LUMIVEX_RES_DIR}/lumivex.rc.in ${PROJECT_BINARY_DIR}/lumivex.rc @ONLY)
-    target_sources(Lumivex PRIVATE ${PROJECT_BINARY_DIR}/lumivex.rc)
+  if(TARGET Lumivex)
+    install(TARGETS Lumivex RUNTIME DESTINATION bin)
+    if(WIN32)
+      enable_language(RC)
+      set(LUMIVEX_ICO_FILE ${LUMIVEX_RES_DIR}/icons/lumivex.ico)
+      configure_file(${LUMIVEX_RES_DIR}/lumivex.rc.in ${PROJECT_BINARY_DIR}/lumivex.rc @ONLY)
+      target_sources(Lumivex PRIVATE ${PROJECT_BINARY_DIR}/lumivex.rc)
+    endif()
   endif()
+
+  install(FILES ${LUMIVEX_RES_DIR}/lumivex.desktop
+          DESTINATION share/applications RENAME ${LUMIVEX_APP_ID}.desktop)
+  install(FILES ${PROJECT_BINARY_DIR}/${LUMIVEX_APP_ID}.metainfo.xml DESTINATION share/metainfo)
+  foreach(size 16 32 48 64 128 256)
+    install(FILES ${LUMIVEX_RES_DIR}/icons/lumivex-${size}.png
+            DESTINATION share/icons/hicolor/${size}x${size}/apps RENAME ${LUMIVEX_APP_ID}.png)
+  endforeach()
+  install(FILES ${LUMIVEX_RES_DIR}/icons/lumivex.svg
+          DESTINATION share/icons/hicolor/scalable/apps RENAME ${LUMIVEX_APP_ID}.svg)
+  # The screenshot is made by a script and may not be there yet.
+  install(FILES ${PROJECT_SOURCE_DIR}/docs/screenshot.png DESTINATION share/doc/lumivex OPTIONAL)
 endif()
 
-install(FILES ${LUMIVEX_RES_DIR}/lumivex.desktop
-        DESTINATION share/applications RENAME ${LUMIVEX_APP_ID}.desktop)
-install(FILES ${PROJECT_BINARY_DIR}/${LUMIVEX_APP_ID}.metainfo.xml DESTINATION share/metainfo)
-foreach(size 16 32 48 64 128 256)
-  install(FILES ${LUMIVEX_RES_DIR}/icons/lumivex-${size}.png
-          DESTINATION share/icons/hicolor/${size}x${size}/apps RENAME ${LUMIVEX_APP_ID}.png)
-endforeach()
-install(FILES ${LUMIVEX_RES_DIR}/icons/lumivex.svg
-        DESTINATION share/icons/hicolor/scalable/apps RENAME ${LUMIVEX_APP_ID}.svg)
 # Debian wants the licence and a compressed changelog beside the docs.
 install(FILES ${LUMIVEX_RES_DIR}/debian/copyright DESTINATION share/doc/lumivex)
 find_program(LUMIVEX_GZIP gzip REQUIRED)
@@ -36,8 +51,6 @@ add_custom_command(
   DEPENDS ${LUMIVEX_RES_DIR}/debian/changelog VERBATIM)
 add_custom_target(lumivex_changelog ALL DEPENDS ${PROJECT_BINARY_DIR}/changelog.gz)
 install(FILES ${PROJECT_BINARY_DIR}/changelog.gz DESTINATION share/doc/lumivex)
-# The screenshot is made by a script and may not be there yet.
-install(FILES ${PROJECT_SOURCE_DIR}/docs/screenshot.png DESTINATION share/doc/lumivex OPTIONAL)
 
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME lumivex)
@@ -56,8 +69,12 @@ set(CPACK_DEBIAN_PACKAGE_HOMEPAGE ${LUMIVEX_MAKER_URL})
 set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "Lumivex computes the inductance, the self-capacitance, the unloaded Q and
 the self-resonant frequency of a single-layer air-core coil wound with round
 wire from its winding length, coil and wire diameters, number of turns and
-working frequency.")
+working frequency. The lumivex command gives the same results for one coil
+or for batches of coils in CSV or JSON Lines files.")
+# Shared libraries (Qt for the window, libcsv3 for lumivex) come from dpkg-shlibdeps.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-# The window asks for a Song face; this one has the metrics it is laid out for.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-arphic-uming")
-include(CPack)
+if(LUMIVEX_BUILD_GUI)
+    # The window asks for a Song face; this one has the metrics it is laid out for.
+    set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-arphic-uming")
+  endif()
+  include(CPack)

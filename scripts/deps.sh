@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the build, the tests and the window need, only those missing.
+# Installs the Debian packages the build, the tests, the window and lumivex need, only those missing.
 set -euo pipefail
 
 packages=(
@@ -10,6 +10,7 @@ packages=(
   xvfb xauth xdotool
   desktop-file-utils appstream imagemagick dpkg-dev file lintian clang-format
   locales
+  libcli11-dev libcsv-dev nlohmann-json3-dev groff-base time
 )
 
 missing=()

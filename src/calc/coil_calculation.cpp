@@ -22,6 +22,7 @@ CoilOutcome CalculateCoil(const CoilInputs& in) {
 
     const double ind = Inductance(in.L, in.D, in.N);
     out.results.inductance = FormatNumber(ind);
+    out.values.inductance = ind;
 
     const double r = static_cast<double>(in.L) / in.D;
     const bool capacitanceInRange = kMinRatioCapacitance <= r && r <= kMaxRatioCapacitance;
@@ -29,12 +30,15 @@ CoilOutcome CalculateCoil(const CoilInputs& in) {
     if (capacitanceInRange) {
         cap = SelfCapacitance(in.L, in.D);
         out.results.capacitance = FormatNumber(cap);
+        out.values.capacitance = cap;
     } else {
         out.results.capacitance = kNotComputed;
     }
 
     if (r >= kMinRatioQ && static_cast<double>(in.d) * in.N / in.L >= kMinPitchRatioQ) {
-        out.results.q = FormatNumber(UnloadedQ(in.L, in.D, in.d, in.N, in.f));
+        const double q = UnloadedQ(in.L, in.D, in.d, in.N, in.f);
+        out.results.q = FormatNumber(q);
+        out.values.q = q;
     } else {
         out.results.q = kNotComputed;
     }
@@ -42,6 +46,7 @@ CoilOutcome CalculateCoil(const CoilInputs& in) {
     if (capacitanceInRange) {
         const double srf = SelfResonance(ind, cap);
         out.results.resonance = FormatNumber(srf);
+        out.values.resonance = srf;
         out.aboveResonance = in.f > srf;
     } else {
         out.results.resonance = kNotComputed;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 struct CoilInputs {
@@ -23,10 +24,19 @@ inline constexpr const char* kCapacitiveWarning =
     "输入参数不合理,线圈已经工作在容性状态!(工作频率>自谐振频率!)";
 inline constexpr const char* kNotComputed = "*****";
 
+// The unrounded numbers behind the texts; one shown as kNotComputed is absent.
+struct CoilValues {
+    double inductance = 0;              // nH
+    std::optional<double> capacitance;  // pF
+    std::optional<double> q;
+    std::optional<double> resonance;  // MHz
+};
+
 struct CoilOutcome {
     bool turnsFit = false;        // false: show kWindingMessage, change nothing
     bool aboveResonance = false;  // f > self-resonant frequency: show the warning
     CoilResults results;          // valid only when turnsFit
+    CoilValues values;            // valid only when turnsFit
 };
 
 CoilOutcome CalculateCoil(const CoilInputs& in);

@@ -51,6 +51,19 @@ TEST(CalculateCoil, ShowsTheTextsOfEachResultAndTheWarning) {
     }
 }
 
+TEST(CalculateCoil, KeepsTheUnroundedValueBehindEachText) {
+    const auto shown = [](const std::optional<double>& value) {
+        return value ? FormatNumber(*value) : std::string(kNotComputed);
+    };
+    for (const Case& c : kCases) {
+        const CoilOutcome out = CalculateCoil(c.in);
+        EXPECT_EQ(FormatNumber(out.values.inductance), out.results.inductance);
+        EXPECT_EQ(shown(out.values.capacitance), out.results.capacitance);
+        EXPECT_EQ(shown(out.values.q), out.results.q);
+        EXPECT_EQ(shown(out.values.resonance), out.results.resonance);
+    }
+}
+
 TEST(CalculateCoil, RefusesTurnsThatDoNotFitOnTheExactProduct) {
     // The float 0.1 lies just above 0.1, so N*d exceeds L unless the product
     // is wrongly rounded back to single precision.

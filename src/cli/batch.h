@@ -1,0 +1,54 @@
+#pragma once
+
+#include <cstdint>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+enum class BatchFormat { Csv, Jsonl };
+
+// The input cannot be read as the format at all: no header, a header
+// without the five columns, a first line that is not JSON.
+class BatchFileError : public std::runtime_error {
+  public:
+    BatchFileError(std::uint64_t line, const std::string& what)
+        : std::runtime_error(what), line_(line) {}
+    std::uint64_t line() const { return line_; }
+
+  private:
+    std::uint64_t line_;
+};
+
+class ByteOutput {
+  public:
+    virtual void Write(std::string_view bytes) = 0;
+
+  protected:
+    ~ByteOutput() = default;
+};
+
+class BatchProgress {
+  public:
+    virtual void Update(std::uint64_t records) = 0;
+
+  protected:
+    ~BatchProgress() = default;
+};
+
+struct BatchOptions {
+    BatchFormat format = BatchFormat::Csv;
+    unsigned jobs = 1;  // 1: all in the calling thread
+    BatchProgress* progress = nullptr;
+};
+
+struct BatchSummary {
+    std::uint64_t records = 0;
+    bool anyError = false;  // some record got an error record
+};
+
+// Reads records from the file descriptor and writes one output record for
+// each, in input order. With more than one job, a reader thread, the workers
+// and the calling thread as writer pass a fixed set of blocks between them,
+// so memory stays bounded. Throws BatchFileError, or std::system_error when
+// reading fails, or what the output throws.
+BatchSummary RunBatch(int input, ByteOutput& output, const BatchOptions& options);

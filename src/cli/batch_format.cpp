@@ -1,0 +1,118 @@
+#include "cli/batch_format.h"
+
+#include <functional>
+
+#include "cli/csv_reader.h"
+#include "cli/csv_writer.h"
+#include "cli/jsonl_writer.h"
+
+namespace {
+
+// Passes every record but the first, which the format checks itself.
+class FirstRecordSink : public RecordSink {
+  public:
+    FirstRecordSink(RecordSink& next, bool& seen, std::function<bool(const RecordView&)> check)
+        : next_(next), seen_(seen), check_(std::move(check)) {}
+
+    void Record(const RecordView& record) override {
+        if (seen_) {
+            next_.Record(record);
+            return;
+        }
+        seen_ = true;
+        if (check_(record)) next_.Record(record);
+    }
+
+  private:
+    RecordSink& next_;
+    bool& seen_;
+    std::function<bool(const RecordView&)> check_;
+};
+
+class CsvFormat : public RecordFormat {
+  public:
+    void Feed(std::string_view bytes, RecordSink& sink) override {
+        FirstRecordSink first(sink, seen_, [this](const RecordView& r) { return Header(r); });
+        reader_.Feed(bytes, first);
+    }
+
+    void Finish(RecordSink& sink) override {
+        FirstRecordSink first(sink, seen_, [this](const RecordView& r) { return Header(r); });
+        reader_.Finish(first);
+        if (!seen_) throw BatchFileError(1, "no header row: the input is empty");
+    }
+
+    std::string Preamble() const override {
+        std::string out;
+        if (reader_.StartedWithBom()) out += kUtf8Bom;
+        layout_.AppendHeader(out, lineEnd_);
+        return out;
+    }
+
+    void Write(std::string& out, const RecordView& record, RecordScratch& scratch,
+               bool& error) const override {
+        layout_.AppendRecord(out, record, lineEnd_, scratch.coil, error);
+    }
+
+  private:
+    bool Header(const RecordView& record) {
+        if (!record.problem.empty()) throw BatchFileError(record.line, std::string(record.problem));
+        if (auto problem = layout_.Read(record.fields)) {
+            throw BatchFileError(record.line,
+                                 "line " + std::to_string(record.line) + ": " + *problem);
+        }
+        // Rows end as the header row ends.
+        lineEnd_ = record.crlf ? "\r\n" : "\n";
+        return false;
+    }
+
+    CsvReader reader_;
+    CsvLayout layout_;
+    bool seen_ = false;
+    std::string_view lineEnd_ = "\n";
+};
+
+class JsonlFormat : public RecordFormat {
+  public:
+    void Feed(std::string_view bytes, RecordSink& sink) override {
+        FirstRecordSink first(sink, seen_, [this](const RecordView& r) { return First(r); });
+        reader_.Feed(bytes, first);
+    }
+
+    void Finish(RecordSink& sink) override {
+        FirstRecordSink first(sink, seen_, [this](const RecordView& r) { return First(r); });
+        reader_.Finish(first);
+    }
+
+    std::string Preamble() const override { return {}; }
+
+    void Write(std::string& out, const RecordView& record, RecordScratch& scratch,
+               bool& error) const override {
+        AppendJsonlRecord(out, record, scratch.object, scratch.coil, error);
+    }
+
+  private:
+    // A first line that is no JSON object at all says the input is not JSON
+    // Lines; later ones are bad records.
+    bool First(const RecordView& record) {
+        if (!record.problem.empty()) return true;
+        JsonObject object;
+        ParseJsonObject(record.fields[0], object);
+        if (!object.problem.empty()) {
+            std::string where = "line " + std::to_string(record.line);
+            if (object.column > 0) where += ", column " + std::to_string(object.column);
+            throw BatchFileError(record.line, where + ": not JSON Lines: " + object.problem);
+        }
+        return true;
+    }
+
+    JsonlLineReader reader_;
+    bool seen_ = false;
+};
+
+}  // namespace
+
+std::unique_ptr<RecordFormat> MakeRecordFormat(BatchFormat format) {
+    if (format == BatchFormat::Csv) return std::make_unique<CsvFormat>();
+    return std::make_unique<JsonlFormat>();
+}

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "cli/batch.h"
+#include "cli/coil_record.h"
+#include "cli/jsonl_reader.h"
+#include "cli/record.h"
+
+// What one worker keeps between records.
+struct RecordScratch {
+    CoilRecord coil;
+    JsonObject object;
+};
+
+// A record format for the batch: its reader, the check of its first record,
+// what comes before the records, and the writer of one record.
+class RecordFormat {
+  public:
+    virtual ~RecordFormat() = default;
+    // The records after the header reach the sink; throws BatchFileError.
+    virtual void Feed(std::string_view bytes, RecordSink& sink) = 0;
+    virtual void Finish(RecordSink& sink) = 0;
+    // Valid once the first record has passed Feed, or after Finish.
+    virtual std::string Preamble() const = 0;
+    virtual void Write(std::string& out, const RecordView& record, RecordScratch& scratch,
+                       bool& error) const = 0;
+};
+
+std::unique_ptr<RecordFormat> MakeRecordFormat(BatchFormat format);

@@ -1,0 +1,44 @@
+#include "cli/coil_record.h"
+
+#include "calc/number_text.h"
+#include "calc/tuning_capacitance.h"
+#include "cli/write_back.h"
+
+const char* ErrorKindName(ErrorKind kind) {
+    switch (kind) {
+        case ErrorKind::Parse:
+            return "parse";
+        case ErrorKind::Range:
+            return "range";
+        case ErrorKind::Winding:
+            return "winding";
+        case ErrorKind::Record:
+            break;
+    }
+    return "record";
+}
+
+void EvaluateCoil(const CoilInputTexts& texts, CoilRecord& out) {
+    out.error.reset();
+    out.tuning.reset();
+    const CoilInputReading reading = ReadCoilInputs(texts);
+    if (reading.failure) {
+        const InputFailure& failure = *reading.failure;
+        out.error = RecordError{
+            failure.field,
+            failure.kind == InputFailureKind::Parse ? ErrorKind::Parse : ErrorKind::Range,
+            failure.message};
+        return;
+    }
+    const CoilInputs& in = reading.values;
+    out.outcome = CalculateCoil(in);
+    if (!out.outcome.turnsFit) {
+        out.error = RecordError{std::nullopt, ErrorKind::Winding, kWindingMessage};
+        return;
+    }
+    for (std::size_t i = 0; i < kFieldColumns.size(); ++i) {
+        out.writtenBack[i] =
+            WriteBackText(TextOf(texts, kFieldColumns[i]), ValueOf(in, kFieldColumns[i]));
+    }
+    out.tuning = TuningCapacitanceOf(out.outcome, in.f);
+}

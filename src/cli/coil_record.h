@@ -1,0 +1,37 @@
+#pragma once
+
+#include <array>
+#include <optional>
+#include <string>
+
+#include "calc/coil_calculation.h"
+#include "calc/coil_input_reading.h"
+
+// Why a record has no results: the window's refusals (parse, range,
+// winding) or a record that could not be read (record).
+enum class ErrorKind { Parse, Range, Winding, Record };
+
+const char* ErrorKindName(ErrorKind kind);
+
+struct RecordError {
+    std::optional<CoilField> field;  // absent for winding and record
+    ErrorKind kind;
+    std::string message;
+};
+
+// The output fields in their order: L, D, d, N, f.
+inline constexpr std::array<CoilField, 5> kFieldColumns{CoilField::L, CoilField::D, CoilField::d,
+                                                        CoilField::N, CoilField::f};
+
+// One coil as the batch writes it: the error, or the window's results with
+// the inputs written back as the window shows them after Calculate.
+struct CoilRecord {
+    std::optional<RecordError> error;
+    std::array<std::string, 5> writtenBack;  // in kFieldColumns order
+    CoilOutcome outcome;
+    std::optional<double> tuning;  // pF
+};
+
+// What Calculate in the window makes of these texts, plus the tuning
+// capacitance.
+void EvaluateCoil(const CoilInputTexts& texts, CoilRecord& out);

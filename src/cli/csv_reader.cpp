@@ -1,0 +1,188 @@
+#include "cli/csv_reader.h"
+
+#include <csv.h>
+
+#include <string>
+#include <utility>
+
+namespace {
+
+// A CR is dropped at field edges so that CR LF ends a record like LF; a
+// lone CR ends none.
+int IsSpace(unsigned char c) { return c == '\r'; }
+int IsTerminator(unsigned char c) { return c == '\n'; }
+
+// Buffer growth in big steps keeps a long field from many reallocations.
+constexpr std::size_t kFieldBlock = 64 * 1024;
+
+constexpr std::size_t kKeepFields = 4096;
+
+std::string LineText(std::uint64_t line) { return "line " + std::to_string(line); }
+
+}  // namespace
+
+CsvReader::CsvReader(std::size_t maxRecordBytes)
+    : parser_(new csv_parser), maxRecordBytes_(maxRecordBytes) {
+    csv_init(parser_, CSV_STRICT | CSV_STRICT_FINI);
+    csv_set_space_func(parser_, IsSpace);
+    csv_set_term_func(parser_, IsTerminator);
+    csv_set_blk_size(parser_, kFieldBlock);
+}
+
+CsvReader::~CsvReader() {
+    csv_free(parser_);
+    delete parser_;
+}
+
+void CsvReader::Reset() {
+    // After an error libcsv keeps its state; a fresh one starts clean.
+    csv_free(parser_);
+    csv_init(parser_, CSV_STRICT | CSV_STRICT_FINI);
+    csv_set_space_func(parser_, IsSpace);
+    csv_set_term_func(parser_, IsTerminator);
+    csv_set_blk_size(parser_, kFieldBlock);
+    fieldCount_ = 0;
+    inRecord_ = false;
+    recordBytes_ = 0;
+}
+
+void CsvReader::Feed(std::string_view bytes, RecordSink& sink) {
+    bom_.Feed(bytes, [&](std::string_view data) { FeedData(data, sink); });
+}
+
+void CsvReader::FeedData(std::string_view bytes, RecordSink& sink) {
+    while (!bytes.empty()) {
+        if (skipping_) {
+            const auto lf = bytes.find('\n');
+            if (lf == std::string_view::npos) return;
+            bytes.remove_prefix(lf + 1);
+            ++line_;
+            skipping_ = false;
+            lastCr_ = false;
+            continue;
+        }
+        if (!inRecord_) {
+            // Between records the parser skips CR and LF alone: empty lines.
+            std::size_t blank = 0;
+            while (blank < bytes.size() && (bytes[blank] == '\r' || bytes[blank] == '\n')) {
+                if (bytes[blank] == '\n') ++line_;
+                ++blank;
+            }
+            lastCr_ = blank > 0 && bytes[blank - 1] == '\r';
+            bytes.remove_prefix(blank);
+            if (bytes.empty()) return;
+            inRecord_ = true;
+            start_ = line_;
+        }
+        const auto lf = bytes.find('\n');
+        const std::size_t size = lf == std::string_view::npos ? bytes.size() : lf + 1;
+        FeedPiece(bytes.substr(0, size), sink);
+        bytes.remove_prefix(size);
+    }
+}
+
+void CsvReader::FeedPiece(std::string_view piece, RecordSink& sink) {
+    const bool endsLine = piece.back() == '\n';
+    if (recordBytes_ + piece.size() > maxRecordBytes_) {
+        std::string message =
+            LineText(start_) + ": record longer than " + std::to_string(maxRecordBytes_) + " bytes";
+        if (line_ != start_)
+            message += " by line " + std::to_string(line_) + "; a quote left open?";
+        Problem(sink, message);
+        if (endsLine) {
+            ++line_;
+        } else {
+            skipping_ = true;
+        }
+        return;
+    }
+    recordBytes_ += piece.size();
+    const bool previousCr = lastCr_;
+    lastCr_ = piece.back() == '\r';
+    crlf_ = endsLine && (piece.size() >= 2 ? piece[piece.size() - 2] == '\r' : previousCr);
+
+    sink_ = &sink;
+    const std::size_t parsed =
+        csv_parse(parser_, piece.data(), piece.size(), OnField, OnRecordEnd, this);
+    sink_ = nullptr;
+    RethrowFromSink();
+    if (parsed < piece.size()) {
+        // Strict parsing stops at a quote inside an unquoted field or at a
+        // character other than a comma or line break after a closing quote.
+        std::string message = LineText(start_) + ": misplaced quote";
+        if (line_ != start_) message += " on line " + std::to_string(line_);
+        Problem(sink, message);
+        if (endsLine) {
+            ++line_;
+        } else {
+            skipping_ = true;
+        }
+        lastCr_ = false;
+        return;
+    }
+    if (endsLine) ++line_;
+}
+
+void CsvReader::Finish(RecordSink& sink) {
+    bom_.Finish([&](std::string_view data) { FeedData(data, sink); });
+    if (inRecord_ && !skipping_) {
+        crlf_ = false;
+        sink_ = &sink;
+        const int status = csv_fini(parser_, OnField, OnRecordEnd, this);
+        sink_ = nullptr;
+        RethrowFromSink();
+        if (status != 0) {
+            Problem(sink, LineText(start_) + ": quoted field still open at the end of the input");
+        }
+    }
+    Reset();
+    skipping_ = false;
+}
+
+void CsvReader::Problem(RecordSink& sink, const std::string& message) {
+    sink.Record({.line = start_, .problem = message, .fields = {}, .crlf = false});
+    Reset();
+}
+
+void CsvReader::OnField(void* data, std::size_t size, void* self) {
+    auto* reader = static_cast<CsvReader*>(self);
+    if (reader->fieldCount_ == reader->fields_.size()) reader->fields_.emplace_back();
+    std::string& field = reader->fields_[reader->fieldCount_++];
+    if (size == 0) {
+        field.clear();
+    } else {
+        field.assign(static_cast<const char*>(data), size);
+    }
+}
+
+void CsvReader::RethrowFromSink() {
+    if (!thrown_) return;
+    const std::exception_ptr thrown = std::exchange(thrown_, nullptr);
+    Reset();
+    std::rethrow_exception(thrown);
+}
+
+void CsvReader::OnRecordEnd(int /*terminator*/, void* self) {
+    auto* reader = static_cast<CsvReader*>(self);
+    if (!reader->thrown_) {
+        reader->views_.assign(
+            reader->fields_.begin(),
+            reader->fields_.begin() + static_cast<std::ptrdiff_t>(reader->fieldCount_));
+        try {
+            reader->sink_->Record({.line = reader->start_,
+                                   .problem = {},
+                                   .fields = reader->views_,
+                                   .crlf = reader->crlf_});
+        } catch (...) {
+            reader->thrown_ = std::current_exception();
+        }
+    }
+    reader->fieldCount_ = 0;
+    reader->inRecord_ = false;
+    reader->recordBytes_ = 0;
+    // A record of very many fields leaves no storage behind for the next.
+    if (reader->fields_.size() > kKeepFields) {
+        std::vector<std::string>().swap(reader->fields_);
+        std::vector<std::string_view>().swap(reader->views_);
+    }
+}

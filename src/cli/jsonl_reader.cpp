@@ -1,0 +1,206 @@
+#include "cli/jsonl_reader.h"
+
+#include <nlohmann/json.hpp>
+
+namespace {
+
+std::string LineText(std::uint64_t line) { return "line " + std::to_string(line); }
+
+bool IsBlank(std::string_view line) {
+    return line.find_first_not_of(" \t\r") == std::string_view::npos;
+}
+
+bool IsJsonSpace(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
+
+// Collects the members of a top-level object; nested values only count depth.
+class ObjectSax {
+  public:
+    using json = nlohmann::json;
+
+    explicit ObjectSax(JsonObject& out) : out_(out) {}
+
+    bool null() { return Scalar(); }
+    bool boolean(bool) { return Scalar(); }
+    bool number_integer(json::number_integer_t) { return Scalar(JsonMember::Kind::Number); }
+    bool number_unsigned(json::number_unsigned_t) { return Scalar(JsonMember::Kind::Number); }
+    bool number_float(json::number_float_t, const std::string&) {
+        return Scalar(JsonMember::Kind::Number);
+    }
+    bool string(std::string& value) {
+        if (InTopObject()) out_.members.back().text = std::move(value);
+        return Scalar(JsonMember::Kind::String);
+    }
+    bool binary(json::binary_t&) { return Scalar(); }
+    bool start_object(std::size_t) {
+        if (depth_ == 0) isObject_ = true;
+        ++depth_;
+        return true;
+    }
+    bool key(std::string& name) {
+        if (InTopObject()) {
+            out_.members.emplace_back();
+            out_.members.back().key = std::move(name);
+        }
+        return true;
+    }
+    bool end_object() {
+        --depth_;
+        return true;
+    }
+    bool start_array(std::size_t) {
+        ++depth_;
+        return true;
+    }
+    bool end_array() {
+        --depth_;
+        return true;
+    }
+    bool parse_error(std::size_t position, const std::string&,
+                     const nlohmann::detail::exception& error) {
+        // "[json.exception.parse_error.101] parse error at line 1, column 7: what"
+        const std::string_view what = error.what();
+        const auto colon = what.find(": ", what.find("column "));
+        out_.problem = colon == std::string_view::npos ? what : what.substr(colon + 2);
+        out_.column = position;
+        return false;
+    }
+
+    bool IsObject() const { return isObject_; }
+
+  private:
+    bool InTopObject() const { return isObject_ && depth_ == 1; }
+
+    bool Scalar(JsonMember::Kind kind = JsonMember::Kind::Other) {
+        if (InTopObject()) out_.members.back().kind = kind;
+        return true;
+    }
+
+    JsonObject& out_;
+    int depth_ = 0;
+    bool isObject_ = false;
+};
+
+// The end of the string starting at i (at its quote), in valid JSON.
+std::size_t SkipString(std::string_view s, std::size_t i) {
+    for (++i; i < s.size() && s[i] != '"'; ++i) {
+        if (s[i] == '\\') ++i;
+    }
+    return i + 1;
+}
+
+// The end of the value starting at i, in valid JSON: the comma or brace after it.
+std::size_t SkipValue(std::string_view s, std::size_t i) {
+    int depth = 0;
+    while (i < s.size()) {
+        const char c = s[i];
+        if (c == '"') {
+            i = SkipString(s, i);
+            continue;
+        }
+        if (c == '{' || c == '[') {
+            ++depth;
+        } else if (c == '}' || c == ']') {
+            if (depth == 0) return i;
+            --depth;
+        } else if (c == ',' && depth == 0) {
+            return i;
+        }
+        ++i;
+    }
+    return i;
+}
+
+std::size_t SkipSpace(std::string_view s, std::size_t i) {
+    while (i < s.size() && IsJsonSpace(s[i])) ++i;
+    return i;
+}
+
+// The text of each member's value, in order, from an object nlohmann accepted.
+void TakeRawValues(std::string_view s, std::vector<JsonMember>& members) {
+    std::size_t i = SkipSpace(s, 0) + 1;  // past '{'
+    for (JsonMember& member : members) {
+        // nlohmann accepted the text, so this never runs out; the check only
+        // keeps a disagreement from reading past the end.
+        if (i >= s.size()) break;
+        i = SkipSpace(s, i);
+        i = SkipSpace(s, SkipString(s, i)) + 1;  // past the key and ':'
+        i = SkipSpace(s, i);
+        if (i >= s.size()) break;
+        const std::size_t end = SkipValue(s, i);
+        std::size_t last = end;
+        while (last > i && IsJsonSpace(s[last - 1])) --last;
+        member.raw = s.substr(i, last - i);
+        if (member.kind == JsonMember::Kind::Number) member.text = member.raw;
+        i = end + 1;  // past ',' or '}'
+    }
+}
+
+}  // namespace
+
+void JsonlLineReader::Feed(std::string_view bytes, RecordSink& sink) {
+    bom_.Feed(bytes, [&](std::string_view data) { FeedData(data, sink); });
+}
+
+void JsonlLineReader::FeedData(std::string_view bytes, RecordSink& sink) {
+    while (!bytes.empty()) {
+        const auto lf = bytes.find('\n');
+        const bool ends = lf != std::string_view::npos;
+        const std::string_view piece = ends ? bytes.substr(0, lf) : bytes;
+        bytes.remove_prefix(ends ? lf + 1 : bytes.size());
+        if (!skipping_ && partial_.size() + piece.size() > maxRecordBytes_) {
+            const std::string message = LineText(line_) + ": record longer than " +
+                                        std::to_string(maxRecordBytes_) + " bytes";
+            sink.Record({.line = line_, .problem = message, .fields = {}, .crlf = false});
+            partial_.clear();
+            skipping_ = true;
+        }
+        if (!skipping_) {
+            if (!ends) {
+                partial_.append(piece);
+            } else if (partial_.empty()) {
+                Emit(piece, sink);
+            } else {
+                partial_.append(piece);
+                Emit(partial_, sink);
+                partial_.clear();
+            }
+        }
+        if (ends) {
+            ++line_;
+            skipping_ = false;
+        }
+    }
+}
+
+void JsonlLineReader::Finish(RecordSink& sink) {
+    bom_.Finish([&](std::string_view data) { FeedData(data, sink); });
+    if (!skipping_ && !partial_.empty()) Emit(partial_, sink);
+    partial_.clear();
+    skipping_ = false;
+}
+
+void JsonlLineReader::Emit(std::string_view line, RecordSink& sink) {
+    if (IsBlank(line)) return;
+    const std::string_view fields[] = {line};
+    sink.Record({.line = line_,
+                 .problem = {},
+                 .fields = fields,
+                 .crlf = !line.empty() && line.back() == '\r'});
+}
+
+void ParseJsonObject(std::string_view line, JsonObject& out) {
+    out.problem.clear();
+    out.column = 0;
+    out.members.clear();
+    ObjectSax sax(out);
+    if (!nlohmann::json::sax_parse(line.begin(), line.end(), &sax)) {
+        out.members.clear();
+        return;
+    }
+    if (!sax.IsObject()) {
+        out.problem = "not a JSON object";
+        out.members.clear();
+        return;
+    }
+    TakeRawValues(line, out.members);
+}

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "cli/bom.h"
+#include "cli/record.h"
+
+// The lines of a JSON Lines stream from bytes in pieces of any size, each
+// as one record with its line number; the CR of a CR LF stays in the line.
+// Lines of blanks only are no records; a leading byte-order mark is skipped;
+// a line longer than the limit becomes a problem record and is skipped.
+class JsonlLineReader {
+  public:
+    explicit JsonlLineReader(std::size_t maxRecordBytes = kMaxRecordBytes)
+        : maxRecordBytes_(maxRecordBytes) {}
+
+    void Feed(std::string_view bytes, RecordSink& sink);
+    void Finish(RecordSink& sink);
+
+    bool StartedWithBom() const { return bom_.Seen(); }
+
+  private:
+    void FeedData(std::string_view bytes, RecordSink& sink);
+    void Emit(std::string_view line, RecordSink& sink);
+
+    std::size_t maxRecordBytes_;
+    BomStripper bom_;
+    std::string partial_;  // the start of a line not yet ended
+    std::uint64_t line_ = 1;
+    bool skipping_ = false;  // dropping the rest of a long line
+};
+
+// One member of a JSON object as written.
+struct JsonMember {
+    enum class Kind { String, Number, Other };
+    std::string key;  // decoded
+    Kind kind = Kind::Other;
+    std::string text;      // String: the decoded text; Number: the literal
+    std::string_view raw;  // the value's JSON text, a view into the line
+};
+
+struct JsonObject {
+    std::string problem;              // empty when the line is one JSON object
+    std::size_t column = 0;           // where the problem was found, from 1; 0: whole line
+    std::vector<JsonMember> members;  // in the order written, repeats kept
+};
+
+// Reads one line as a JSON object (nlohmann, strict). Number values keep
+// the text they were written with, so 1.50 stays 1.50 and -0 stays -0.
+void ParseJsonObject(std::string_view line, JsonObject& out);

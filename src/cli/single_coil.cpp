@@ -1,0 +1,49 @@
+#include "cli/single_coil.h"
+
+#include "calc/number_text.h"
+#include "cli/coil_record.h"
+
+namespace {
+
+void AppendLine(std::string& out, const char* label, const std::string& value, const char* unit) {
+    out += label;
+    out += value;
+    // "*****" has no unit.
+    if (*unit && value != kNotComputed) {
+        out += ' ';
+        out += unit;
+    }
+    out += '\n';
+}
+
+}  // namespace
+
+SingleCoilReport ReportSingleCoil(const CoilInputTexts& texts) {
+    SingleCoilReport report;
+    CoilRecord coil;
+    EvaluateCoil(texts, coil);
+    if (coil.error) {
+        report.err = "lumivex: ";
+        if (coil.error->field) report.err += std::string(FieldName(*coil.error->field)) + ": ";
+        report.err += coil.error->message + "\n";
+        report.status = 1;
+        return report;
+    }
+    const auto& in = coil.writtenBack;  // L, D, d, N, f
+    report.out = "L = " + in[0] + " mm, D = " + in[1] + " mm, d = " + in[2] + " mm, N = " + in[3] +
+                 ", f = " + in[4] + " MHz\n";
+    const CoilResults& results = coil.outcome.results;
+    AppendLine(report.out, "inductance          ", results.inductance, "nH");
+    AppendLine(report.out, "self-capacitance    ", results.capacitance, "pF");
+    AppendLine(report.out, "unloaded Q          ", results.q, "");
+    AppendLine(report.out, "self-resonance      ", results.resonance, "MHz");
+    if (coil.tuning) {
+        AppendLine(report.out, "tuning capacitance  ", FormatNumber(*coil.tuning), "pF");
+    } else {
+        AppendLine(report.out, "tuning capacitance  ", "none", "");
+    }
+    if (coil.outcome.aboveResonance) {
+        report.err = std::string("lumivex: warning: ") + kCapacitiveWarning + "\n";
+    }
+    return report;
+}

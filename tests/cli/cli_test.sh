@@ -1,0 +1,283 @@
+#!/usr/bin/env bash
+# lumivex through the real program: golden outputs byte for byte, the one-coil
+# form, exit statuses, files that cannot be read, robustness inputs made here,
+# jobs, signals, the progress line and the manual page.
+# Usage: cli_test.sh LUMIVEX GOLDEN_DIR MAN_PAGE WORK_DIR
+set -u
+prog=$(realpath "$1") golden=$(realpath "$2") manpage=$(realpath "$3") work=$4
+rm -rf "$work" && mkdir -p "$work" && cd "$work" || exit 1
+# Background jobs get SIGINT only under job control.
+set -m
+failures=0
+fail() {
+    echo "FAIL: $*"
+    failures=$((failures + 1))
+}
+
+# run NAME STATUS COMMAND...: stdout to NAME.out, stderr to NAME.err.
+run() {
+    local name=$1 want=$2
+    shift 2
+    "$@" >"$name.out" 2>"$name.err"
+    local got=$?
+    [ "$got" -eq "$want" ] || fail "$name: exit status $got, expected $want ($(head -c 300 "$name.err"))"
+}
+same() { cmp -s "$1" "$2" || fail "$3: $1 differs from $2"; }
+
+# ---- golden files, every way in and out
+for input in "$golden"/*.csv "$golden"/*.jsonl; do
+    name=$(basename "$input")
+    format=${name##*.}
+    for jobs in 1 2 3; do
+        run "$name.j$jobs" 1 "$prog" calc --input "$input" --jobs "$jobs"
+        same "$name.j$jobs.out" "$input.expected" "$name with $jobs job(s)"
+        [ -s "$name.j$jobs.err" ] && fail "$name: unexpected message $(cat "$name.j$jobs.err")"
+    done
+    run "$name.o" 1 "$prog" calc -i "$input" -o "out.$name"
+    same "out.$name" "$input.expected" "$name to -o"
+    [ -s "$name.o.out" ] && fail "$name: -o also wrote to standard output"
+    run "$name.stdin" 1 "$prog" calc -i - --format "$format" <"$input"
+    same "$name.stdin.out" "$input.expected" "$name from standard input"
+done
+ls -A | grep -q '^\.out\.' && fail "temporary files left: $(ls -A | grep '^\.out\.')"
+
+# All computed: status 0; a capacitive warning is a computed result.
+head -n 5 "$golden/coils.csv" >computed.csv
+head -n 5 "$golden/coils.csv.expected" >computed.expected
+run computed 0 "$prog" calc -i computed.csv
+same computed.out computed.expected "all computed"
+# Upper-case extension, and a header row alone.
+cp computed.csv UPPER.CSV
+run upper 0 "$prog" calc -i UPPER.CSV
+same upper.out computed.expected "extension in capitals"
+head -n 1 "$golden/coils.csv" >header_only.csv
+head -n 1 "$golden/coils.csv.expected" >header_only.expected
+run header_only 0 "$prog" calc -i header_only.csv
+same header_only.out header_only.expected "header row alone"
+# Empty JSON Lines: no records, nothing to say.
+: >empty.jsonl
+printf '\n \r\n\n' >blank.jsonl
+for f in empty blank; do
+    run "$f.jsonl" 0 "$prog" calc -i "$f.jsonl"
+    [ -s "$f.jsonl.out" ] && fail "$f.jsonl: output from no records"
+done
+
+# ---- one coil
+readme="L = 10 mm, D = 10 mm, d = 0.5 mm, N = 10, f = 10 MHz
+inductance          679.446 nH
+self-capacitance    0.46 pF
+unloaded Q          154.161
+self-resonance      284.684 MHz
+tuning capacitance  372.348 pF"
+run single 0 "$prog" calc -L 10 -D 10 -d 0.5 -N 10 -f 10
+[ "$(cat single.out)" = "$readme" ] || fail "one coil: $(cat single.out)"
+[ -s single.err ] && fail "one coil: unexpected message $(cat single.err)"
+run single_long 0 "$prog" calc --length 10 --diameter=10 --wire 0.5 --turns 10 --frequency 10
+[ "$(cat single_long.out)" = "$readme" ] || fail "long option names"
+# Texts as typed in the window; results of the L=1.5 row of the window's tests.
+run single_typed 0 "$prog" calc -L 1.5D0 -D " 10" -d 1e-1 -N 10. -f "10	"
+[ "$(cat single_typed.out)" = "L = 1.5 mm, D = 10 mm, d = 0.1 mm, N = 10, f = 10 MHz
+inductance          1755.1 nH
+self-capacitance    0.79 pF
+unloaded Q          *****
+self-resonance      135.162 MHz
+tuning capacitance  143.534 pF" ] || fail "typed texts: $(cat single_typed.out)"
+run single_warning 0 "$prog" calc -L 10 -D 10 -d 0.25 -N 40 -f 100
+[ "$(cat single_warning.err)" = "lumivex: warning: 输入参数不合理,线圈已经工作在容性状态!(工作频率>自谐振频率!)" ] ||
+    fail "warning: $(cat single_warning.err)"
+grep -q '^tuning capacitance  none$' single_warning.out || fail "warning: no 'none' tuning"
+grep -q '^self-resonance      71.1711 MHz$' single_warning.out || fail "warning: results missing"
+while IFS='|' read -r name args message; do
+    # shellcheck disable=SC2086
+    run "single_$name" 1 "$prog" calc $args
+    [ "$(cat "single_$name.err")" = "$message" ] || fail "$name: $(cat "single_$name.err")"
+    [ -s "single_$name.out" ] && fail "$name: results after a refusal"
+done <<'CASES'
+parse|-L x -D 10 -d 0.5 -N 10 -f 10|lumivex: L: 请键入一个数。
+order|-L 10 -D 10 -d x -N y -f 10|lumivex: N: 请键入一个数。
+range|-L 10 -D 10 -d 0.5 -N 10 -f 1001|lumivex: f: “请填入一个在0和1000之间的数字。”
+negative|-L -5 -D 10 -d 0.5 -N 10 -f 10|lumivex: L: “请填入一个在0.01和100之间的数字。”
+winding|-L 10 -D 10 -d 0.1 -N 100 -f 10|lumivex: 数据输入错误:线圈长度<线径×匝数!
+CASES
+
+run version 0 "$prog" --version
+[ "$(cat version.out)" = "lumivex 1.0.0.1" ] || fail "--version: $(cat version.out)"
+run help 0 "$prog" calc --help
+for option in --length --diameter --wire --turns --frequency --input --format --output --jobs; do
+    grep -q -- "$option" help.out || fail "--help lacks $option"
+    grep -q -- "${option//-/\\\\-}" "$manpage" || fail "manual page lacks $option"
+done
+
+# ---- usage errors: status 2, one message
+while IFS='|' read -r name args; do
+    # shellcheck disable=SC2086
+    run "usage_$name" 2 "$prog" $args
+    [ -s "usage_$name.err" ] || fail "usage $name: no message"
+done <<CASES
+none|
+missing|calc -L 10 -D 10
+both|calc -L 10 -D 10 -d 0.5 -N 10 -f 10 -i computed.csv
+format|calc -i computed.csv --format xml
+jobs|calc -i computed.csv --jobs 0
+unknown|calc --colour
+stdin|calc -i -
+extension|calc -i $golden/../cli_test.sh
+CASES
+
+# ---- files that cannot be read at all: status 2, one line naming file and line, no output
+printf '\xef\xbb\xbf' >bom_only.csv
+printf 'L,D,d,N\n10,10,0.5,10\n' >lacks.csv
+printf 'L,D,d,N,f,L\n' >twice.csv
+printf 'L,D,"d\n' >open_header.csv
+head -c 3000 /dev/zero | tr '\0' '\377' >ff.csv
+awk 'BEGIN { for (i = 0; i < 4000; i++) printf "%c", (i * 7919) % 256 }' >garbage.csv
+cp garbage.csv garbage.jsonl
+printf '{"L":"10",\n"D":"10"}\n' >pretty.jsonl
+mkdir dir.csv
+: >empty.csv
+while IFS='|' read -r file message; do
+    run "file_$file" 2 "$prog" calc -i "$file" -o "out_$file"
+    [ "$(wc -l <"file_$file.err")" -eq 1 ] || fail "$file: not one line: $(cat "file_$file.err")"
+    grep -qF -- "$message" "file_$file.err" || fail "$file: $(cat "file_$file.err")"
+    ls -A | grep -q "out_$file" && fail "$file: output left behind"
+done <<'CASES'
+missing.csv|lumivex: missing.csv: No such file or directory
+dir.csv|lumivex: dir.csv: read error: Is a directory
+empty.csv|lumivex: empty.csv: no header row: the input is empty
+bom_only.csv|lumivex: bom_only.csv: no header row: the input is empty
+lacks.csv|lumivex: lacks.csv: line 1: the header row lacks column(s) f
+twice.csv|lumivex: twice.csv: line 1: the header names column L more than once
+open_header.csv|lumivex: open_header.csv: line 1: quoted field still open at the end of the input
+ff.csv|lumivex: ff.csv: line 1: the header row lacks column(s) L, D, d, N, f
+garbage.csv|lumivex: garbage.csv: line 1:
+garbage.jsonl|lumivex: garbage.jsonl: line 1, column 1: not JSON Lines:
+pretty.jsonl|lumivex: pretty.jsonl: line 1, column 11: not JSON Lines: syntax error
+CASES
+
+# ---- output that cannot be written: status 2, the output named
+if [ -w /dev/full ]; then
+    for jobs in 1 2; do
+        "$prog" calc -i "$golden/coils.csv" -j $jobs >/dev/full 2>full.err
+        status=$?
+        [ $status -eq 2 ] || fail "full disk, $jobs job(s): exit status $status"
+        grep -q '^lumivex: standard output: write error: ' full.err || fail "full disk: $(cat full.err)"
+    done
+fi
+run nodir 2 "$prog" calc -i "$golden/coils.csv" -o no/such/dir/out.csv
+grep -q '^lumivex: no/such/dir/out.csv: cannot create a file beside it' nodir.err ||
+    fail "output in a missing folder: $(cat nodir.err)"
+
+# ---- robustness: long lines, many columns, many records
+readme_in=$(sed -n 2p "$golden/coils.csv")
+readme_out=$(sed -n 2p "$golden/coils.csv.expected")
+{
+    head -n 1 "$golden/coils.csv"
+    echo "$readme_in"
+    head -c 10485760 /dev/zero | tr '\0' 'x'
+    echo
+    printf '%s' "$readme_in"
+} >long.csv
+{
+    head -n 1 "$golden/coils.csv.expected"
+    echo "$readme_out"
+    echo ",,,,,,,,,,,,,record,line 3: record longer than 1048576 bytes"
+    echo "$readme_out"
+} >long.expected
+run long.csv 1 "$prog" calc -i long.csv -j 2
+same long.csv.out long.expected "10 MB line in CSV"
+# A record of exactly 1 MiB, its LF included, is read.
+{
+    head -n 1 "$golden/coils.csv"
+    printf '"%s",10,10,0.5,10,10\n' "$(head -c $((1048576 - 20)) /dev/zero | tr '\0' 'n')"
+} >limit.csv
+run limit.csv 0 "$prog" calc -i limit.csv
+[ "$(wc -c <limit.csv.out)" -gt 1048576 ] || fail "a record of 1 MiB was not read"
+
+first_jsonl=$(sed -n 1p "$golden/coils.jsonl" | sed 's/^\xef\xbb\xbf//')
+first_expected=$(sed -n 1p "$golden/coils.jsonl.expected")
+{
+    echo "$first_jsonl"
+    printf '{"L":"'
+    head -c 10485760 /dev/zero | tr '\0' '1'
+    echo '"}'
+    printf '%s' "$first_jsonl"
+} >long.jsonl
+{
+    echo "$first_expected"
+    echo '{"error":{"kind":"record","message":"line 2: record longer than 1048576 bytes"}}'
+    echo "$first_expected"
+} >long_jsonl.expected
+run long.jsonl 1 "$prog" calc -i long.jsonl
+same long.jsonl.out long_jsonl.expected "10 MB line in JSON Lines"
+
+columns=$(awk 'BEGIN { for (i = 1; i <= 3000; i++) printf "c%d,", i }')
+values=$(awk 'BEGIN { for (i = 1; i <= 3000; i++) printf "%d,", i }')
+printf '%sL,D,d,N,f\n%s10,10,0.5,10,10\n' "$columns" "$values" >wide.csv
+run wide 0 "$prog" calc -i wide.csv
+printf '%sL,D,d,N,f,inductance,capacitance,q,resonance,above_resonance,tuning_capacitance,error_field,error_kind,error_message\n%s%s\n' \
+    "$columns" "$values" "${readme_out#readme,}" >wide.expected
+same wide.out wide.expected "3000 extra columns"
+
+# Many records, every worker count: the golden records 2048 times over.
+twice() { cat "$1" "$1" >"$1.2" && mv "$1.2" "$1"; }
+tail -n +2 "$golden/coils.csv" >many.csv.body
+tail -n +2 "$golden/coils.csv.expected" >many_csv.expected.body
+sed 's/^\xef\xbb\xbf//' "$golden/coils.jsonl" >many.jsonl
+cp "$golden/coils.jsonl.expected" many_jsonl.expected
+for _ in $(seq 11); do
+    for f in many.csv.body many_csv.expected.body many.jsonl many_jsonl.expected; do twice "$f"; done
+done
+head -n 1 "$golden/coils.csv" | cat - many.csv.body >many.csv
+head -n 1 "$golden/coils.csv.expected" | cat - many_csv.expected.body >many_csv.expected
+for ext in csv jsonl; do
+    for jobs in 1 2 4; do
+        run "many_$ext.j$jobs" 1 "$prog" calc -i many.$ext -j $jobs
+        same "many_$ext.j$jobs.out" many_$ext.expected "$ext, $jobs job(s), many records"
+    done
+done
+
+# ---- signals: the temporary file goes, nothing appears under the final name
+# The heaviest coil of the window's ranges, some 50 µs each.
+{
+    echo L,D,d,N,f
+    yes 0.05,50,0.01,1,1 | head -n 200000
+} >heavy.csv
+for sig in INT TERM; do
+    echo previous >"kept_$sig.csv"
+    "$prog" calc -i heavy.csv -o "kept_$sig.csv" -j 1 &
+    pid=$!
+    for _ in $(seq 200); do
+        ls -A | grep -q "^\.kept_$sig\.csv\." && break
+        sleep 0.05
+    done
+    ls -A | grep -q "^\.kept_$sig\.csv\." || fail "SIG$sig: no temporary file seen"
+    sleep 0.3
+    kill -"$sig" "$pid"
+    wait "$pid"
+    status=$?
+    [ "$status" -eq $((128 + $(kill -l "$sig"))) ] || fail "SIG$sig: exit status $status"
+    [ "$(cat "kept_$sig.csv")" = previous ] || fail "SIG$sig: output file replaced"
+    ls -A | grep -q "^\.kept_$sig" && fail "SIG$sig: temporary file left"
+done
+
+# ---- the progress line: only on a terminal, only after a second
+head -n 40001 heavy.csv >progress.csv
+if command -v script >/dev/null; then
+    script -qec "'$prog' calc -i progress.csv -o progress_tty.out" /dev/null >progress.tty
+    grep -q 'lumivex: 40000 records' progress.tty || fail "no progress line on a terminal: $(head -c 200 progress.tty)"
+else
+    echo "skipped: the progress line on a terminal (no script)"
+fi
+run progress_pipe 0 "$prog" calc -i progress.csv -o progress_pipe.csv
+[ -s progress_pipe.err ] && fail "progress line without a terminal: $(head -c 200 progress_pipe.err)"
+
+# ---- the program and its manual page
+if readelf -d "$prog" | grep -i 'NEEDED.*qt'; then fail "lumivex links Qt"; fi
+warnings=$(groff -k -man -Tutf8 -ww -z "$manpage" 2>&1)
+[ -z "$warnings" ] || fail "manual page: $warnings"
+
+if [ "$failures" -ne 0 ]; then
+    echo "$failures check(s) failed"
+    exit 1
+fi
+echo "all lumivex checks passed"

@@ -1,0 +1,166 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+#include "cli/csv_writer.h"
+#include "cli/json_text.h"
+#include "cli/jsonl_writer.h"
+
+namespace {
+
+using namespace std::string_literals;
+
+TEST(AppendCsvField, QuotesOnlyWhereRfc4180NeedsIt) {
+    const struct {
+        std::string field, written;
+    } cases[] = {
+        {"", ""},
+        {"plain text 1.5", "plain text 1.5"},
+        {"a,b", "\"a,b\""},
+        {"say \"hi\"", "\"say \"\"hi\"\"\""},
+        {"two\nlines", "\"two\nlines\""},
+        {"cr\r", "\"cr\r\""},
+        {"\xFF\0"s, "\xFF\0"s},
+    };
+    for (const auto& c : cases) {
+        std::string out;
+        AppendCsvField(out, c.field);
+        EXPECT_EQ(out, c.written);
+    }
+}
+
+TEST(AppendJsonString, WritesValidJsonForAnyBytes) {
+    const struct {
+        std::string text, written;
+    } cases[] = {
+        {"10", "\"10\""},
+        {"a\"b\\c", R"("a\"b\\c")"},
+        {"\n\t\x01", R"("\n\t\u0001")"},
+        {"请键入一个数。", "\"请键入一个数。\""},
+        {"\xFF"
+         "a\xC3",
+         "\"\xEF\xBF\xBD"
+         "a\xEF\xBF\xBD\""},  // U+FFFD for each bad byte
+        {"\0"s, R"("\u0000")"},
+    };
+    for (const auto& c : cases) {
+        std::string out;
+        AppendJsonString(out, c.text);
+        EXPECT_EQ(out, c.written);
+        EXPECT_TRUE(nlohmann::json::accept(out)) << out;
+    }
+}
+
+TEST(AppendJsonNumber, WritesTheShortestTextThatReadsBack) {
+    const struct {
+        double value;
+        const char* written;
+    } cases[] = {
+        {679.4458708701592, "679.4458708701592"},
+        {0.45999999999999996, "0.45999999999999996"},
+        {0.1, "0.1"},
+        {1e-7, "1e-07"},
+        {0, "0"},
+        {std::numeric_limits<double>::infinity(), "null"},
+        {std::nan(""), "null"},
+    };
+    for (const auto& c : cases) {
+        std::string out;
+        AppendJsonNumber(out, c.value);
+        EXPECT_EQ(out, c.written);
+    }
+}
+
+std::vector<std::string_view> Fields(const std::vector<std::string>& texts) {
+    return {texts.begin(), texts.end()};
+}
+
+TEST(CsvLayout, NeedsEachInputColumnOnce) {
+    const struct {
+        std::vector<std::string> header;
+        const char* problem;  // nullptr: readable
+    } cases[] = {
+        {{"f", "N", "d", "D", "L"}, nullptr},
+        {{"name", "L", "D", "d", "N", "f", "inductance"}, nullptr},
+        {{"L", "D", "l", "n", "F"}, "the header row lacks column(s) d, N, f"},
+        {{"L", "D", "d", "N", "f", "L"}, "the header names column L more than once"},
+        {{" L", "D", "d", "N", "f"}, "the header row lacks column(s) L"},
+        {{}, "the header row lacks column(s) L, D, d, N, f"},
+    };
+    for (const auto& c : cases) {
+        CsvLayout layout;
+        const auto fields = Fields(c.header);
+        const auto problem = layout.Read(fields);
+        if (c.problem) {
+            EXPECT_EQ(problem.value_or("(none)"), c.problem);
+        } else {
+            EXPECT_FALSE(problem.has_value()) << *problem;
+        }
+    }
+}
+
+TEST(CsvLayout, KeepsInputColumnsAndReplacesResultColumns) {
+    CsvLayout layout;
+    const std::vector<std::string> header{"q", "f", "note", "N", "d", "D", "L", "error_kind"};
+    ASSERT_FALSE(layout.Read(Fields(header)).has_value());
+    std::string out;
+    layout.AppendHeader(out, "\r\n");
+    EXPECT_EQ(out,
+              "f,note,N,d,D,L,inductance,capacitance,q,resonance,above_resonance,"
+              "tuning_capacitance,error_field,error_kind,error_message\r\n");
+
+    const std::vector<std::string> row{"old", "10", "a,b", "10", "0.5", "10", "1.5D1", "x"};
+    const auto fields = Fields(row);
+    CoilRecord coil;
+    bool error = false;
+    out.clear();
+    layout.AppendRecord(out, {.line = 2, .problem = {}, .fields = fields}, "\n", coil, error);
+    // The inputs written back in place, the old q and error_kind gone.
+    EXPECT_FALSE(error);
+    EXPECT_TRUE(out.starts_with("10,\"a,b\",10,0.5,10,15,")) << out;
+    EXPECT_EQ(out.find("old"), std::string::npos);
+    EXPECT_TRUE(out.ends_with(",,,\n")) << out;
+}
+
+TEST(AppendJsonlRecord, WritesAReadableLineForEveryRecord) {
+    const std::string lines[] = {
+        R"({"id":7,"L":"10","D":10,"d":"0.5","N":10,"f":"10","q":"old"})",
+        R"({"L":"x","D":10,"d":"0.5","N":10,"f":"10"})",
+        "{\"L\":\"\xFF\"}",
+        R"({"L":null,"D":10,"d":"0.5","N":10,"f":"10"})",
+    };
+    for (const std::string& line : lines) {
+        const std::string_view fields[] = {line};
+        JsonObject object;
+        CoilRecord coil;
+        bool error = false;
+        std::string out;
+        AppendJsonlRecord(out, {.line = 3, .problem = {}, .fields = fields}, object, coil, error);
+        ASSERT_EQ(out.back(), '\n');
+        const auto json = nlohmann::json::parse(out);
+        EXPECT_EQ(json.contains("error"), error) << out;
+        EXPECT_NE(json.contains("inductance"), error) << out;
+    }
+}
+
+TEST(AppendJsonlRecord, CarriesOtherKeysAndDropsOldResults) {
+    const std::string line = R"({"id":[1, 2],"L":"10","D":10,"d":"0.5","N":1E1,"f":"10","q":5})";
+    const std::string_view fields[] = {line};
+    JsonObject object;
+    CoilRecord coil;
+    bool error = false;
+    std::string out;
+    AppendJsonlRecord(out, {.line = 1, .problem = {}, .fields = fields}, object, coil, error);
+    // Texts from tests/calc/coil_calculation_test.cpp for L=10 D=10 d=0.5 N=10 f=10.
+    EXPECT_EQ(out.substr(0, out.find("\"capacitance\"")),
+              R"({"id":[1, 2],"L":"10","D":"10","d":"0.5","N":"10","f":"10",)"
+              R"("inductance":"679.446",)");
+    EXPECT_NE(out.find(R"("q":"154.161")"), std::string::npos);
+    EXPECT_EQ(out.find(R"("q":5)"), std::string::npos);
+}
+
+}  // namespace

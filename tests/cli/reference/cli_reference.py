@@ -1,0 +1,421 @@
+#!/usr/bin/env python3
+"""Independent reference for lumivex's batch output: writes the golden inputs
+of tests/cli/golden and the output expected for each.
+
+    cli_reference.py            (re)write tests/cli/golden/*
+    cli_reference.py --check    exit 1 if a written file differs
+
+Results come from the coil reference (tests/coil/reference/coil_reference.py),
+never from the C++ program: the window's reading rule, its checks in the
+order L, D, N, d, f, its gates for "*****", the tuning capacitance
+1e9 / ((2π f)² L) - C with 2π = 6.28318528, std::to_chars' shortest text, and
+the CSV and JSON Lines layouts of lumivex(1). The texts of the coils that
+tests/calc/coil_calculation_test.cpp lists are checked against that table.
+Messages of unreadable records are written out by hand below.
+"""
+
+from __future__ import annotations
+
+import json
+import math
+import pathlib
+import re
+import struct
+import sys
+from decimal import Decimal
+
+HERE = pathlib.Path(__file__).resolve().parent
+TESTS = HERE.parent.parent
+sys.path.insert(0, str(TESTS / "coil" / "reference"))
+import coil_reference as ref  # noqa: E402
+
+GOLDEN = HERE.parent / "golden"
+
+# ---------------------------------------------------------------- the window's rules
+
+NOT_A_NUMBER = "请键入一个数。"
+WINDING = "数据输入错误:线圈长度<线径×匝数!"
+FLOAT_OVERFLOW = float.fromhex("0x1.ffffffp+127")
+
+
+def f32(x: float) -> float:
+    if abs(x) >= FLOAT_OVERFLOW:
+        return math.copysign(math.inf, x)
+    return struct.unpack("f", struct.pack("f", x))[0]
+
+
+RANGES = {  # field: (min, max) as the window's floats
+    "L": (f32(0.01), f32(100.0)),
+    "D": (f32(0.1), f32(50.0)),
+    "d": (f32(0.01), f32(3.0)),
+    "N": (f32(0.1), f32(100.0)),
+    "f": (f32(0.0), f32(1000.0)),
+}
+READING_ORDER = ("L", "D", "N", "d", "f")
+COLUMNS = ("L", "D", "d", "N", "f")
+
+
+def range_message(field: str) -> str:
+    lo, hi = RANGES[field]
+    return f"“请填入一个在{ref.shown(lo)}和{ref.shown(hi)}之间的数字。”"
+
+
+_NUMBER = re.compile(r"[ \t\n\r\v\f]*([+-]?)(\d+\.?\d*|\.\d+)(?:([eEdD])([+-]?\d+))?")
+
+
+def read_number(text: bytes) -> float | None:
+    """A field's text as the window reads it, or None for "not a number"."""
+    field = text[:31].split(b"\0", 1)[0]
+    if any(b >= 0x80 for b in field):
+        return None
+    s = field.decode("ascii").lstrip(" \t")
+    m = _NUMBER.match(s)
+    if not m:
+        return None
+    sign, digits, letter, exponent = m.groups()
+    value = float(digits + (f"e{exponent}" if letter else ""))
+    if value == 0 and not s.startswith("0"):
+        return None
+    if s[m.end():].strip(" \t"):
+        return None
+    return f32(-value if sign == "-" else value)
+
+
+def evaluate(texts: dict[str, bytes]) -> dict:
+    """What Calculate makes of five texts: an error or the results."""
+    v = {}
+    for field in READING_ORDER:
+        value = read_number(texts[field])
+        if value is None:
+            return {"error": (field, "parse", NOT_A_NUMBER)}
+        lo, hi = RANGES[field]
+        if not lo <= value <= hi:
+            return {"error": (field, "range", range_message(field))}
+        v[field] = value
+    L, D, d, N, f = (v[c] for c in COLUMNS)
+    if L < N * d:  # both floats: the product is exact in double
+        return {"error": (None, "winding", WINDING)}
+    ind = ref.inductance(L, D, N)
+    r = L / D
+    cap = ref.self_capacitance(L, D) if 0.1 <= r <= 50 else None
+    q = ref.unloaded_q(L, D, d, N, f) if r >= 0.2 and d * N / L >= 0.1 else None
+    srf = ref.self_resonance(ind, cap) if cap is not None else None
+    tuning = None
+    if cap is not None and f != 0:
+        w = f * 6.28318528
+        c = 1e9 / (w * w * ind) - cap
+        if c > 0 and math.isfinite(c):
+            tuning = c
+    shown = lambda x: "*****" if x is None else ref.shown(x)  # noqa: E731
+    return {
+        "back": [ref.shown(v[c]) for c in COLUMNS],
+        "texts": [ref.shown(ind), shown(cap), shown(q), shown(srf)],
+        "above": srf is not None and f > srf,
+        "tuning": "" if tuning is None else ref.shown(tuning),
+        "values": [ind, cap, q, srf, tuning],
+    }
+
+
+# ---------------------------------------------------------------- output texts
+
+
+def shortest(x: float) -> str:
+    """std::to_chars(double): shortest digits, fixed or scientific, whichever
+    is shorter, fixed on a tie."""
+    if x == 0:
+        return "-0" if math.copysign(1, x) < 0 else "0"
+    sign = "-" if x < 0 else ""
+    t = Decimal(repr(abs(x))).normalize().as_tuple()
+    digits = "".join(map(str, t.digits))
+    exp = t.exponent  # value = digits * 10**exp
+    n = len(digits)
+    e = exp + n - 1
+    sci = digits[0] + ("." + digits[1:] if n > 1 else "") + f"e{'-' if e < 0 else '+'}{abs(e):02d}"
+    if exp >= 0:
+        fixed = digits + "0" * exp
+    elif n + exp > 0:
+        fixed = digits[: n + exp] + "." + digits[n + exp :]
+    else:
+        fixed = "0." + "0" * (-(n + exp)) + digits
+    return sign + (fixed if len(fixed) <= len(sci) else sci)
+
+
+def csv_field(b: bytes) -> bytes:
+    if any(c in b for c in b',"\r\n'):
+        return b'"' + b.replace(b'"', b'""') + b'"'
+    return b
+
+
+def json_text(s: str) -> str:
+    return json.dumps(s, ensure_ascii=False)
+
+
+RESULTS = ("inductance", "capacitance", "q", "resonance", "above_resonance", "tuning_capacitance")
+CSV_ERRORS = ("error_field", "error_kind", "error_message")
+
+# ---------------------------------------------------------------- CSV
+
+
+def csv_case(header: list[bytes], rows: list, *, crlf=False, bom=False, end=True) -> tuple:
+    """rows: lists of field texts (bytes), or (raw bytes, line message) for a
+    record that cannot be read, or b"" for an empty line."""
+    nl = b"\r\n" if crlf else b"\n"
+    inp = (b"\xef\xbb\xbf" if bom else b"") + b",".join(csv_field(h) for h in header)
+    dropped = {i for i, h in enumerate(header) if h.decode("latin-1") in RESULTS + CSV_ERRORS}
+    kept = [i for i in range(len(header)) if i not in dropped]
+    out = (b"\xef\xbb\xbf" if bom else b"") + b",".join(
+        [csv_field(header[i]) for i in kept] + [n.encode() for n in RESULTS + CSV_ERRORS]) + nl
+    for row in rows:
+        inp += nl
+        if row == b"":
+            continue
+        if isinstance(row, tuple):
+            raw, message = row
+            inp += raw
+            out += b"," * len(kept) + b",,,,,,,record," + csv_field(message.encode()) + nl
+            continue
+        inp += b",".join(csv_field(f) for f in row)
+        texts = {c: row[header.index(c.encode())] for c in COLUMNS}
+        r = evaluate(texts)
+        cells = []
+        for i in kept:
+            name = header[i].decode("latin-1")
+            if "error" not in r and name in COLUMNS:
+                cells.append(r["back"][COLUMNS.index(name)].encode())
+            else:
+                cells.append(csv_field(row[i]))
+        if "error" in r:
+            field, kind, message = r["error"]
+            cells += [b""] * 6 + [(field or "").encode(), kind.encode(), csv_field(message.encode())]
+        else:
+            cells += [t.encode() for t in r["texts"]]
+            cells += [b"true" if r["above"] else b"false", r["tuning"].encode(), b"", b"", b""]
+        out += b",".join(cells) + nl
+    if end:
+        inp += nl
+    return inp, out
+
+
+# ---------------------------------------------------------------- JSON Lines
+
+
+def jsonl_case(lines: list, *, bom=False) -> tuple:
+    """lines: a dict as written (keys in order; values are JSON texts), or
+    (raw bytes, message) for a line that is not read, or (dict, message) for
+    an object that is read but refused, or b"" for a blank line. Returns the
+    input and the expected output."""
+    inp, out = b"\xef\xbb\xbf" if bom else b"", b""
+    for line in lines:
+        if line == b"":
+            inp += b"\n"
+            continue
+        if isinstance(line, tuple) and isinstance(line[0], bytes):
+            raw, message = line
+            inp += raw + b"\n"
+            out += ('{"error":{"kind":"record","message":' + json_text(message) + "}}\n").encode()
+            continue
+        if isinstance(line, tuple):
+            # Its members carried, the five as texts where they are texts or numbers.
+            members, message = line
+            inp += ("{" + ",".join(f"{json_text(k)}:{v}" for k, v in members) + "}\n").encode()
+            written = []
+            for k, v in members:
+                value = json.loads(v)
+                if k in COLUMNS and isinstance(value, (str, int, float)):
+                    v = json_text(value if isinstance(value, str) else v)
+                written.append(f"{json_text(k)}:{v}")
+            written.append('"error":{"kind":"record","message":' + json_text(message) + "}")
+            out += ("{" + ",".join(written) + "}\n").encode()
+            continue
+        inp += ("{" + ",".join(f"{json_text(k)}:{v}" for k, v in line.items()) + "}\n").encode()
+        texts = {}
+        for c in COLUMNS:
+            value = json.loads(line[c])
+            texts[c] = (value if isinstance(value, str) else line[c]).encode()
+        r = evaluate(texts)
+        members = []
+        for k, v in line.items():
+            if k in RESULTS or k in ("values", "error"):
+                continue
+            if k in COLUMNS:
+                text = r["back"][COLUMNS.index(k)] if "error" not in r else texts[k].decode()
+                members.append(f"{json_text(k)}:{json_text(text)}")
+            else:
+                members.append(f"{json_text(k)}:{v}")
+        if "error" in r:
+            field, kind, message = r["error"]
+            err = ([f'"field":{json_text(field)}'] if field else []) + [
+                f'"kind":{json_text(kind)}', f'"message":{json_text(message)}']
+            members.append('"error":{' + ",".join(err) + "}")
+        else:
+            for name, text in zip(RESULTS[:4], r["texts"]):
+                members.append(f"{json_text(name)}:{json_text(text)}")
+            members.append(f'"above_resonance":{"true" if r["above"] else "false"}')
+            members.append(f'"tuning_capacitance":{json_text(r["tuning"])}')
+            values = ",".join(
+                f"{json_text(n)}:{'null' if x is None else shortest(x)}"
+                for n, x in zip(("inductance", "capacitance", "q", "resonance", "tuning_capacitance"),
+                                r["values"]))
+            members.append('"values":{' + values + "}")
+        out += ("{" + ",".join(members) + "}\n").encode()
+    return inp, out
+
+
+# ---------------------------------------------------------------- the window's own table
+
+
+def check_window_table() -> int:
+    """The coils of tests/calc/coil_calculation_test.cpp give its texts here."""
+    source = (TESTS / "calc" / "coil_calculation_test.cpp").read_text()
+    table = source[source.index("const Case kCases[]"):]
+    table = table[: table.index("};")]
+    row = re.compile(r'\{\{([^}]*)\},\s*(nullptr|"[^"]*"),\s*"([^"]*)",\s*(nullptr|"[^"]*"),'
+                     r'\s*"([^"]*)",\s*(true|false)\}')
+    disagreements = 0
+    for m in row.finditer(table):
+        inputs = [ref.cpp_float_literal(x) for x in m.group(1).split(",")]
+        texts = dict(zip(COLUMNS, (repr(x).encode() for x in inputs)))
+        r = evaluate(texts)
+        expected = [m.group(2), m.group(3), m.group(4), m.group(5)]
+        for got, want in zip(r["texts"], expected):
+            if want != "nullptr" and got != want.strip('"'):
+                print(f"{m.group(1)}: {got} where the window's test has {want}")
+                disagreements += 1
+        if r["above"] != (m.group(6) == "true"):
+            print(f"{m.group(1)}: warning differs")
+            disagreements += 1
+    return disagreements
+
+
+# ---------------------------------------------------------------- the golden cases
+
+
+def b(*fields: str) -> list[bytes]:
+    return [f.encode() for f in fields]
+
+
+COILS_CSV = csv_case(
+    b("name", "L", "D", "d", "N", "f"),
+    [
+        b("readme", "10", "10", "0.5", "10", "10"),
+        b("typed, as in the window", " 1.5", "10.", "1e-1", "1D1", "10\t"),
+        b("warning", "10", "10", "0.25", "40", "100"),
+        b("just below resonance", "10", "10", "0.25", "40", "71"),
+        b("many turns", "10", "10", "0.1", "99", "10"),
+        b("short coil", "0.5", "10", "0.01", "10", "1000"),
+        b("at 0 MHz", "50", "5", "1", "20", "0"),
+        b("thin", "100", "0.1", "0.5", "0.1", "1"),
+        b("say \"hi\"", "15D-1", "1.00e1", "0.1", "10", "1E1"),
+        b("two\nlines", "1.5D1", "10", "0.1", "10", "0"),
+        b("not a number", "x", "10", "0.5", "10", "10"),
+        b("turns before wire", "10", "10", "abc", "", "10"),
+        b("range", "10", "10", "0.5", "101", "10"),
+        b("first failure wins", "100.01", "x", "x", "x", "x"),
+        b("wire too thick", "10", "10", "5", "2", "1"),
+        b("winding", "10", "10", "0.1", "100", "10"),
+        b("minus zero", "10", "10", "0.5", "10", "-0"),
+        b("zero", "10", "10", "0.5", "10", "0"),
+        b("empty", "", "", "", "", ""),
+        b("non-ASCII", "１０", "10", "0.5", "10", "10"),
+        b("long text", "10" + " " * 29 + "x", "10", "0.5", "10", "10"),
+    ],
+)
+
+CRLF_BOM_CSV = csv_case(
+    b("f", "N", "id", "d", "D", "L", "q", "error_kind"),
+    [
+        b("10", "10", "1", "0.5", "10", "10", "old", "old"),
+        b("100", "40", "2", "0.25", "10", "10", "", ""),
+        b("10", "10", "3", "0.5", "10", "x", "", ""),
+    ],
+    crlf=True, bom=True, end=False,
+)
+
+BAD_CSV = csv_case(
+    b("L", "D", "d", "N", "f"),
+    [
+        b("10", "10", "0.5", "10", "10"),
+        (b'1"0,10,0.5,10,10', "line 3: misplaced quote"),
+        (b'"10"x,10,0.5,10,10', "line 4: misplaced quote"),
+        (b"10,10,0.5,10", "line 5: 4 fields where the header has 5"),
+        (b"10,10,0.5,10,10,", "line 6: 6 fields where the header has 5"),
+        (b"L,D,d,N,f", "line 7: the header row again"),
+        (b"10,1\x000,0.5,10,10", "line 8: NUL byte in column 2"),
+        b"",
+        b"",
+        [b"\xff10", b"10", b"0.5", b"10", b"10"],
+        (bytes(range(1, 10)) + b"\xfe\xff", "line 12: 1 fields where the header has 5"),
+        b("10", "10", "0.5", "10", "10"),
+        (b'"10,10,0.5,10,10\n10,10,0.5,10,10',
+         "line 14: quoted field still open at the end of the input"),
+    ],
+    end=False,
+)
+
+COILS_JSONL = jsonl_case(
+    [
+        {"L": "10", "D": "10", "d": "0.5", "N": "10", "f": "10"},
+        {"id": "7", "L": "10", "D": "10", "d": "0.5", "N": "10", "f": "10"},
+        {"L": "1.50", "D": "10", "d": "0.1", "N": "10", "f": "10", "tag": '{"a":[1,"}"]}'},
+        {"f": '"100"', "N": "40", "d": "0.25", "D": "1e1", "L": '"10"'},
+        {"L": '"0.5"', "D": '"10"', "d": '"0.01"', "N": '"10"', "f": '"1000"'},
+        {"L": "50", "D": "5", "d": "1", "N": "20", "f": "0", "q": '"old"', "values": "null"},
+        {"L": '" 1.5D1"', "D": '"10"', "d": '"0.1"', "N": '"10"', "f": '"0"'},
+        {"L": '"x"', "D": "10", "d": "0.5", "N": "10", "f": "10"},
+        {"L": "10", "D": "10", "d": "0.5", "N": "10", "f": "-0"},
+        {"L": "10", "D": "10", "d": "0.1", "N": "100", "f": "10"},
+        {"L": "10", "D": "60", "d": "0.5", "N": "10", "f": "10"},
+        {"L": '"\\u0031\\u0030"', "D": "10", "d": "0.5", "N": "10", "f": "10"},
+        {"L": '"请"', "D": "10", "d": "0.5", "N": "10", "f": "10", "note": '"线圈"'},
+    ],
+    bom=True,
+)
+
+BAD_JSONL = jsonl_case(
+    [
+        {"L": "10", "D": "10", "d": "0.5", "N": "10", "f": "10"},
+        (b"not json", "line 2, column 2: syntax error while parsing value - invalid literal; "
+                      "last read: 'no'"),
+        (b"[1,2]", "line 3: not a JSON object"),
+        (list(zip("LDdN", ('"10"', "10", "0.5", "10"))), "line 4: no key(s) f"),
+        (list(zip("LLDdNf", ('"10"', '"1"', '"10"', "0.5", "1E1", "1"))),
+         "line 5: key L more than once"),
+        (list(zip("LDdNf", ("null", '"10"', '"0.5"', '"10"', '"1"'))),
+         "line 6: L is neither a text nor a number"),
+        (list(zip("LDdNf", ('"1\\u0000"', '"10"', '"0.5"', '"10"', '"1"'))),
+         "line 7: L holds a NUL character"),
+        (b'{"L":"10","x":"\xff"}', "line 8, column 16: syntax error while parsing value - invalid "
+                                   "string: ill-formed UTF-8 byte; last read: '\"\ufffd'"),
+        b"",
+        (b"\x01\x02\x00garbage", "line 10, column 1: syntax error while parsing value - invalid "
+                                 "literal; last read: '<U+0001>'"),
+        {"L": "10", "D": "10", "d": "0.5", "N": "10", "f": "10"},
+    ],
+)
+
+CASES = {
+    "coils.csv": COILS_CSV,
+    "crlf_bom.csv": CRLF_BOM_CSV,
+    "bad_records.csv": BAD_CSV,
+    "coils.jsonl": COILS_JSONL,
+    "bad_records.jsonl": BAD_JSONL,
+}
+
+
+def main(argv: list[str]) -> int:
+    check = "--check" in argv
+    failures = check_window_table()
+    for name, (inp, out) in CASES.items():
+        for path, data in ((GOLDEN / name, inp), (GOLDEN / (name + ".expected"), out)):
+            if check:
+                if not path.exists() or path.read_bytes() != data:
+                    print(f"{path.name} differs from the reference")
+                    failures += 1
+            else:
+                path.write_bytes(data)
+    print(f"{failures} disagreement(s)")
+    return 1 if failures else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv[1:]))
