@@ -3,6 +3,7 @@
 #include <array>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "calc/coil_calculation.h"
 #include "calc/coil_input_reading.h"
@@ -30,6 +31,9 @@ struct CoilRecord {
     std::array<std::string, 5> writtenBack;  // in kFieldColumns order
     CoilOutcome outcome;
     std::optional<double> tuning;  // pF
+    // The input a design solved for, kept exactly in JSON's values; set by
+    // the one who writes the record, untouched by EvaluateCoil.
+    std::optional<std::pair<CoilField, float>> solved;
 };
 
 // What Calculate in the window makes of these texts, plus the tuning

@@ -7,6 +7,7 @@
 #include "calc/number_text.h"
 #include "cli/json_text.h"
 #include "cli/result_names.h"
+#include "design/exact_text.h"
 
 namespace {
 
@@ -84,6 +85,13 @@ void AppendValues(std::string& out, const CoilRecord& coil) {
         }
     };
     out += "\"values\":{";
+    if (coil.solved) {
+        out += '"';
+        out += FieldName(coil.solved->first);
+        out += "\":";
+        out += ExactFloatText(coil.solved->second);
+        out += ',';
+    }
     number("inductance", values.inductance);
     out += ',';
     number("capacitance", values.capacitance);

@@ -12,6 +12,7 @@
 #include <thread>
 
 #include "cli/batch.h"
+#include "cli/design_commands.h"
 #include "cli/output_file.h"
 #include "cli/progress.h"
 #include "cli/single_coil.h"
@@ -108,6 +109,119 @@ int RunFile(const Options& o) {
     return summary.anyError ? 1 : 0;
 }
 
+int Report(const CommandReport& report) {
+    std::cout << report.out << std::flush;
+    std::cerr << report.err;
+    return report.status;
+}
+
+std::optional<BatchFormat> FormatNamed(const std::string& name) {
+    if (name == "csv") return BatchFormat::Csv;
+    if (name == "jsonl") return BatchFormat::Jsonl;
+    return std::nullopt;
+}
+
+// A chart file must say which image it is.
+std::string ImageSuffix(const std::string& path) {
+    const auto dot = path.rfind('.');
+    const std::string suffix = dot == std::string::npos ? "" : Lower(path.substr(dot + 1));
+    return suffix == "png" || suffix == "svg" ? "" : "name the chart file .png or .svg";
+}
+
+struct DesignOptions {
+    SolveOptions solve;
+    std::string solveFormat;
+    std::optional<std::string> vary, from, to, steps, L, D, d, N, f;
+    bool log = false;
+    std::string sweepFormat = "csv";
+    SweepOptions sweep;
+};
+
+void AddCoilInput(CLI::App* command, const char* names, std::string& value, const char* help) {
+    command->add_option(names, value, help)->required();
+}
+
+void AddSolve(CLI::App& app, DesignOptions& o) {
+    CLI::App* solve = app.add_subcommand(
+        "solve", "Find the turns or the winding length of a coil for a target inductance");
+    solve->require_subcommand(1);
+    CLI::App* turns = solve->add_subcommand(
+        "turns", "Turns in a winding length (-L), at a pitch (--pitch) or close-wound");
+    CLI::App* length = solve->add_subcommand("length", "Winding length for a number of turns (-N)");
+    for (CLI::App* command : {turns, length}) {
+        AddCoilInput(command, "--inductance", o.solve.inductance, "target inductance in nH");
+        AddCoilInput(command, "-D,--diameter", o.solve.D, "coil diameter in mm (0.1 to 50)");
+        AddCoilInput(command, "-d,--wire", o.solve.d, "wire diameter in mm (0.01 to 3)");
+        AddCoilInput(command, "-f,--frequency", o.solve.f, "working frequency in MHz (0 to 1000)");
+        command->add_option("--format", o.solveFormat, "csv or jsonl: one record (default: text)")
+            ->check(CLI::IsMember({"csv", "jsonl"}));
+    }
+    CLI::Option_group* spacing = turns->add_option_group("spacing");
+    spacing->add_option("-L,--length", o.solve.L, "winding length in mm (0.01 to 100)");
+    spacing->add_option("--pitch", o.solve.pitch,
+                        "distance of turns centre to centre in mm, at least d");
+    spacing->add_flag("--close-wound", o.solve.closeWound, "turns touching: the pitch is d");
+    spacing->require_option(1);
+    length->add_option("-N,--turns", o.solve.N, "number of turns (0.1 to 100)")->required();
+    turns->callback([&o] { o.solve.unknown = Unknown::Turns; });
+    length->callback([&o] { o.solve.unknown = Unknown::Length; });
+}
+
+void AddSweep(CLI::App& app, DesignOptions& o) {
+    CLI::App* sweep = app.add_subcommand(
+        "sweep", "The calculator's records with one input stepped from --from to --to");
+    sweep->add_option("--vary", o.vary, "the input stepped: L, D, d, N or f")
+        ->required()
+        ->check(CLI::IsMember({"L", "D", "d", "N", "f"}));
+    sweep->add_option("--from", o.from, "its first value")->required();
+    sweep->add_option("--to", o.to, "its last value")->required();
+    sweep->add_option("--steps", o.steps, "records, both ends included (2 to 10000)")->required();
+    sweep->add_flag("--log", o.log, "steps of equal ratio instead of equal difference");
+    sweep->add_option("-L,--length", o.L, "winding length in mm (0.01 to 100)");
+    sweep->add_option("-D,--diameter", o.D, "coil diameter in mm (0.1 to 50)");
+    sweep->add_option("-d,--wire", o.d, "wire diameter in mm (0.01 to 3)");
+    sweep->add_option("-N,--turns", o.N, "number of turns (0.1 to 100)");
+    sweep->add_option("-f,--frequency", o.f, "working frequency in MHz (0 to 1000)");
+    sweep->add_option("--format", o.sweepFormat, "csv or jsonl (default: csv)")
+        ->check(CLI::IsMember({"csv", "jsonl"}));
+    CLI::Option* plot =
+        sweep->add_option("--plot", o.sweep.plot, "also draw the chart into this .png or .svg file")
+            ->check(ImageSuffix);
+    sweep
+        ->add_option("--results", o.sweep.results,
+                     "what the chart shows: inductance, q, resonance, tuning_capacitance "
+                     "(default: inductance)")
+        ->delimiter(',')
+        ->check(CLI::IsMember({"inductance", "q", "resonance", "tuning_capacitance"}))
+        ->needs(plot);
+}
+
+// The sweep needs every input but the one it steps.
+std::optional<std::string> MissingSweepInput(const DesignOptions& o) {
+    const std::pair<const char*, const std::optional<std::string>*> inputs[] = {
+        {"L", &o.L}, {"D", &o.D}, {"d", &o.d}, {"N", &o.N}, {"f", &o.f}};
+    for (const auto& [name, value] : inputs) {
+        if (*o.vary != name && !*value) return std::string("sweep needs -") + name;
+    }
+    return std::nullopt;
+}
+
+int RunSweepCommand(DesignOptions& o) {
+    if (const auto missing = MissingSweepInput(o)) return Fail(*missing + " (see --help)");
+    const auto text = [](const std::optional<std::string>& value) {
+        return value ? std::string_view(*value) : std::string_view();
+    };
+    o.sweep.texts = {
+        .vary = *o.vary,
+        .from = *o.from,
+        .to = *o.to,
+        .steps = *o.steps,
+        .logarithmic = o.log,
+        .fixed = {.L = text(o.L), .D = text(o.D), .d = text(o.d), .N = text(o.N), .f = text(o.f)}};
+    o.sweep.format = *FormatNamed(o.sweepFormat);
+    return Report(RunSweep(o.sweep));
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -144,11 +258,20 @@ int main(int argc, char** argv) {
         ->needs(input);
     for (CLI::Option* field : fields) field->excludes(input);
 
+    DesignOptions design;
+    AddSolve(app, design);
+    AddSweep(app, design);
+
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& e) {
         const int status = app.exit(e);
         return status == 0 ? 0 : kUsageError;
     }
+    if (app.got_subcommand("solve")) {
+        design.solve.format = FormatNamed(design.solveFormat);
+        return Report(RunSolve(design.solve));
+    }
+    if (app.got_subcommand("sweep")) return RunSweepCommand(design);
     return o.input.empty() ? RunSingle(o) : RunFile(o);
 }

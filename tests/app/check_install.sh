@@ -18,8 +18,15 @@ rm -rf "$prefix"
 
 if [ "$app_built" = 1 ]; then
     [ -x "$prefix/bin/Lumivex" ] || fail "bin/Lumivex missing or not executable"
-    [ -x "$prefix/libexec/lumivex/lumivex-plot" ] ||
-        fail "libexec/lumivex/lumivex-plot missing or not executable"
+    plot=$prefix/libexec/lumivex/lumivex-plot
+    [ -x "$plot" ] || fail "libexec/lumivex/lumivex-plot missing or not executable"
+    # The installed lumivex finds it there.
+    if [ -x "$prefix/bin/lumivex" ] && [ -x "$plot" ]; then
+        chart=$prefix/chart.png
+        "$prefix/bin/lumivex" sweep --vary N --from 1 --to 9 --steps 3 -L 10 -D 10 -d 0.5 -f 10 \
+            --plot "$chart" >/dev/null 2>&1 || fail "installed lumivex sweep --plot"
+        [ -f "$chart" ] || fail "installed lumivex drew no chart"
+    fi
 fi
 
 desktop=$prefix/share/applications/$id.desktop

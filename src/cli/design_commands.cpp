@@ -1,0 +1,106 @@
+#include "cli/design_commands.h"
+
+#include "cli/design_records.h"
+#include "cli/plot_launch.h"
+#include "cli/single_coil.h"
+#include "design/coil_solver.h"
+#include "design/design_reading.h"
+#include "design/exact_text.h"
+#include "design/plot_request.h"
+
+namespace {
+
+const char* OptionName(DesignField field) {
+    switch (field) {
+        case DesignField::Target:
+            return "inductance";
+        case DesignField::L:
+            return "L";
+        case DesignField::D:
+            return "D";
+        case DesignField::d:
+            return "d";
+        case DesignField::N:
+            return "N";
+        case DesignField::f:
+            return "f";
+        case DesignField::Pitch:
+            break;
+    }
+    return "pitch";
+}
+
+CommandReport Refused(const std::string& message) { return {{}, "lumivex: " + message + "\n", 1}; }
+
+// The solved value first, exactly; the coil as calc shows it after that.
+std::string SolvedLine(const Design& design, const DesignProblem& problem) {
+    const CoilInputs& coil = design.coil;
+    if (problem.unknown == Unknown::Length) return "L = " + ExactFloatText(coil.L) + " mm\n";
+    std::string line = "N = " + ExactFloatText(coil.N);
+    if (problem.spacing == Spacing::Pitch) line += ", L = " + ExactFloatText(coil.L) + " mm";
+    return line + "\n";
+}
+
+}  // namespace
+
+CommandReport RunSolve(const SolveOptions& o) {
+    const bool turns = o.unknown == Unknown::Turns;
+    const bool atPitch = turns && (o.pitch || o.closeWound);
+    DesignTexts texts{
+        .unknown = o.unknown,
+        .spacing = atPitch ? Spacing::Pitch : Spacing::FixedLength,
+        .unit = TargetUnit::Nanohenry,
+        .target = o.inductance,
+        .D = o.D,
+        .d = o.d,
+        .L = o.L ? *o.L : std::string_view(),
+        .N = o.N ? *o.N : std::string_view(),
+        .pitch = o.closeWound ? std::string_view(o.d) : (o.pitch ? *o.pitch : std::string_view()),
+        .f = o.f};
+    const DesignReading reading = ReadDesignInputs(texts);
+    if (reading.failure) {
+        return Refused(std::string(OptionName(reading.failure->field)) + ": " +
+                       reading.failure->message);
+    }
+    const SolveResult result = Solve(reading.problem);
+    if (result.failure) return Refused(result.failure->message);
+    const Design& design = *result.design;
+    const CoilField solved = turns ? CoilField::N : CoilField::L;
+
+    if (o.format) {
+        return {WriteDesignRecords(*o.format, {design.coil}, solved).text, {}, 0};
+    }
+    const CoilInputs& c = design.coil;
+    const std::string exact[] = {ExactFloatText(c.L), ExactFloatText(c.D), ExactFloatText(c.d),
+                                 ExactFloatText(c.N), ExactFloatText(c.f)};
+    const SingleCoilReport report = ReportSingleCoil(
+        {.L = exact[0], .D = exact[1], .d = exact[2], .N = exact[3], .f = exact[4]});
+    return {SolvedLine(design, reading.problem) + report.out, report.err, report.status};
+}
+
+CommandReport RunSweep(const SweepOptions& o) {
+    const SweepReading reading = ReadSweep(o.texts);
+    if (!reading.spec) return Refused(reading.problem);
+    const SweepSpec& spec = *reading.spec;
+
+    std::vector<CoilInputs> coils;
+    for (const SweepRecord& record : Sweep(spec)) coils.push_back(record.inputs);
+    const DesignRecords records = WriteDesignRecords(o.format, coils);
+    CommandReport report{records.text, {}, records.anyError ? 1 : 0};
+    if (o.plot.empty()) return report;
+
+    PlotRequest request{spec, {}, o.plot};
+    for (const std::string& key : o.results) {
+        if (const auto result = ResultFromKey(key)) request.results.push_back(*result);
+    }
+    if (request.results.empty()) request.results.push_back(ChartResult::Inductance);
+    const std::string program = FindPlotProgram();
+    const std::string problem = program.empty()
+                                    ? "lumivex-plot, which draws charts, is not installed"
+                                    : RunPlotProgram(program, PlotArguments(request));
+    if (!problem.empty()) {
+        report.err += "lumivex: " + o.plot + ": " + problem + "\n";
+        report.status = 2;
+    }
+    return report;
+}

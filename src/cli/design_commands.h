@@ -1,0 +1,38 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "cli/batch.h"
+#include "design/design_problem.h"
+#include "design/sweep_reading.h"
+
+// What a command prints and its exit status: 0 done, 1 refused (the
+// calculator's messages), 2 a file that could not be made.
+struct CommandReport {
+    std::string out;
+    std::string err;
+    int status = 0;
+};
+
+// lumivex solve turns|length: the given inputs as typed.
+struct SolveOptions {
+    Unknown unknown = Unknown::Turns;
+    std::string inductance, D, d, f;
+    std::optional<std::string> L, N, pitch;  // L or the pitch for turns, N for length
+    bool closeWound = false;                 // turns at a pitch of d
+    std::optional<BatchFormat> format;       // none: the one-coil text
+};
+
+CommandReport RunSolve(const SolveOptions& options);
+
+// lumivex sweep: the records of every step, and the chart when asked for.
+struct SweepOptions {
+    SweepTexts texts;
+    BatchFormat format = BatchFormat::Csv;
+    std::string plot;                  // .png or .svg; empty: none
+    std::vector<std::string> results;  // inductance, q, resonance, tuning_capacitance
+};
+
+CommandReport RunSweep(const SweepOptions& options);

@@ -1,0 +1,90 @@
+#!/usr/bin/env bash
+# lumivex solve and lumivex sweep through the real program: the golden cases
+# of design_cli_reference.py byte for byte, charts drawn by lumivex-plot
+# without a display, usage errors, and no Qt in lumivex itself.
+# Usage: design_cli_test.sh LUMIVEX GOLDEN_DIR MAN_PAGE WORK_DIR
+set -u
+prog=$(realpath "$1") golden=$(realpath "$2") manpage=$(realpath "$3") work=$4
+rm -rf "$work" && mkdir -p "$work" && cd "$work" || exit 1
+failures=0
+fail() {
+    echo "FAIL: $*"
+    failures=$((failures + 1))
+}
+
+# ---- golden cases
+cases=0
+for args_file in "$golden"/*.args; do
+    name=$(basename "$args_file" .args)
+    mapfile -t args <"$args_file"
+    "$prog" "${args[@]}" >"$name.out" 2>"$name.err"
+    status=$?
+    cases=$((cases + 1))
+    [ "$status" = "$(cat "$golden/$name.status")" ] || fail "$name: exit status $status"
+    cmp -s "$name.out" "$golden/$name.out" || fail "$name: standard output differs"
+    cmp -s "$name.err" "$golden/$name.err" || fail "$name: standard error differs: $(cat "$name.err")"
+done
+[ "$cases" -ge 20 ] || fail "only $cases golden cases found"
+
+# ---- charts: drawn without a display, records unchanged
+sweep=(sweep --vary N --from 1 --to 100 --steps 40 --log -L 100 -D 10 -d 0.5 -f 10)
+"$prog" "${sweep[@]}" >plain.out 2>/dev/null
+env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM=xcb \
+    "$prog" "${sweep[@]}" --plot chart.png --results inductance,q >png.out 2>png.err
+[ $? = 0 ] || fail "png chart: exit status, $(cat png.err)"
+cmp -s png.out plain.out || fail "png chart: the records changed"
+[ -s png.err ] && fail "png chart: unexpected message $(cat png.err)"
+file chart.png | grep -q 'PNG image data, 800 x 900' || fail "png chart: $(file chart.png)"
+"$prog" "${sweep[@]}" --plot chart.SVG --results resonance >/dev/null 2>svg.err ||
+    fail "svg chart: $(cat svg.err)"
+grep -q 'viewBox="0 0 800 450"' chart.SVG || fail "svg chart: not one 800 x 450 chart"
+# Qt writes the title's Chinese and Latin runs as separate texts.
+grep -q '>自谐振频率<' chart.SVG || fail "svg chart: no axis title"
+
+# Without the renderer the records still come, and the status says no chart.
+mkdir alone && cp "$prog" alone/
+alone/lumivex "${sweep[@]}" --plot missing.png >alone.out 2>alone.err
+[ $? = 2 ] || fail "no renderer: exit status"
+cmp -s alone.out plain.out || fail "no renderer: the records changed"
+[ "$(cat alone.err)" = "lumivex: missing.png: lumivex-plot, which draws charts, is not installed" ] ||
+    fail "no renderer: $(cat alone.err)"
+[ -e missing.png ] && fail "no renderer: a chart appeared"
+
+# lumivex never loads Qt; only the renderer does.
+ldd "$prog" | grep -qi 'libQt' && fail "lumivex links Qt"
+
+# ---- usage errors: status 2, one message
+while IFS='|' read -r name args; do
+    # shellcheck disable=SC2086
+    "$prog" $args >"usage_$name.out" 2>"usage_$name.err"
+    [ $? = 2 ] || fail "usage $name: exit status"
+    [ -s "usage_$name.err" ] || fail "usage $name: no message"
+    [ -s "usage_$name.out" ] && fail "usage $name: output"
+done <<'CASES'
+no_spacing|solve turns --inductance 100 -D 10 -d 0.5 -f 10
+two_spacings|solve turns --inductance 100 -D 10 -d 0.5 -f 10 -L 10 --pitch 1
+no_unknown|solve --inductance 100
+length_without_turns|solve length --inductance 100 -D 10 -d 0.5 -f 10
+results_without_plot|sweep --vary N --from 1 --to 9 --steps 3 -L 10 -D 10 -d 0.5 -f 10 --results q
+gif|sweep --vary N --from 1 --to 9 --steps 3 -L 10 -D 10 -d 0.5 -f 10 --plot a.gif
+unknown_result|sweep --vary N --from 1 --to 9 --steps 3 -L 10 -D 10 -d 0.5 -f 10 --plot a.png --results Q
+vary|sweep --vary x --from 1 --to 9 --steps 3 -L 10 -D 10 -d 0.5 -N 1 -f 10
+missing_input|sweep --vary N --from 1 --to 9 --steps 3 -L 10 -d 0.5 -f 10
+CASES
+[ "$(cat usage_missing_input.err)" = "lumivex: sweep needs -D (see --help)" ] ||
+    fail "missing input: $(cat usage_missing_input.err)"
+
+"$prog" solve turns --help >help_turns.out || fail "solve turns --help"
+for option in --inductance --diameter --wire --frequency --length --pitch --close-wound --format; do
+    grep -q -- "$option" help_turns.out || fail "solve turns --help lacks $option"
+done
+"$prog" sweep --help >help_sweep.out || fail "sweep --help"
+for option in --vary --from --to --steps --log --plot --results --format; do
+    grep -q -- "$option" help_sweep.out || fail "sweep --help lacks $option"
+done
+for option in --inductance --pitch --close-wound --vary --from --steps --log --plot --results; do
+    grep -q -- "${option//-/\\\\-}" "$manpage" || fail "manual page lacks $option"
+done
+
+echo "$cases golden cases, $failures failure(s)"
+[ "$failures" -eq 0 ]

@@ -1,0 +1,257 @@
+#!/usr/bin/env python3
+"""Independent reference for lumivex solve and lumivex sweep: writes the
+golden cases of tests/design/golden (NAME.args, one argument a line; NAME.out;
+NAME.err; NAME.status).
+
+    design_cli_reference.py            (re)write the cases
+    design_cli_reference.py --check    exit 1 if a written file differs
+
+Answers come from design_reference.py (a search over real numbers, then the
+nearest float by comparison), results and record layouts from
+tests/cli/reference/cli_reference.py and the coil reference; never from the
+C++ program. The one-coil text follows lumivex(1); the reach messages are
+written out from the solver's wording.
+"""
+
+from __future__ import annotations
+
+import math
+import pathlib
+import sys
+from fractions import Fraction
+
+HERE = pathlib.Path(__file__).resolve().parent
+TESTS = HERE.parent.parent
+sys.path.insert(0, str(HERE))
+sys.path.insert(0, str(TESTS / "cli" / "reference"))
+sys.path.insert(0, str(TESTS / "coil" / "reference"))
+import cli_reference as cli  # noqa: E402
+import coil_reference as ref  # noqa: E402
+import design_reference as design  # noqa: E402
+
+GOLDEN = HERE.parent / "golden"
+f32 = ref.f32
+
+
+def float_text(x: float) -> str:
+    """std::to_chars(float): the fewest digits that give the float back, fixed
+    or scientific, whichever is shorter."""
+    for digits in range(1, 10):
+        text = f"{x:.{digits - 1}e}"
+        if f32(float(text)) == x:
+            return cli.shortest(float(text))
+    raise ValueError(x)
+
+
+def report(texts: dict[str, str]) -> tuple[str, str]:
+    """lumivex calc's one-coil text for these typed texts: stdout, stderr."""
+    r = cli.evaluate({k: v.encode() for k, v in texts.items()})
+    back = r["back"]
+    out = f"L = {back[0]} mm, D = {back[1]} mm, d = {back[2]} mm, N = {back[3]}, f = {back[4]} MHz\n"
+    labels = (("inductance          ", "nH"), ("self-capacitance    ", "pF"),
+              ("unloaded Q          ", ""), ("self-resonance      ", "MHz"))
+    for (label, unit), text in zip(labels, r["texts"]):
+        out += label + text + (f" {unit}" if unit and text != "*****" else "") + "\n"
+    out += "tuning capacitance  " + (r["tuning"] + " pF" if r["tuning"] else "none") + "\n"
+    err = ("lumivex: warning: 输入参数不合理,线圈已经工作在容性状态!(工作频率>自谐振频率!)\n"
+           if r["above"] else "")
+    return out, err
+
+
+def coil_texts(L: float, D: float, d: float, N: float, f: float) -> dict[str, str]:
+    return {"L": float_text(L), "D": float_text(D), "d": float_text(d), "N": float_text(N),
+            "f": float_text(f)}
+
+
+def records(fmt: str, coils: list[dict[str, str]], solved: str | None = None) -> str:
+    if fmt == "csv":
+        header = [c.encode() for c in cli.COLUMNS]
+        rows = [[t[c].encode() for c in cli.COLUMNS] for t in coils]
+        return cli.csv_case(header, rows)[1].decode()
+    lines = [{c: cli.json_text(t[c]) for c in cli.COLUMNS} for t in coils]
+    out = cli.jsonl_case(lines)[1].decode()
+    if solved:
+        value = coils[0][solved]
+        out = out.replace('"values":{', f'"values":{{"{solved}":{value},', 1)
+    return out
+
+
+def reach(low: float, high: float) -> str:
+    return f"目标电感无法达到:在给定条件下,可达到的电感为 {ref.shown(low)} 至 {ref.shown(high)} nH。"
+
+
+# ---------------------------------------------------------------- solve
+
+
+def most_turns(L: float, d: float) -> float:
+    """The largest float N with N·d <= L, exactly."""
+    n = f32(L / d)
+    while Fraction(n) * Fraction(d) > Fraction(L):
+        n = design.next_float(n, -1)
+    while Fraction(design.next_float(n, 1)) * Fraction(d) <= Fraction(L):
+        n = design.next_float(n, 1)
+    return n
+
+
+def solve_turns_in_length(target: float, L: float, D: float, d: float, f: float):
+    N = design.nearest(target, lambda n: ref.inductance(L, D, n), f32(0.1), min(100.0, most_turns(L, d)))
+    return coil_texts(L, D, d, N, f), f"N = {float_text(N)}\n"
+
+
+def solve_turns_at_pitch(target: float, p: float, D: float, d: float, f: float):
+    def length(n: float) -> float:
+        return design.round_up_to_float(Fraction(n) * Fraction(p))
+    N = design.nearest(target, lambda n: ref.inductance(length(n), D, n), f32(0.1), f32(100.0 / p))
+    L = length(N)
+    return coil_texts(L, D, d, N, f), f"N = {float_text(N)}, L = {float_text(L)} mm\n"
+
+
+def solve_length(target: float, N: float, D: float, d: float, f: float):
+    shortest = max(f32(0.01), design.round_up_to_float(Fraction(N) * Fraction(d)))
+    L = design.nearest(-target, lambda x: -ref.inductance(x, D, N), shortest, 100.0)
+    return coil_texts(L, D, d, N, f), f"L = {float_text(L)} mm\n"
+
+
+def solved_case(args: list[str], solution, fmt: str | None, solved: str):
+    texts, line = solution
+    if fmt:
+        return args + ["--format", fmt], records(fmt, [texts], solved), "", 0
+    out, err = report(texts)
+    return args, line + out, err, 0
+
+
+def refused(args: list[str], message: str, status: int = 1):
+    return args, "", f"lumivex: {message}\n", status
+
+
+# ---------------------------------------------------------------- sweep
+
+
+def sweep_values(a: float, b: float, steps: int, log: bool) -> list[float]:
+    values = []
+    for i in range(steps):
+        t = i / (steps - 1)
+        if log:
+            v = math.exp(math.log(a) * (1 - t) + math.log(b) * t)
+        else:
+            v = a * (1 - t) + b * t
+        values.append(f32(v))
+    values[0], values[-1] = a, b
+    return values
+
+
+def sweep_case(fmt: str, vary: str, a: str, b: str, steps: int, log: bool, fixed: dict[str, str]):
+    lit = ref.cpp_float_literal
+    given = {k: lit(v) for k, v in fixed.items()}
+    coils = []
+    for value in sweep_values(lit(a), lit(b), steps, log):
+        inputs = dict(given, **{vary: value})
+        coils.append(coil_texts(*(inputs[c] for c in cli.COLUMNS)))
+    args = ["sweep", "--vary", vary, "--from", a, "--to", b, "--steps", str(steps)]
+    args += ["--log"] if log else []
+    for c in cli.COLUMNS:
+        if c in fixed:
+            args += [f"-{c}", fixed[c]]
+    args += ["--format", fmt] if fmt != "csv" else []
+    out = records(fmt, coils)
+    refused_any = any(cli.evaluate({k: v.encode() for k, v in t.items()}).get("error") for t in coils)
+    return args, out, "", 1 if refused_any else 0
+
+
+# ---------------------------------------------------------------- the cases
+
+lit = ref.cpp_float_literal
+TURNS = ["solve", "turns"]
+LENGTH = ["solve", "length"]
+
+CASES = {
+    "solve_close_wound": solved_case(
+        TURNS + ["--inductance", "1000", "-D", "10", "-d", "0.5", "-f", "10", "--close-wound"],
+        solve_turns_at_pitch(1000.0, lit("0.5"), 10.0, lit("0.5"), 10.0), None, "N"),
+    "solve_pitch_jsonl": solved_case(
+        TURNS + ["--inductance", "500", "-D", "8", "-d", "0.8", "-f", "7", "--pitch", "1.2"],
+        solve_turns_at_pitch(500.0, lit("1.2"), 8.0, lit("0.8"), 7.0), "jsonl", "N"),
+    "solve_in_length": solved_case(
+        TURNS + ["--inductance", "679.446", "-D", "10", "-d", "0.5", "-f", "10", "-L", "10"],
+        solve_turns_in_length(lit("679.446"), 10.0, 10.0, lit("0.5"), 10.0), None, "N"),
+    "solve_in_length_csv": solved_case(
+        TURNS + ["--inductance", "2000", "-D", "10", "-d", "0.5", "-f", "10", "-L", "10"],
+        solve_turns_in_length(2000.0, 10.0, 10.0, lit("0.5"), 10.0), "csv", "N"),
+    "solve_length": solved_case(
+        LENGTH + ["--inductance", "300", "-D", "7.5", "-d", "0.3", "-f", "21", "-N", "12"],
+        solve_length(300.0, 12.0, 7.5, lit("0.3"), 21.0), None, "L"),
+    "solve_length_jsonl": solved_case(
+        LENGTH + ["--inductance", "679.446", "-D", "10", "-d", "0.5", "-f", "10", "-N", "10"],
+        solve_length(lit("679.446"), 10.0, 10.0, lit("0.5"), 10.0), "jsonl", "L"),
+    # Above self-resonance: the coil and the calculator's warning.
+    "solve_capacitive": solved_case(
+        TURNS + ["--inductance", "679.446", "-D", "10", "-d", "0.5", "-f", "300", "-L", "10"],
+        solve_turns_in_length(lit("679.446"), 10.0, 10.0, lit("0.5"), 300.0), None, "N"),
+    # 20 turns of 0.5 mm wire fill 10 mm exactly; 0.1 turn is the least.
+    "solve_beyond_reach": refused(
+        TURNS + ["--inductance", "2718", "-D", "10", "-d", "0.5", "-f", "10", "-L", "10"],
+        reach(ref.inductance(10.0, 10.0, lit("0.1f")), ref.inductance(10.0, 10.0, 20.0))
+        + "匝数再多,线圈长度就放不下(线圈长度<线径×匝数)。"),
+    # 10 turns of 0.5 mm wire need 5 mm; the longest coil is 100 mm.
+    "solve_below_reach": refused(
+        LENGTH + ["--inductance", "10", "-D", "10", "-d", "0.5", "-f", "10", "-N", "10"],
+        reach(ref.inductance(100.0, 10.0, 10.0), ref.inductance(5.0, 10.0, 10.0))),
+    "solve_shorter_than_the_turns": refused(
+        LENGTH + ["--inductance", "2000", "-D", "10", "-d", "0.5", "-f", "10", "-N", "10"],
+        reach(ref.inductance(100.0, 10.0, 10.0), ref.inductance(5.0, 10.0, 10.0))
+        + "线圈再短,就放不下这些匝(线圈长度<线径×匝数)。"),
+    "solve_short_coil": refused(
+        LENGTH + ["--inductance", "300", "-D", "50", "-d", "0.01", "-f", "10", "-N", "1"],
+        "线圈长度不到直径的 0.001 倍时,算出的电感随线圈长度跳变,不单调,无法求解。在此之外可达到的电感为 "
+        f"{ref.shown(ref.inductance(100.0, 50.0, 1.0))} 至 "
+        f"{ref.shown(ref.inductance(lit('0.05f'), 50.0, 1.0))} nH。"),
+    "solve_nothing_fits": refused(
+        TURNS + ["--inductance", "10", "-D", "10", "-d", "3", "-f", "10", "-L", "0.2"],
+        "线圈长度连0.1匝也放不下(线圈长度<线径×匝数)。"),
+    "solve_bad_diameter": refused(
+        TURNS + ["--inductance", "10", "-D", "60", "-d", "x", "-f", "10", "-L", "10"],
+        "D: “请填入一个在0.1和50之间的数字。”"),
+    "solve_bad_target": refused(
+        TURNS + ["--inductance", "1 uH", "-D", "10", "-d", "0.5", "-f", "10", "-L", "10"],
+        "inductance: 请键入一个数。"),
+    "solve_pitch_below_wire": refused(
+        TURNS + ["--inductance", "100", "-D", "10", "-d", "0.5", "-f", "10", "--pitch", "0.4"],
+        "pitch: 螺距不能小于导线直径。"),
+    # 0.5 mm wire: past 20 turns they no longer fit in 10 mm.
+    "sweep_turns": sweep_case("csv", "N", "1", "30", 4, False,
+                              {"L": "10", "D": "10", "d": "0.5", "f": "10"}),
+    "sweep_diameter_log": sweep_case("jsonl", "D", "1", "50", 5, True,
+                                     {"L": "20", "d": "0.3", "N": "15", "f": "7.1"}),
+    "sweep_frequency": sweep_case("csv", "f", "0", "400", 5, False,
+                                  {"L": "10", "D": "10", "d": "0.5", "N": "10"}),
+    "sweep_one_step": refused(
+        ["sweep", "--vary", "N", "--from", "1", "--to", "9", "--steps", "1", "-L", "10", "-D", "10",
+         "-d", "0.5", "-f", "10"], "steps: “请填入一个在2和10000之间的数字。”"),
+    "sweep_log_from_zero": refused(
+        ["sweep", "--vary", "f", "--from", "0", "--to", "9", "--steps", "3", "--log", "-L", "10",
+         "-D", "10", "-d", "0.5", "-N", "10"], "from: 对数刻度的起止值必须大于0。"),
+}
+
+
+def main(argv: list[str]) -> int:
+    check = "--check" in argv
+    failures = 0
+    GOLDEN.mkdir(exist_ok=True)
+    for name, (args, out, err, status) in CASES.items():
+        files = {".args": "".join(a + "\n" for a in args), ".out": out, ".err": err,
+                 ".status": f"{status}\n"}
+        for suffix, text in files.items():
+            path = GOLDEN / (name + suffix)
+            data = text.encode()
+            if check:
+                if not path.exists() or path.read_bytes() != data:
+                    print(f"{path.name} differs from the reference")
+                    failures += 1
+            else:
+                path.write_bytes(data)
+    print(f"{len(CASES)} cases, {failures} disagreement(s)")
+    return 1 if failures else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv[1:]))
