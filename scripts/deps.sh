@@ -4,6 +4,7 @@ set -euo pipefail
 
 packages=(
   g++ cmake ninja-build pkg-config
+  clang libclang-rt-14-dev
   libgtest-dev libgmock-dev libbenchmark-dev nlohmann-json3-dev
   qt6-base-dev libgl-dev fonts-arphic-uming qt6-translations-l10n
   qt6-charts-dev libqt6opengl6-dev qt6-svg-dev

@@ -127,5 +127,8 @@ std::optional<float> ReadNumber(std::string_view text) {
     while (!rest.empty() && IsBlank(rest.front())) rest.remove_prefix(1);
     if (!rest.empty()) return std::nullopt;
 
-    return ToSingle(scanned->value);
+    // Too small for single precision is plain zero, whatever the sign: a
+    // negative zero would be written back as "-0", which does not read.
+    const float value = ToSingle(scanned->value);
+    return value == 0.0f ? 0.0f : value;
 }

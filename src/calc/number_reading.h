@@ -6,5 +6,6 @@
 // Reads one input field's text (UTF-8) as the exchange does: the first 31
 // bytes in code page 936, optional blanks and tabs, a decimal number with
 // exponent letter e, E, d or D, only blanks and tabs after it. Answers the
-// value rounded to single precision, or nothing when the text is not a number.
+// value rounded to single precision (a value too small for it is +0), or
+// nothing when the text is not a number.
 std::optional<float> ReadNumber(std::string_view text);

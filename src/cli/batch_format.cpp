@@ -8,7 +8,8 @@
 
 namespace {
 
-// Passes every record but the first, which the format checks itself.
+// Hands the first record to the format's check, which says whether it is
+// also a record to compute; passes on the others.
 class FirstRecordSink : public RecordSink {
   public:
     FirstRecordSink(RecordSink& next, bool& seen, std::function<bool(const RecordView&)> check)

@@ -83,34 +83,37 @@ void CsvReader::FeedData(std::string_view bytes, RecordSink& sink) {
 
 void CsvReader::FeedPiece(std::string_view piece, RecordSink& sink) {
     const bool endsLine = piece.back() == '\n';
-    if (recordBytes_ + piece.size() > maxRecordBytes_) {
-        std::string message =
-            LineText(start_) + ": record longer than " + std::to_string(maxRecordBytes_) + " bytes";
-        if (line_ != start_)
-            message += " by line " + std::to_string(line_) + "; a quote left open?";
-        Problem(sink, message);
-        if (endsLine) {
-            ++line_;
-        } else {
-            skipping_ = true;
-        }
-        return;
-    }
-    recordBytes_ += piece.size();
+    // The bytes within the limit are always parsed and those past it never,
+    // so that a misplaced quote before the limit wins wherever the input was
+    // cut.
+    const std::size_t room = maxRecordBytes_ - recordBytes_;
+    const bool tooLong = piece.size() > room;
+    const std::string_view within = tooLong ? piece.substr(0, room) : piece;
+    recordBytes_ += within.size();
     const bool previousCr = lastCr_;
     lastCr_ = piece.back() == '\r';
     crlf_ = endsLine && (piece.size() >= 2 ? piece[piece.size() - 2] == '\r' : previousCr);
 
-    sink_ = &sink;
-    const std::size_t parsed =
-        csv_parse(parser_, piece.data(), piece.size(), OnField, OnRecordEnd, this);
-    sink_ = nullptr;
-    RethrowFromSink();
-    if (parsed < piece.size()) {
-        // Strict parsing stops at a quote inside an unquoted field or at a
-        // character other than a comma or line break after a closing quote.
-        std::string message = LineText(start_) + ": misplaced quote";
-        if (line_ != start_) message += " on line " + std::to_string(line_);
+    std::size_t parsed = 0;
+    if (!within.empty()) {
+        sink_ = &sink;
+        parsed = csv_parse(parser_, within.data(), within.size(), OnField, OnRecordEnd, this);
+        sink_ = nullptr;
+        RethrowFromSink();
+    }
+    if (parsed < within.size() || tooLong) {
+        std::string message;
+        if (parsed < within.size()) {
+            // Strict parsing stops at a quote inside an unquoted field or at a
+            // character other than a comma or line break after a closing quote.
+            message = LineText(start_) + ": misplaced quote";
+            if (line_ != start_) message += " on line " + std::to_string(line_);
+        } else {
+            message = LineText(start_) + ": record longer than " + std::to_string(maxRecordBytes_) +
+                      " bytes";
+            if (line_ != start_)
+                message += " by line " + std::to_string(line_) + "; a quote left open?";
+        }
         Problem(sink, message);
         if (endsLine) {
             ++line_;

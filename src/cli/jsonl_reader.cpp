@@ -117,7 +117,10 @@ std::size_t SkipSpace(std::string_view s, std::size_t i) {
 
 // The text of each member's value, in order, from an object nlohmann accepted.
 void TakeRawValues(std::string_view s, std::vector<JsonMember>& members) {
-    std::size_t i = SkipSpace(s, 0) + 1;  // past '{'
+    // nlohmann skips a byte-order mark that starts the text, as one may
+    // start a later line of a stream made by joining files.
+    const std::size_t start = s.starts_with(kUtf8Bom) ? kUtf8Bom.size() : 0;
+    std::size_t i = SkipSpace(s, start) + 1;  // past '{'
     for (JsonMember& member : members) {
         // nlohmann accepted the text, so this never runs out; the check only
         // keeps a disagreement from reading past the end.

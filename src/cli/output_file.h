@@ -17,7 +17,7 @@ class OutputError : public std::system_error {
 // name only once complete. The file is written beside it under a temporary
 // name, which is removed on failure, on destruction without Commit, and on
 // SIGINT, SIGTERM or SIGHUP (InstallCleanupOnSignals).
-class OutputTarget : public ByteOutput {
+class OutputTarget final : public ByteOutput {
   public:
     static std::unique_ptr<OutputTarget> StandardOutput();
     static std::unique_ptr<OutputTarget> File(const std::string& path);  // throws OutputError

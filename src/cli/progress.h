@@ -7,7 +7,7 @@
 
 // A line on standard error counting the records written, shown once the
 // batch has run for a second and redrawn at most five times a second.
-class TerminalProgress : public BatchProgress {
+class TerminalProgress final : public BatchProgress {
   public:
     TerminalProgress();
     void Update(std::uint64_t records) override;

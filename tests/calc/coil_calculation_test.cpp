@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "calc/coil_input_reading.h"
 #include "calc/number_text.h"
 
 namespace {
@@ -83,6 +84,15 @@ TEST(CalculateCoil, GateBoundsAreInclusive) {
     EXPECT_EQ(CalculateCoil({1, 10, 0.01f, 10, 1}).results.capacitance, "0.96");
     EXPECT_EQ(CalculateCoil({100, 2, 1, 10, 10}).results.capacitance, "1.16");
     EXPECT_EQ(CalculateCoil({10, 50, 0.25f, 4, 1}).results.q, "37.5");
+}
+
+// A frequency typed too small for single precision, with a minus sign, once
+// showed Q as "-0" and was written back as "-0", which the next reading refused.
+TEST(CalculateCoil, UnderflowingNegativeFrequencyIsAPlainZero) {
+    const CoilInputReading reading = ReadCoilInputs({"50", "5", "1", "20", "-1e-46"});
+    ASSERT_FALSE(reading.failure.has_value());
+    EXPECT_EQ(FormatNumber(reading.values.f), "0");
+    EXPECT_EQ(CalculateCoil(reading.values).results.q, "0");
 }
 
 }  // namespace

@@ -75,7 +75,12 @@ INSTANTIATE_TEST_SUITE_P(
                       ReadCase{"1e-400", {}}, ReadCase{"2e-324", {}},
                       ReadCase{"1e-99999999999999999999999999", {}},
                       ReadCase{"00000000000000000001e-330", 0.0f},
-                      ReadCase{"0e99999999999999999999999999", 0.0f}, ReadCase{"1e-310", 0.0f}));
+                      ReadCase{"0e99999999999999999999999999", 0.0f}, ReadCase{"1e-310", 0.0f},
+                      // Nonzero in double but below half the smallest float:
+                      // plain zero whatever the sign, since "-0" would not
+                      // read back.
+                      ReadCase{"-1e-46", 0.0f}, ReadCase{"-1e-50", 0.0f}, ReadCase{"-1d-300", 0.0f},
+                      ReadCase{"-1e-310", 0.0f}, ReadCase{"1e-46", 0.0f}));
 
 INSTANTIATE_TEST_SUITE_P(
     Numbers, ReadNumberTest,

@@ -48,7 +48,10 @@ INSTANTIATE_TEST_SUITE_P(
                       TextCase{std::numeric_limits<double>::max(), "1.79769e+308"},
                       TextCase{std::numeric_limits<double>::denorm_min(), "4.94066e-324"},
                       // Single-precision subnormals are written, not flushed.
-                      TextCase{1e-45f, "1.4013e-045"}));
+                      TextCase{1e-45f, "1.4013e-045"},
+                      // Double subnormals on either side of 1e-318.
+                      TextCase{0x0.00000000316a3p-1022, "1e-318"},
+                      TextCase{0x0.00000000316a2p-1022, "9.99999e-319"}));
 
 // The exact binary value decides: a seventh digit of 5 rounds up even where
 // the C library rounds a tie to even, and digits hidden beyond the
@@ -65,6 +68,21 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(TextCase{std::numeric_limits<double>::infinity(), "inf"},
                       TextCase{-std::numeric_limits<double>::infinity(), "-inf"},
                       TextCase{std::numeric_limits<double>::quiet_NaN(), "nan"}));
+
+// Every accepted input is written back; the written text must read again,
+// to a value that writes the same text.
+TEST(NumberRoundTrip, WrittenBackInputsReadAgain) {
+    for (const char* typed : {"-1e-46", "-1e-50", "-1d-300", "-1e-310", "1e-46", "0", "-1e-45",
+                              "12.3456789", "1e-30", "100.000001", "-3.4028235e38"}) {
+        SCOPED_TRACE(typed);
+        const std::optional<float> value = ReadNumber(typed);
+        ASSERT_TRUE(value.has_value());
+        const std::string written = FormatNumber(*value);
+        const std::optional<float> again = ReadNumber(written);
+        ASSERT_TRUE(again.has_value()) << written;
+        EXPECT_EQ(FormatNumber(*again), written);
+    }
+}
 
 // Qt sets the C locale from the environment; under a decimal-comma locale
 // the texts must still use the full stop.

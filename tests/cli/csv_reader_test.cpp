@@ -81,6 +81,10 @@ const Case kCases[] = {
      "\"abc\ndef\nghi\njkl\nmno\nz",
      {"1:!line 1: record longer than 16 bytes by line 4; a quote left open?", "5:mno", "6:z"},
      16},
+    // A misplaced quote within the limit is found before the record runs past
+    // it, wherever the bytes are cut.
+    {"QuoteBeforeTheLimit", "L\"x", {"1:!line 1: misplaced quote"}, 2},
+    {"QuoteBeforeTheLimitThenNext", "L\"xyz\nn\n", {"1:!line 1: misplaced quote", "2:n"}, 2},
     {"Empty", "", {}},
 };
 

@@ -91,6 +91,23 @@ TEST(ParseJsonObject, KeepsMembersInOrderWithNumbersAsWritten) {
     }
 }
 
+// A later line may start with a byte-order mark (files joined end to end);
+// the parser skips it, so the values are cut out after it too.
+TEST(ParseJsonObject, CutsValuesAfterAMarkThatStartsTheLine) {
+    for (const char* line :
+         {"\xEF\xBB\xBF{\"b\":false}", "\xEF\xBB\xBF {\"b\":false, \"L\": 10}"}) {
+        JsonObject object;
+        ParseJsonObject(line, object);
+        ASSERT_EQ(object.problem, "");
+        ASSERT_GE(object.members.size(), 1u);
+        EXPECT_EQ(object.members[0].raw, "false");
+        if (object.members.size() == 2) {
+            EXPECT_EQ(object.members[1].kind, JsonMember::Kind::Number);
+            EXPECT_EQ(object.members[1].text, "10");
+        }
+    }
+}
+
 TEST(ParseJsonObject, KeepsRepeatedKeys) {
     JsonObject object;
     ParseJsonObject(R"({"L":"1","L":"2"})", object);

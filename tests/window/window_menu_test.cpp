@@ -6,10 +6,9 @@
 
 namespace {
 
-const QString kDesign = QString::fromUtf8("线圈设计 (D)...");
 const QString kAbout = QString::fromUtf8("关于 (A)");
 // The window menu's own entries, in their order.
-const QStringList kWindowEntries{kDesign, kAbout};
+const QStringList kWindowEntries{QString::fromUtf8("线圈设计 (D)..."), kAbout};
 
 struct MenuCase {
     const char* name;

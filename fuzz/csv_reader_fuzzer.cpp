@@ -1,0 +1,61 @@
+// CSV records from arbitrary bytes: the same records wherever the input is
+// cut and whatever the record limit allows, and good records written by the
+// writer read back field for field.
+#include <fuzzer/FuzzedDataProvider.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "cli/csv_reader.h"
+#include "cli/csv_writer.h"
+#include "fuzz_check.h"
+#include "record_pieces.h"
+
+namespace {
+
+std::string Written(const std::vector<KeptRecord>& records, std::vector<KeptRecord>& kept) {
+    // A mark first, so that a first field that starts like one stays data.
+    std::string out(kUtf8Bom);
+    for (const KeptRecord& r : records) {
+        // One empty field is written as an empty line, which is no record;
+        // no output row of the program has a single column.
+        if (!r.problem.empty() || (r.fields.size() == 1 && r.fields[0].empty())) continue;
+        for (std::size_t i = 0; i < r.fields.size(); ++i) {
+            if (i) out += ',';
+            AppendCsvField(out, r.fields[i]);
+        }
+        out += "\n";
+        kept.push_back(r);
+    }
+    return out;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    FuzzedDataProvider in(data, size);
+    const std::size_t max =
+        in.ConsumeBool() ? kMaxRecordBytes : in.ConsumeIntegralInRange<std::size_t>(1, 64);
+    const std::vector<std::size_t> cuts = Cuts(in);
+    const std::string bytes = in.ConsumeRemainingBytesAsString();
+
+    const std::vector<KeptRecord> whole = ReadInPieces<CsvReader>(bytes, {}, max);
+    Require(ReadInPieces<CsvReader>(bytes, cuts, max) == whole,
+            "the records do not depend on where the input is cut");
+    Require(LinesAscend(whole, bytes), "records start on ever later lines");
+    for (const KeptRecord& r : whole) {
+        Require(!r.problem.empty() || !r.fields.empty(), "a good record has a field");
+    }
+
+    std::vector<KeptRecord> kept;
+    const std::string written = Written(whole, kept);
+    const std::vector<KeptRecord> again = ReadInPieces<CsvReader>(written, {}, kMaxRecordBytes);
+    Require(again.size() == kept.size(), "every written record reads back", written);
+    for (std::size_t i = 0; i < kept.size(); ++i) {
+        Require(again[i].problem.empty() && again[i].fields == kept[i].fields,
+                "written fields read back as they were", written);
+    }
+    return 0;
+}

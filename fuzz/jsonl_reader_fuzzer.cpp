@@ -1,0 +1,83 @@
+// JSON Lines from arbitrary bytes: the same lines wherever the input is cut,
+// and each line read as an object exactly when nlohmann takes it for one,
+// with every member's value text cut out where it was written.
+#include <fuzzer/FuzzedDataProvider.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <nlohmann/json.hpp>
+#include <regex>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "cli/jsonl_reader.h"
+#include "fuzz_check.h"
+#include "record_pieces.h"
+
+namespace {
+
+bool IsObject(std::string_view line) {
+    if (!nlohmann::json::accept(line)) return false;
+    return nlohmann::json::parse(line).is_object();
+}
+
+bool Within(std::string_view part, std::string_view whole) {
+    return std::greater_equal<>()(part.data(), whole.data()) &&
+           std::less_equal<>()(part.data() + part.size(), whole.data() + whole.size());
+}
+
+// The value text of a member agrees with its kind.
+bool RawFitsKind(const JsonMember& member) {
+    static const std::regex number(R"(-?(0|[1-9][0-9]*)(\.[0-9]+)?([eE][+-]?[0-9]+)?)");
+    const std::string raw(member.raw);
+    switch (member.kind) {
+        case JsonMember::Kind::Number:
+            return member.text == raw && std::regex_match(raw, number);
+        case JsonMember::Kind::String:
+            return raw.size() >= 2 && raw.front() == '"' && raw.back() == '"';
+        case JsonMember::Kind::Other:
+            break;
+    }
+    return raw == "true" || raw == "false" || raw == "null" ||
+           (!raw.empty() && (raw.front() == '{' || raw.front() == '['));
+}
+
+void CheckLine(std::string_view line) {
+    JsonObject object;
+    ParseJsonObject(line, object);
+    const std::string shown(line);
+    Require(object.problem.empty() == IsObject(line),
+            "a line is an object exactly when nlohmann reads one", shown + " | " + object.problem);
+    if (!object.problem.empty()) {
+        Require(object.members.empty(), "a refused line has no members", shown);
+        return;
+    }
+    for (const JsonMember& member : object.members) {
+        Require(Within(member.raw, line), "a member's value text lies in its line", shown);
+        Require(RawFitsKind(member), "a member's value text fits its kind",
+                shown + " | " + member.key + " = " + std::string(member.raw));
+    }
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    FuzzedDataProvider in(data, size);
+    const std::size_t max =
+        in.ConsumeBool() ? kMaxRecordBytes : in.ConsumeIntegralInRange<std::size_t>(1, 64);
+    const std::vector<std::size_t> cuts = Cuts(in);
+    const std::string bytes = in.ConsumeRemainingBytesAsString();
+
+    const std::vector<KeptRecord> whole = ReadInPieces<JsonlLineReader>(bytes, {}, max);
+    Require(ReadInPieces<JsonlLineReader>(bytes, cuts, max) == whole,
+            "the lines do not depend on where the input is cut");
+    Require(LinesAscend(whole, bytes), "lines are handed on in order");
+    for (const KeptRecord& r : whole) {
+        if (!r.problem.empty()) continue;
+        Require(r.fields.size() == 1, "a line is one field");
+        CheckLine(r.fields[0]);
+    }
+    return 0;
+}

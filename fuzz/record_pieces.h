@@ -1,0 +1,66 @@
+#pragma once
+
+#include <fuzzer/FuzzedDataProvider.h>
+
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "cli/record.h"
+
+// The records a reader hands on, kept whole so that two readings compare.
+struct KeptRecord {
+    std::uint64_t line = 0;
+    std::string problem;
+    std::vector<std::string> fields;
+    bool crlf = false;
+    bool operator==(const KeptRecord&) const = default;
+};
+
+struct KeepRecords : RecordSink {
+    std::vector<KeptRecord> records;
+    void Record(const RecordView& r) override {
+        records.push_back({r.line, std::string(r.problem),
+                           std::vector<std::string>(r.fields.begin(), r.fields.end()), r.crlf});
+    }
+};
+
+// Where to cut the input, as the fuzzer chooses: up to eight offsets.
+inline std::vector<std::size_t> Cuts(FuzzedDataProvider& in) {
+    std::vector<std::size_t> cuts(in.ConsumeIntegralInRange<std::size_t>(0, 8));
+    for (std::size_t& cut : cuts) cut = in.ConsumeIntegralInRange<std::size_t>(0, 4096);
+    std::sort(cuts.begin(), cuts.end());
+    return cuts;
+}
+
+// The records of bytes fed to a new reader in pieces ending at the cuts.
+template <class Reader>
+std::vector<KeptRecord> ReadInPieces(std::string_view bytes, const std::vector<std::size_t>& cuts,
+                                     std::size_t maxRecordBytes) {
+    Reader reader(maxRecordBytes);
+    KeepRecords out;
+    std::size_t at = 0;
+    for (const std::size_t cut : cuts) {
+        const std::size_t end = std::min(cut, bytes.size());
+        reader.Feed(bytes.substr(at, end - at), out);
+        at = end;
+    }
+    reader.Feed(bytes.substr(at), out);
+    reader.Finish(out);
+    return out.records;
+}
+
+// Records start on ever later lines, counted from 1 and no further than the
+// input has lines.
+inline bool LinesAscend(const std::vector<KeptRecord>& records, std::string_view bytes) {
+    const auto lines = static_cast<std::uint64_t>(std::count(bytes.begin(), bytes.end(), '\n')) + 1;
+    std::uint64_t previous = 0;
+    for (const KeptRecord& r : records) {
+        if (r.line <= previous || r.line > lines) return false;
+        previous = r.line;
+    }
+    return true;
+}
