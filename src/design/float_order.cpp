@@ -1,15 +1,23 @@
 #include "design/float_order.h"
 
-#include <bit>
 #include <cmath>
+#include <cstring>
 #include <limits>
 
+// memcpy, not std::bit_cast: Emscripten's C++ library lacks it.
 std::uint32_t FloatPosition(float value) {
     // +0 and -0 share position 0.
-    return std::bit_cast<std::uint32_t>(value == 0 ? 0.0f : value);
+    const float positive = value == 0 ? 0.0f : value;
+    std::uint32_t bits;
+    std::memcpy(&bits, &positive, sizeof bits);
+    return bits;
 }
 
-float FloatAtPosition(std::uint32_t position) { return std::bit_cast<float>(position); }
+float FloatAtPosition(std::uint32_t position) {
+    float value;
+    std::memcpy(&value, &position, sizeof value);
+    return value;
+}
 
 float NextFloatUp(float value) {
     return std::nextafter(value, std::numeric_limits<float>::infinity());
