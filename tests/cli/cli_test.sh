@@ -263,7 +263,8 @@ done
 # ---- the progress line: only on a terminal, only after a second
 head -n 40001 heavy.csv >progress.csv
 if command -v script >/dev/null; then
-    script -qec "'$prog' calc -i progress.csv -o progress_tty.out" /dev/null >progress.tty
+    # The input stalls past the delay, so the line shows however fast the machine is.
+    script -qec "{ head -n 20001 progress.csv; sleep 1.5; tail -n +20002 progress.csv; } | '$prog' calc --format csv -i - -o progress_tty.out" /dev/null >progress.tty
     grep -q 'lumivex: 40000 records' progress.tty || fail "no progress line on a terminal: $(head -c 200 progress.tty)"
 else
     echo "skipped: the progress line on a terminal (no script)"
