@@ -2,42 +2,106 @@
 
 #include <QGuiApplication>
 #include <QScreen>
+#include <QTimer>
 #include <QWidget>
 #include <QWindow>
+#include <chrono>
+#include <optional>
 
 namespace {
 
-QMargins FrameOf(const QWidget* window) {
-    const QWindow* handle = window ? window->windowHandle() : nullptr;
-    return handle ? handle->frameMargins() : QMargins();
+// While a window manager builds its frame, the frame window can still be
+// 1x1 and the margins come out negative; such a frame is not known yet.
+bool IsFrame(const QMargins& margins) {
+    return !margins.isNull() && margins.left() >= 0 && margins.top() >= 0 && margins.right() >= 0 &&
+           margins.bottom() >= 0;
 }
 
-// Watches a window until the window manager has framed it, which happens
-// before the window is first shown or moved, then centres it anew if its
-// frame is not the one it was placed with.
+QMargins FrameOf(const QWidget* window) {
+    const QWindow* handle = window ? window->windowHandle() : nullptr;
+    const QMargins margins = handle ? handle->frameMargins() : QMargins();
+    return IsFrame(margins) ? margins : QMargins();
+}
+
+// Where window goes, as its client area, to be centred with that frame.
+std::optional<QRect> CentredGeometry(const QWidget& window, const QMargins& frame) {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (screen == nullptr) return std::nullopt;
+    const QSize size = window.size().grownBy(frame);
+    const QWidget* owner = window.parentWidget() ? window.parentWidget()->window() : nullptr;
+    QPoint topLeft;
+    if (owner != nullptr && owner->isVisible() && !owner->isMinimized()) {
+        if (owner->screen() != nullptr) screen = owner->screen();
+        topLeft = CenteredOver(size, owner->frameGeometry(), screen->availableGeometry());
+    } else {
+        const QRect workArea = screen->availableGeometry();
+        topLeft = CenteredOver(size, workArea, workArea);
+    }
+    // The client area, so that the frame lands where it should whether or
+    // not the platform knows it yet.
+    return QRect(topLeft + QPoint(frame.left(), frame.top()), window.size());
+}
+
+// A frame window just made by the window manager can still stand where the
+// client stood, with the client not yet moved into it: margins of zero on
+// the left and top, the whole border on the right and bottom.
+bool StillBeingBuilt(const QMargins& frame) {
+    return !frame.isNull() && frame.left() == 0 && frame.top() == 0;
+}
+
+// Watches a window while the window manager frames and places it, and
+// centres it anew whenever it is not where its frame and size (a message box
+// may lay itself out late) say it belongs. While a frame is being built, Qt
+// can report passing sizes and places, so the watch goes on until the window
+// has been shown and quiet for a moment, well before anyone could drag it,
+// and looks once more then; a frame that still looks half built is taken
+// at that point.
 class FrameWatch : public QObject {
   public:
-    FrameWatch(QWidget& window, const QMargins& expected)
-        : QObject(&window), m_window(window), m_expected(expected) {
+    FrameWatch(QWidget& window, const QMargins& placedWith)
+        : QObject(&window), m_window(window), m_placedWith(placedWith) {
         window.windowHandle()->installEventFilter(this);
+        m_quiet.setSingleShot(true);
+        m_quiet.setInterval(kQuiet);
+        connect(&m_quiet, &QTimer::timeout, this, [this] {
+            Follow(FrameOf(&m_window));
+            m_window.windowHandle()->removeEventFilter(this);
+            deleteLater();
+        });
     }
 
   protected:
     bool eventFilter(QObject*, QEvent* event) override {
         const QEvent::Type type = event->type();
-        if ((type == QEvent::Expose || type == QEvent::Move || type == QEvent::Resize) &&
-            HasKnownFrame(m_window)) {
-            m_window.windowHandle()->removeEventFilter(this);
-            const QMargins frame = FrameOf(&m_window);
-            if (frame != m_expected) PlaceCentred(m_window, frame);
-            deleteLater();
+        if (type != QEvent::Expose && type != QEvent::Move && type != QEvent::Resize) return false;
+        const QMargins frame = FrameOf(&m_window);
+        if (!frame.isNull() || type == QEvent::Expose || m_quiet.isActive()) {
+            if (!StillBeingBuilt(frame)) Follow(frame);
+            m_quiet.start();
         }
         return false;
     }
 
   private:
+    static constexpr std::chrono::milliseconds kQuiet{400};
+    // A window manager that keeps a window elsewhere is not fought for ever.
+    static constexpr int kMostPlacements = 8;
+
+    // No frame known: the one placed with still stands.
+    void Follow(QMargins frame) {
+        if (frame.isNull()) frame = m_placedWith;
+        m_placedWith = frame;
+        const auto geometry = CentredGeometry(m_window, frame);
+        if (!geometry || *geometry == m_window.geometry() || m_placements >= kMostPlacements)
+            return;
+        ++m_placements;
+        m_window.setGeometry(*geometry);
+    }
+
     QWidget& m_window;
-    const QMargins m_expected;
+    QMargins m_placedWith;
+    int m_placements = 0;
+    QTimer m_quiet;
 };
 
 }  // namespace
@@ -61,27 +125,13 @@ QMargins ExpectedFrame(const QWidget& window) {
     const QWidget* owner = window.parentWidget() ? window.parentWidget()->window() : nullptr;
     if (!FrameOf(owner).isNull()) return FrameOf(owner);
     for (const QWindow* other : QGuiApplication::topLevelWindows()) {
-        if (other->isVisible() && !other->frameMargins().isNull()) return other->frameMargins();
+        if (other->isVisible() && IsFrame(other->frameMargins())) return other->frameMargins();
     }
     return {};
 }
 
 void PlaceCentred(QWidget& window, const QMargins& frame) {
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    if (screen == nullptr) return;
-    const QSize size = window.size().grownBy(frame);
-    const QWidget* owner = window.parentWidget() ? window.parentWidget()->window() : nullptr;
-    QPoint topLeft;
-    if (owner != nullptr && owner->isVisible() && !owner->isMinimized()) {
-        if (owner->screen() != nullptr) screen = owner->screen();
-        topLeft = CenteredOver(size, owner->frameGeometry(), screen->availableGeometry());
-    } else {
-        const QRect workArea = screen->availableGeometry();
-        topLeft = CenteredOver(size, workArea, workArea);
-    }
-    // The client area, so that the frame lands where it should whether or
-    // not the platform knows it yet.
-    window.setGeometry(QRect(topLeft + QPoint(frame.left(), frame.top()), window.size()));
+    if (const auto geometry = CentredGeometry(window, frame)) window.setGeometry(*geometry);
 }
 
 void CentreWithItsFrame(QWidget& window) {

@@ -27,6 +27,6 @@ QMargins ExpectedFrame(const QWidget& window);
 void PlaceCentred(QWidget& window, const QMargins& frame);
 
 // Centres window (once it has its native window) with the frame it is
-// expected to get, and once more when the window manager has framed it, if that frame
-// is another.
+// expected to get, and again while the window manager frames it, whenever
+// that frame proves another.
 void CentreWithItsFrame(QWidget& window);

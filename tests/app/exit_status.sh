@@ -6,18 +6,9 @@ set -u
 program="$1"
 command -v Xvfb >/dev/null && command -v xdotool >/dev/null || { echo "needs Xvfb and xdotool"; exit 1; }
 
-display=""
-for n in $(seq 120 160); do
-    [ -e "/tmp/.X11-unix/X$n" ] || [ -e "/tmp/.X$n-lock" ] || { display=":$n"; break; }
-done
-[ -n "$display" ] || { echo "no free X display"; exit 1; }
-Xvfb "$display" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
-xvfb=$!
-trap 'kill $xvfb 2>/dev/null' EXIT
-export DISPLAY="$display" QT_QPA_PLATFORM=xcb
-# Leaks inside the X libraries are not what this checks.
-export ASAN_OPTIONS="${ASAN_OPTIONS:-}:detect_leaks=0"
-for _ in $(seq 50); do xdotool getmouselocation >/dev/null 2>&1 && break; sleep 0.1; done
+. "$(dirname "$0")/xvfb.sh"
+start_xvfb || exit 1
+trap 'stop_processes $xvfb' EXIT
 
 # Starts the program, runs the keys of one way to close it, and checks the status.
 close_with() {

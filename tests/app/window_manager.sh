@@ -11,21 +11,19 @@ for tool in Xvfb openbox xdotool xwininfo xprop; do
     command -v $tool >/dev/null || { echo "needs $tool"; exit 1; }
 done
 
-display=""
-for n in $(seq 140 169); do
-    [ -e "/tmp/.X11-unix/X$n" ] || [ -e "/tmp/.X$n-lock" ] || { display=":$n"; break; }
-done
-[ -n "$display" ] || { echo "no free X display"; exit 1; }
-Xvfb "$display" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
-xvfb=$!
+. "$(dirname "$0")/xvfb.sh"
+start_xvfb || exit 1
 pids="$xvfb"
-trap 'kill $pids 2>/dev/null' EXIT
-export DISPLAY="$display" QT_QPA_PLATFORM=xcb
-export ASAN_OPTIONS="${ASAN_OPTIONS:-}:detect_leaks=0"
-for _ in $(seq 50); do xdotool getmouselocation >/dev/null 2>&1 && break; sleep 0.1; done
-openbox --config-file /dev/null >/dev/null 2>&1 &
-pids="$pids $!"
-for _ in $(seq 50); do xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q window && break; sleep 0.1; done
+openbox_log=$(mktemp)
+trap 'stop_processes $pids; rm -f "$openbox_log"' EXIT
+openbox --config-file /dev/null >"$openbox_log" 2>&1 &
+openbox=$!
+pids="$pids $openbox"
+for _ in $(seq 100); do
+    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q window && break
+    kill -0 $openbox 2>/dev/null || { echo "openbox ended:"; cat "$openbox_log"; exit 1; }
+    sleep 0.1
+done
 
 failed=0
 fail() { echo "FAIL $*"; failed=1; }
@@ -47,14 +45,19 @@ frame_of() {
 }
 
 # The frame once the window manager has framed and placed the window and it
-# no longer moves.
+# has not moved for half a second, longer than the program follows its frame.
 settled_frame_of() {
-    local last="" now
-    for _ in $(seq 40); do
+    local last="" now same=0
+    for _ in $(seq 60); do
         now=$(frame_of "$1") || { sleep 0.1; continue; }
-        [ "$now" = "$last" ] && { echo "$now"; return 0; }
+        if [ "$now" = "$last" ]; then
+            same=$((same + 1))
+            [ $same -ge 2 ] && { echo "$now"; return 0; }
+        else
+            same=0
+        fi
         last=$now
-        sleep 0.2
+        sleep 0.25
     done
     return 1
 }
@@ -85,7 +88,11 @@ window=$(wait_for_window '^Lumivex')
 
 read -r ax ay aw ah < <(xprop -root _NET_WORKAREA | sed -n 's/.*= //p' | tr -d ' ' |
     awk -F, '{print $1, $2, $3, $4}')
-calculator=$(settled_frame_of "$window") || { echo "FAIL the calculator is not framed"; exit 1; }
+calculator=$(settled_frame_of "$window") || {
+    echo "FAIL the calculator is not framed"
+    kill -0 $openbox 2>/dev/null || { echo "openbox ended:"; cat "$openbox_log"; }
+    exit 1
+}
 expect_centred "calculator on the work area" "$calculator" $((2 * ax + aw)) $((2 * ay + ah))
 read -r cx cy cw ch <<<"$calculator"
 
