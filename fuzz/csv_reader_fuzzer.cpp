@@ -36,15 +36,7 @@ std::string Written(const std::vector<KeptRecord>& records, std::vector<KeptReco
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     FuzzedDataProvider in(data, size);
-    const std::size_t max =
-        in.ConsumeBool() ? kMaxRecordBytes : in.ConsumeIntegralInRange<std::size_t>(1, 64);
-    const std::vector<std::size_t> cuts = Cuts(in);
-    const std::string bytes = in.ConsumeRemainingBytesAsString();
-
-    const std::vector<KeptRecord> whole = ReadInPieces<CsvReader>(bytes, {}, max);
-    Require(ReadInPieces<CsvReader>(bytes, cuts, max) == whole,
-            "the records do not depend on where the input is cut");
-    Require(LinesAscend(whole, bytes), "records start on ever later lines");
+    const std::vector<KeptRecord> whole = ReadWholeAndInPieces<CsvReader>(in);
     for (const KeptRecord& r : whole) {
         Require(!r.problem.empty() || !r.fields.empty(), "a good record has a field");
     }

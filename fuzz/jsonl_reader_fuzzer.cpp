@@ -65,15 +65,7 @@ void CheckLine(std::string_view line) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     FuzzedDataProvider in(data, size);
-    const std::size_t max =
-        in.ConsumeBool() ? kMaxRecordBytes : in.ConsumeIntegralInRange<std::size_t>(1, 64);
-    const std::vector<std::size_t> cuts = Cuts(in);
-    const std::string bytes = in.ConsumeRemainingBytesAsString();
-
-    const std::vector<KeptRecord> whole = ReadInPieces<JsonlLineReader>(bytes, {}, max);
-    Require(ReadInPieces<JsonlLineReader>(bytes, cuts, max) == whole,
-            "the lines do not depend on where the input is cut");
-    Require(LinesAscend(whole, bytes), "lines are handed on in order");
+    const std::vector<KeptRecord> whole = ReadWholeAndInPieces<JsonlLineReader>(in);
     for (const KeptRecord& r : whole) {
         if (!r.problem.empty()) continue;
         Require(r.fields.size() == 1, "a line is one field");

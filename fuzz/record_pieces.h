@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "cli/record.h"
+#include "fuzz_check.h"
 
 // The records a reader hands on, kept whole so that two readings compare.
 struct KeptRecord {
@@ -63,4 +64,20 @@ inline bool LinesAscend(const std::vector<KeptRecord>& records, std::string_view
         previous = r.line;
     }
     return true;
+}
+
+// Takes a record limit, cuts and bytes from the fuzzer's input, reads the
+// bytes whole and in those pieces, and requires both readings to agree and
+// the records to start on ever later lines. Returns the whole reading.
+template <class Reader>
+std::vector<KeptRecord> ReadWholeAndInPieces(FuzzedDataProvider& in) {
+    const std::size_t max =
+        in.ConsumeBool() ? kMaxRecordBytes : in.ConsumeIntegralInRange<std::size_t>(1, 64);
+    const std::vector<std::size_t> cuts = Cuts(in);
+    const std::string bytes = in.ConsumeRemainingBytesAsString();
+    std::vector<KeptRecord> whole = ReadInPieces<Reader>(bytes, {}, max);
+    Require(ReadInPieces<Reader>(bytes, cuts, max) == whole,
+            "the records do not depend on where the input is cut");
+    Require(LinesAscend(whole, bytes), "records start on ever later lines");
+    return whole;
 }
