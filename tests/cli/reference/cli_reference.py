@@ -402,17 +402,23 @@ CASES = {
 }
 
 
+def write_or_check(path: pathlib.Path, data: bytes, check: bool) -> int:
+    """Writes a golden file, or with check counts 1 where it differs."""
+    if not check:
+        path.write_bytes(data)
+        return 0
+    if path.exists() and path.read_bytes() == data:
+        return 0
+    print(f"{path.name} differs from the reference")
+    return 1
+
+
 def main(argv: list[str]) -> int:
     check = "--check" in argv
     failures = check_window_table()
     for name, (inp, out) in CASES.items():
         for path, data in ((GOLDEN / name, inp), (GOLDEN / (name + ".expected"), out)):
-            if check:
-                if not path.exists() or path.read_bytes() != data:
-                    print(f"{path.name} differs from the reference")
-                    failures += 1
-            else:
-                path.write_bytes(data)
+            failures += write_or_check(path, data, check)
     print(f"{failures} disagreement(s)")
     return 1 if failures else 0
 

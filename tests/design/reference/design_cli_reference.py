@@ -241,14 +241,7 @@ def main(argv: list[str]) -> int:
         files = {".args": "".join(a + "\n" for a in args), ".out": out, ".err": err,
                  ".status": f"{status}\n"}
         for suffix, text in files.items():
-            path = GOLDEN / (name + suffix)
-            data = text.encode()
-            if check:
-                if not path.exists() or path.read_bytes() != data:
-                    print(f"{path.name} differs from the reference")
-                    failures += 1
-            else:
-                path.write_bytes(data)
+            failures += cli.write_or_check(GOLDEN / (name + suffix), text.encode(), check)
     print(f"{len(CASES)} cases, {failures} disagreement(s)")
     return 1 if failures else 0
 
