@@ -105,11 +105,21 @@ double NearestDouble(const DecimalNumber& number) {
     if (leading > kOverflowExponent) return std::numeric_limits<double>::infinity();
     if (leading < kZeroExponent) return 0.0;
 
+    // Both factors exact in double: the one IEEE operation rounds correctly.
+    // Typed numbers nearly always take this way, without big integers.
+    constexpr std::size_t kSmallDigits = 15;  // below 2^53 whatever they are
+    if (digits.size() <= kSmallDigits && exponent >= -kExactPowers && exponent <= kExactPowers) {
+        std::uint64_t small = 0;
+        for (const char c : digits) small = small * 10 + static_cast<std::uint64_t>(c - '0');
+        const double integer = static_cast<double>(small);
+        const double power = kPowersOf10[exponent < 0 ? -exponent : exponent];
+        return exponent < 0 ? integer / power : integer * power;
+    }
+
     // value = numerator / denominator, both integers.
     BigUnsigned numerator;
     for (const char c : digits) numerator.MultiplyAdd(10, static_cast<std::uint32_t>(c - '0'));
 
-    // Both factors exact in double: the one IEEE operation rounds correctly.
     if (numerator.BitLength() <= 53 && exponent >= -kExactPowers && exponent <= kExactPowers) {
         const double integer = static_cast<double>(numerator.Low64());
         const double power = kPowersOf10[exponent < 0 ? -exponent : exponent];

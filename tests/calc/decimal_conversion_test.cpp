@@ -111,6 +111,14 @@ TEST(NearestDouble, AgreesWithTheCLibrary) {
         std::snprintf(text, sizeof text, "%.*e", static_cast<int>(random() % 25), value);
         check(text);
     }
+    // Texts of typed length (up to 17 digits) around the exact powers of ten,
+    // where few digits take the one-operation way and more do not.
+    for (int i = 0; i < 20000; ++i) {
+        const double value = std::ldexp(static_cast<double>(random() >> 11), -53) *
+                             std::pow(10.0, static_cast<int>(random() % 50) - 25);
+        std::snprintf(text, sizeof text, "%.*e", static_cast<int>(random() % 17), value);
+        check(text);
+    }
     // Exact midpoints to the successor, where only the last digit decides:
     // mostly of moderate size, whose texts stay short, and some subnormal.
     const auto midpoint = [&](double value) {
