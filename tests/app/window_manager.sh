@@ -103,34 +103,32 @@ wm_class=$(sed -n 's/^StartupWMClass=//p' "$desktop_entry")
     echo "ok window class $class is the desktop entry's" ||
     fail "window class \"$class\", desktop entry's StartupWMClass \"$wm_class\""
 
+# Checks that box, a window other than the calculator, is framed and centred
+# over it, then closes it with key.
+expect_box_over_calculator() {
+    local name="$1" box="$2" key="$3" frame
+    if [ -z "$box" ] || [ "$box" = "$window" ]; then
+        fail "no $name"
+        return
+    fi
+    frame=$(settled_frame_of "$box") &&
+        expect_centred "$name over the calculator" "$frame" $((2 * cx + cw)) $((2 * cy + ch)) ||
+        fail "the $name is not framed"
+    xdotool key "$key"
+}
+
 # The About box, from the last entry of the menu that Shift+F10 opens.
 xdotool windowfocus --sync "$window"
 xdotool key shift+F10
 sleep 0.5
 xdotool key Up Return
-about=$(wait_for_window '^欢迎使用$')
-if [ -z "$about" ]; then
-    fail "no About box"
-else
-    frame=$(settled_frame_of "$about") && \
-        expect_centred "About box over the calculator" "$frame" $((2 * cx + cw)) $((2 * cy + ch)) ||
-        fail "the About box is not framed"
-    xdotool key Escape
-fi
+expect_box_over_calculator "About box" "$(wait_for_window '^欢迎使用$')" Escape
 
 # A message box: Calculate with the inputs at 0 reports the length's range.
 sleep 0.5
 xdotool windowfocus --sync "$window"
 xdotool key Tab Tab Tab Tab Tab Tab space
-box=$(wait_for_window "^$(basename "$program")\$")
-if [ -z "$box" ] || [ "$box" = "$window" ]; then
-    fail "no message box"
-else
-    frame=$(settled_frame_of "$box") && \
-        expect_centred "message box over the calculator" "$frame" $((2 * cx + cw)) $((2 * cy + ch)) ||
-        fail "the message box is not framed"
-    xdotool key Return
-fi
+expect_box_over_calculator "message box" "$(wait_for_window "^$(basename "$program")\$")" Return
 
 sleep 0.3
 xdotool windowfocus --sync "$window" key Escape
