@@ -62,8 +62,6 @@ std::string WithUnit(const std::string& name, const char* unit) {
     return *unit ? name + " (" + unit + ")" : name;
 }
 
-std::string ShortName(CoilField input) { return FieldName(input); }
-
 }  // namespace
 
 std::string AxisTitle(CoilField input) { return WithUnit(InputName(input), InputUnit(input)); }
@@ -167,6 +165,7 @@ std::optional<ChartPoint> NearestPoint(const ChartPlan& plan, double x) {
 
 std::string PointText(CoilField input, ChartResult result, const ChartPoint& point) {
     const auto withUnit = [](const char* unit) { return *unit ? std::string(" ") + unit : ""; };
-    return ShortName(input) + " = " + FormatNumber(point.x) + withUnit(InputUnit(input)) + "  " +
-           ResultName(result) + " = " + FormatNumber(point.y) + withUnit(ResultUnit(result));
+    return std::string(FieldName(input)) + " = " + FormatNumber(point.x) +
+           withUnit(InputUnit(input)) + "  " + ResultName(result) + " = " + FormatNumber(point.y) +
+           withUnit(ResultUnit(result));
 }
