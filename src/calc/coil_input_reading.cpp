@@ -18,6 +18,13 @@ const char* FieldName(CoilField field) {
     return "";
 }
 
+std::optional<CoilField> FieldNamed(std::string_view name) {
+    for (const CoilField field : kReadingOrder) {
+        if (name == FieldName(field)) return field;
+    }
+    return std::nullopt;
+}
+
 const InputRange& RangeOf(CoilField field) {
     switch (field) {
         case CoilField::L:

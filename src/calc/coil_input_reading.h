@@ -17,6 +17,8 @@ inline constexpr std::array<CoilField, 5> kReadingOrder{CoilField::L, CoilField:
 
 // "L", "D", "N", "d" or "f".
 const char* FieldName(CoilField field);
+// The field of that name, if any.
+std::optional<CoilField> FieldNamed(std::string_view name);
 const InputRange& RangeOf(CoilField field);
 float& ValueOf(CoilInputs& inputs, CoilField field);
 float ValueOf(const CoilInputs& inputs, CoilField field);

@@ -1,5 +1,7 @@
 #include "cli/coil_record.h"
 
+#include <algorithm>
+
 #include "calc/number_text.h"
 #include "calc/tuning_capacitance.h"
 #include "cli/write_back.h"
@@ -16,6 +18,13 @@ const char* ErrorKindName(ErrorKind kind) {
             break;
     }
     return "record";
+}
+
+std::optional<std::size_t> FieldColumnNamed(std::string_view name) {
+    const std::optional<CoilField> field = FieldNamed(name);
+    if (!field) return std::nullopt;
+    return static_cast<std::size_t>(std::find(kFieldColumns.begin(), kFieldColumns.end(), *field) -
+                                    kFieldColumns.begin());
 }
 
 void EvaluateCoil(const CoilInputTexts& texts, CoilRecord& out) {

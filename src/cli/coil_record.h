@@ -24,6 +24,9 @@ struct RecordError {
 inline constexpr std::array<CoilField, 5> kFieldColumns{CoilField::L, CoilField::D, CoilField::d,
                                                         CoilField::N, CoilField::f};
 
+// Index in kFieldColumns of the input that a column or key names, if any.
+std::optional<std::size_t> FieldColumnNamed(std::string_view name);
+
 // One coil as the batch writes it: the error, or the window's results with
 // the inputs written back as the window shows them after Calculate.
 struct CoilRecord {

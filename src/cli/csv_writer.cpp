@@ -59,12 +59,10 @@ std::optional<std::string> CsvLayout::Read(std::span<const std::string_view> hea
     fieldOf_.assign(header.size(), -1);
     std::array<int, 5> count{};
     for (std::size_t column = 0; column < header.size(); ++column) {
-        for (std::size_t i = 0; i < kFieldColumns.size(); ++i) {
-            if (header[column] == FieldName(kFieldColumns[i])) {
-                fieldOf_[column] = static_cast<int>(i);
-                columnOf_[i] = column;
-                ++count[i];
-            }
+        if (const std::optional<std::size_t> i = FieldColumnNamed(header[column])) {
+            fieldOf_[column] = static_cast<int>(*i);
+            columnOf_[*i] = column;
+            ++count[*i];
         }
         if (IsResultName(header[column])) kept_[column] = false;
     }

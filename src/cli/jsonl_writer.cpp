@@ -18,36 +18,15 @@ bool IsDroppedName(std::string_view key) {
            std::find(kJsonExtraNames.begin(), kJsonExtraNames.end(), key) != kJsonExtraNames.end();
 }
 
-// Index in kFieldColumns (L, D, d, N, f) of a member that names an input, or -1.
-int FieldIndex(std::string_view key) {
-    if (key.size() != 1) return -1;
-    switch (key[0]) {
-        case 'L':
-            return 0;
-        case 'D':
-            return 1;
-        case 'd':
-            return 2;
-        case 'N':
-            return 3;
-        case 'f':
-            return 4;
-        default:
-            return -1;
-    }
-}
-
 // The member of each input field, or the problem with them.
 std::string FindFields(const JsonObject& object, std::uint64_t line,
                        std::array<const JsonMember*, 5>& found) {
     found.fill(nullptr);
     for (const JsonMember& member : object.members) {
-        const int i = FieldIndex(member.key);
-        if (i < 0) continue;
-        if (found[static_cast<std::size_t>(i)]) {
-            return LineText(line) + ": key " + member.key + " more than once";
-        }
-        found[static_cast<std::size_t>(i)] = &member;
+        const std::optional<std::size_t> i = FieldColumnNamed(member.key);
+        if (!i) continue;
+        if (found[*i]) return LineText(line) + ": key " + member.key + " more than once";
+        found[*i] = &member;
     }
     std::string missing;
     for (std::size_t i = 0; i < found.size(); ++i) {
@@ -172,10 +151,10 @@ void AppendJsonlRecord(std::string& out, const RecordView& record, JsonObject& o
     for (const JsonMember& member : object.members) {
         if (IsDroppedName(member.key)) continue;
         AppendKey(out, member.key);
-        const int i = FieldIndex(member.key);
-        if (i >= 0 && computed) {
-            AppendJsonString(out, coil.writtenBack[static_cast<std::size_t>(i)]);
-        } else if (i >= 0 && member.kind != JsonMember::Kind::Other) {
+        const std::optional<std::size_t> i = FieldColumnNamed(member.key);
+        if (i && computed) {
+            AppendJsonString(out, coil.writtenBack[*i]);
+        } else if (i && member.kind != JsonMember::Kind::Other) {
             AppendJsonString(out, member.text);
         } else {
             out += member.raw;

@@ -10,13 +10,6 @@ namespace {
 constexpr const char* kResultKeys[] = {"inductance", "q", "resonance", "tuning_capacitance"};
 constexpr std::size_t kFixedArguments = 11;  // output to f
 
-std::optional<CoilField> FieldFromName(std::string_view name) {
-    for (const CoilField field : kReadingOrder) {
-        if (name == FieldName(field)) return field;
-    }
-    return std::nullopt;
-}
-
 }  // namespace
 
 const char* ResultKey(ChartResult result) { return kResultKeys[static_cast<int>(result)]; }
@@ -47,7 +40,7 @@ PlotParse ParsePlotArguments(std::span<const std::string_view> args) {
     PlotRequest request;
     request.output = args[0];
     SweepSpec& s = request.sweep;
-    const std::optional<CoilField> field = FieldFromName(args[1]);
+    const std::optional<CoilField> field = FieldNamed(args[1]);
     if (!field) return {std::nullopt, "no input named " + std::string(args[1])};
     s.field = *field;
     const auto number = [&](std::size_t i) { return ReadNumber(args[i]); };

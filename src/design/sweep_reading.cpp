@@ -6,13 +6,6 @@
 
 namespace {
 
-std::optional<CoilField> FieldNamed(std::string_view name) {
-    for (const CoilField field : kReadingOrder) {
-        if (name == FieldName(field)) return field;
-    }
-    return std::nullopt;
-}
-
 std::string Problem(std::string_view what, const std::string& message) {
     return std::string(what) + ": " + message;
 }
