@@ -15,14 +15,6 @@ class BigUnsigned {
 
     bool IsZero() const { return limbs_.empty(); }
 
-    // The lowest 64 bits.
-    std::uint64_t Low64() const {
-        std::uint64_t value = 0;
-        if (!limbs_.empty()) value = limbs_[0];
-        if (limbs_.size() > 1) value |= std::uint64_t{limbs_[1]} << 32;
-        return value;
-    }
-
     int BitLength() const {
         if (limbs_.empty()) return 0;
         int bits = 32 * static_cast<int>(limbs_.size() - 1);

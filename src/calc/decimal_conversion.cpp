@@ -107,24 +107,20 @@ double NearestDouble(const DecimalNumber& number) {
 
     // Both factors exact in double: the one IEEE operation rounds correctly.
     // Typed numbers nearly always take this way, without big integers.
-    constexpr std::size_t kSmallDigits = 15;  // below 2^53 whatever they are
-    if (digits.size() <= kSmallDigits && exponent >= -kExactPowers && exponent <= kExactPowers) {
-        std::uint64_t small = 0;
-        for (const char c : digits) small = small * 10 + static_cast<std::uint64_t>(c - '0');
-        const double integer = static_cast<double>(small);
-        const double power = kPowersOf10[exponent < 0 ? -exponent : exponent];
-        return exponent < 0 ? integer / power : integer * power;
+    constexpr std::size_t kWordDigits = 19;  // always below 2^64
+    if (digits.size() <= kWordDigits && exponent >= -kExactPowers && exponent <= kExactPowers) {
+        std::uint64_t integer = 0;
+        for (const char c : digits) integer = integer * 10 + static_cast<std::uint64_t>(c - '0');
+        if (integer < kHidden * 2) {
+            const double power = kPowersOf10[exponent < 0 ? -exponent : exponent];
+            const double exact = static_cast<double>(integer);
+            return exponent < 0 ? exact / power : exact * power;
+        }
     }
 
     // value = numerator / denominator, both integers.
     BigUnsigned numerator;
     for (const char c : digits) numerator.MultiplyAdd(10, static_cast<std::uint32_t>(c - '0'));
-
-    if (numerator.BitLength() <= 53 && exponent >= -kExactPowers && exponent <= kExactPowers) {
-        const double integer = static_cast<double>(numerator.Low64());
-        const double power = kPowersOf10[exponent < 0 ? -exponent : exponent];
-        return exponent < 0 ? integer / power : integer * power;
-    }
 
     BigUnsigned denominator(1);
     BigUnsigned& scaled = exponent >= 0 ? numerator : denominator;
