@@ -83,9 +83,7 @@ CommandReport RunSweep(const SweepOptions& o) {
     if (!reading.spec) return Refused(reading.problem);
     const SweepSpec& spec = *reading.spec;
 
-    std::vector<CoilInputs> coils;
-    for (const SweepRecord& record : Sweep(spec)) coils.push_back(record.inputs);
-    const DesignRecords records = WriteDesignRecords(o.format, coils);
+    const DesignRecords records = WriteDesignRecords(o.format, SweepInputs(spec));
     CommandReport report{records.text, {}, records.anyError ? 1 : 0};
     if (o.plot.empty()) return report;
 

@@ -45,12 +45,19 @@ std::optional<SweepFailure> CheckSweep(const SweepSpec& spec) {
     return std::nullopt;
 }
 
+std::vector<CoilInputs> SweepInputs(const SweepSpec& spec) {
+    std::vector<CoilInputs> coils;
+    if (CheckSweep(spec)) return coils;
+    for (const float value : SweepValues(spec)) {
+        coils.push_back(spec.fixed);
+        ValueOf(coils.back(), spec.field) = value;
+    }
+    return coils;
+}
+
 std::vector<SweepRecord> Sweep(const SweepSpec& spec) {
     std::vector<SweepRecord> records;
-    if (CheckSweep(spec)) return records;
-    for (const float value : SweepValues(spec)) {
-        CoilInputs inputs = spec.fixed;
-        ValueOf(inputs, spec.field) = value;
+    for (const CoilInputs& inputs : SweepInputs(spec)) {
         records.push_back({inputs, CalculateCoil(inputs)});
     }
     return records;

@@ -23,10 +23,10 @@ struct SweepSpec {
     CoilInputs fixed;  // the other inputs; the varied one is ignored
 };
 
-// The values of the varied input, from first to last; the ends are exactly
-// from and to. Linear steps are from·(1−t) + to·t, logarithmic ones
-// exp((1−t)·ln from + t·ln to), with t = i/(steps−1), in double, rounded to
-// single precision as a typed input would be.
+// The values of the varied input, for a spec that passes CheckSweep, from
+// first to last; the ends are exactly from and to. Linear steps are from·(1−t) + to·t, logarithmic
+// ones exp((1−t)·ln from + t·ln to), with t = i/(steps−1), in double, rounded to single precision
+// as a typed input would be.
 std::vector<float> SweepValues(const SweepSpec& spec);
 
 // Where a sweep cannot be run: the first input out of its range, in the
@@ -43,6 +43,10 @@ struct SweepRecord {
     CoilInputs inputs;
     CoilOutcome outcome;  // the calculator's for these inputs
 };
+
+// The coil of each value of the varied input; nothing when the sweep fails
+// its check.
+std::vector<CoilInputs> SweepInputs(const SweepSpec& spec);
 
 // One calculator record per value of the varied input; nothing when the
 // sweep fails its check.
