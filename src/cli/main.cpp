@@ -87,18 +87,21 @@ int RunFile(const Options& o) {
 
     std::optional<TerminalProgress> progress;
     if (isatty(STDERR_FILENO)) progress.emplace();
+    const auto failDuringBatch = [&](const std::string& message) {
+        if (progress) progress->EndLine();
+        return Fail(message);
+    };
     BatchSummary summary;
     try {
         summary = RunBatch(
             input, *output,
             {.format = *format, .jobs = o.jobs, .progress = progress ? &*progress : nullptr});
     } catch (const BatchFileError& e) {
-        if (progress) progress->Finish(0);
-        return Fail(name + ": " + e.what());
+        return failDuringBatch(name + ": " + e.what());
     } catch (const OutputError& e) {
-        return Fail(outputName + ": " + e.what());
+        return failDuringBatch(outputName + ": " + e.what());
     } catch (const std::system_error& e) {
-        return Fail(name + ": " + e.what());
+        return failDuringBatch(name + ": " + e.what());
     }
     if (progress) progress->Finish(summary.records);
     try {

@@ -21,7 +21,13 @@ void TerminalProgress::Update(std::uint64_t records) {
 void TerminalProgress::Finish(std::uint64_t records) {
     if (!shown_) return;
     Draw(records);
+    EndLine();
+}
+
+void TerminalProgress::EndLine() {
+    if (!shown_) return;
     std::fputc('\n', stderr);
+    shown_ = false;
 }
 
 void TerminalProgress::Draw(std::uint64_t records) {

@@ -11,8 +11,10 @@ class TerminalProgress final : public BatchProgress {
   public:
     TerminalProgress();
     void Update(std::uint64_t records) override;
-    // Ends the line if one was shown.
+    // Ends the line if one was shown, with the final count.
     void Finish(std::uint64_t records);
+    // Ends the line as it stands, before a message that must not join it.
+    void EndLine();
 
   private:
     void Draw(std::uint64_t records);
