@@ -11,17 +11,7 @@ packages=(
   xvfb xauth xdotool x11-utils openbox
   desktop-file-utils appstream imagemagick dpkg-dev file lintian clang-format
   locales
-  libcli11-dev libcsv-dev nlohmann-json3-dev groff-base time
+  libcli11-dev libcsv-dev groff-base time
 )
 
-missing=()
-for p in "${packages[@]}"; do
-  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "ok installed" || missing+=("$p")
-done
-[ ${#missing[@]} -eq 0 ] && exit 0
-
-sudo=""
-[ "$(id -u)" -eq 0 ] || sudo="sudo"
-echo "Installing: ${missing[*]}"
-$sudo apt-get update -qq
-DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
+bash "$(dirname "$0")/apt_install.sh" "${packages[@]}"
