@@ -17,8 +17,6 @@ constexpr std::size_t kFieldBlock = 64 * 1024;
 
 constexpr std::size_t kKeepFields = 4096;
 
-std::string LineText(std::uint64_t line) { return "line " + std::to_string(line); }
-
 }  // namespace
 
 CsvReader::CsvReader(std::size_t maxRecordBytes)

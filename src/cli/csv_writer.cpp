@@ -13,8 +13,6 @@ bool IsResultName(std::string_view name) {
            std::find(kCsvErrorNames.begin(), kCsvErrorNames.end(), name) != kCsvErrorNames.end();
 }
 
-std::string LineText(std::uint64_t line) { return "line " + std::to_string(line); }
-
 void AppendResults(std::string& out, const CoilRecord& coil) {
     const CoilResults& results = coil.outcome.results;
     for (const std::string* text :

@@ -4,8 +4,6 @@
 
 namespace {
 
-std::string LineText(std::uint64_t line) { return "line " + std::to_string(line); }
-
 bool IsBlank(std::string_view line) {
     return line.find_first_not_of(" \t\r") == std::string_view::npos;
 }

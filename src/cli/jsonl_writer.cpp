@@ -6,12 +6,11 @@
 
 #include "calc/number_text.h"
 #include "cli/json_text.h"
+#include "cli/record.h"
 #include "cli/result_names.h"
 #include "design/exact_text.h"
 
 namespace {
-
-std::string LineText(std::uint64_t line) { return "line " + std::to_string(line); }
 
 bool IsDroppedName(std::string_view key) {
     return std::find(kResultNames.begin(), kResultNames.end(), key) != kResultNames.end() ||

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <span>
+#include <string>
 #include <string_view>
 
 // The largest record, line breaks and quotes included, that a reader keeps;
@@ -17,6 +18,9 @@ struct RecordView {
     std::span<const std::string_view> fields;  // CSV: the fields; JSON Lines: the line
     bool crlf = false;                         // its last line ended with CR LF
 };
+
+// "line N", as problems name where a record starts.
+inline std::string LineText(std::uint64_t line) { return "line " + std::to_string(line); }
 
 class RecordSink {
   public:
