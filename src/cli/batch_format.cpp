@@ -100,9 +100,8 @@ class JsonlFormat : public RecordFormat {
         JsonObject object;
         ParseJsonObject(record.fields[0], object);
         if (!object.problem.empty()) {
-            std::string where = "line " + std::to_string(record.line);
-            if (object.column > 0) where += ", column " + std::to_string(object.column);
-            throw BatchFileError(record.line, where + ": not JSON Lines: " + object.problem);
+            object.problem = "not JSON Lines: " + object.problem;
+            throw BatchFileError(record.line, ObjectProblemText(record.line, object));
         }
         return true;
     }

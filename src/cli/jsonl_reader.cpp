@@ -205,3 +205,9 @@ void ParseJsonObject(std::string_view line, JsonObject& out) {
     }
     TakeRawValues(line, out.members);
 }
+
+std::string ObjectProblemText(std::uint64_t line, const JsonObject& object) {
+    std::string text = LineText(line);
+    if (object.column > 0) text += ", column " + std::to_string(object.column);
+    return text + ": " + object.problem;
+}

@@ -52,3 +52,7 @@ struct JsonObject {
 // Reads one line as a JSON object (nlohmann, strict). Number values keep
 // the text they were written with, so 1.50 stays 1.50 and -0 stays -0.
 void ParseJsonObject(std::string_view line, JsonObject& out);
+
+// "line N, column M: problem" for an object with a problem on that line;
+// the column only where the parser named one.
+std::string ObjectProblemText(std::uint64_t line, const JsonObject& object);

@@ -125,11 +125,7 @@ void AppendJsonlRecord(std::string& out, const RecordView& record, JsonObject& o
     object.members.clear();
     if (problem.empty()) {
         ParseJsonObject(record.fields.empty() ? std::string_view() : record.fields[0], object);
-        if (!object.problem.empty()) {
-            problem = LineText(record.line);
-            if (object.column > 0) problem += ", column " + std::to_string(object.column);
-            problem += ": " + object.problem;
-        }
+        if (!object.problem.empty()) problem = ObjectProblemText(record.line, object);
     }
     std::array<const JsonMember*, 5> found{};
     if (problem.empty()) problem = FindFields(object, record.line, found);
