@@ -21,6 +21,10 @@ constexpr std::size_t kKeepFields = 4096;
 
 CsvReader::CsvReader(std::size_t maxRecordBytes)
     : parser_(new csv_parser), maxRecordBytes_(maxRecordBytes) {
+    InitParser();
+}
+
+void CsvReader::InitParser() {
     csv_init(parser_, CSV_STRICT | CSV_STRICT_FINI);
     csv_set_space_func(parser_, IsSpace);
     csv_set_term_func(parser_, IsTerminator);
@@ -35,10 +39,7 @@ CsvReader::~CsvReader() {
 void CsvReader::Reset() {
     // After an error libcsv keeps its state; a fresh one starts clean.
     csv_free(parser_);
-    csv_init(parser_, CSV_STRICT | CSV_STRICT_FINI);
-    csv_set_space_func(parser_, IsSpace);
-    csv_set_term_func(parser_, IsTerminator);
-    csv_set_blk_size(parser_, kFieldBlock);
+    InitParser();
     fieldCount_ = 0;
     inRecord_ = false;
     recordBytes_ = 0;

@@ -37,6 +37,7 @@ class CsvReader {
     static void OnField(void* data, std::size_t size, void* self);
     static void OnRecordEnd(int terminator, void* self);
 
+    void InitParser();
     void Reset();
     void RethrowFromSink();
     void FeedPiece(std::string_view piece, RecordSink& sink);
