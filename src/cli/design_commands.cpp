@@ -73,7 +73,7 @@ CommandReport RunSolve(const SolveOptions& o) {
     const CoilInputs& c = design.coil;
     const std::string exact[] = {ExactFloatText(c.L), ExactFloatText(c.D), ExactFloatText(c.d),
                                  ExactFloatText(c.N), ExactFloatText(c.f)};
-    const SingleCoilReport report = ReportSingleCoil(
+    const CommandReport report = ReportSingleCoil(
         {.L = exact[0], .D = exact[1], .d = exact[2], .N = exact[3], .f = exact[4]});
     return {SolvedLine(design, reading.problem) + report.out, report.err, report.status};
 }

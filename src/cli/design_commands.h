@@ -5,16 +5,9 @@
 #include <vector>
 
 #include "cli/batch.h"
+#include "cli/command_report.h"
 #include "design/design_problem.h"
 #include "design/sweep_reading.h"
-
-// What a command prints and its exit status: 0 done, 1 refused (the
-// calculator's messages), 2 a file that could not be made.
-struct CommandReport {
-    std::string out;
-    std::string err;
-    int status = 0;
-};
 
 // lumivex solve turns|length: the given inputs as typed.
 struct SolveOptions {

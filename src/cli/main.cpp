@@ -42,6 +42,18 @@ std::string Lower(std::string text) {
     return text;
 }
 
+int Report(const CommandReport& report) {
+    std::cout << report.out << std::flush;
+    std::cerr << report.err;
+    return report.status;
+}
+
+std::optional<BatchFormat> FormatNamed(const std::string& name) {
+    if (name == "csv") return BatchFormat::Csv;
+    if (name == "jsonl") return BatchFormat::Jsonl;
+    return std::nullopt;
+}
+
 std::optional<BatchFormat> FormatOf(const Options& options) {
     std::string name = options.format;
     if (name.empty()) {
@@ -49,20 +61,14 @@ std::optional<BatchFormat> FormatOf(const Options& options) {
         if (dot == std::string::npos || options.input == "-") return std::nullopt;
         name = Lower(options.input.substr(dot + 1));
     }
-    if (name == "csv") return BatchFormat::Csv;
-    if (name == "jsonl") return BatchFormat::Jsonl;
-    return std::nullopt;
+    return FormatNamed(name);
 }
 
 int RunSingle(const Options& o) {
     if (!o.L || !o.D || !o.d || !o.N || !o.f) {
         return Fail("calc needs -L, -D, -d, -N and -f, or --input FILE (see --help)");
     }
-    const SingleCoilReport report =
-        ReportSingleCoil({.L = *o.L, .D = *o.D, .d = *o.d, .N = *o.N, .f = *o.f});
-    std::cout << report.out << std::flush;
-    std::cerr << report.err;
-    return report.status;
+    return Report(ReportSingleCoil({.L = *o.L, .D = *o.D, .d = *o.d, .N = *o.N, .f = *o.f}));
 }
 
 int RunFile(const Options& o) {
@@ -110,18 +116,6 @@ int RunFile(const Options& o) {
         return Fail(outputName + ": " + e.what());
     }
     return summary.anyError ? 1 : 0;
-}
-
-int Report(const CommandReport& report) {
-    std::cout << report.out << std::flush;
-    std::cerr << report.err;
-    return report.status;
-}
-
-std::optional<BatchFormat> FormatNamed(const std::string& name) {
-    if (name == "csv") return BatchFormat::Csv;
-    if (name == "jsonl") return BatchFormat::Jsonl;
-    return std::nullopt;
 }
 
 // A chart file must say which image it is.

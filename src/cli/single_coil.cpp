@@ -18,8 +18,8 @@ void AppendLine(std::string& out, const char* label, const std::string& value, c
 
 }  // namespace
 
-SingleCoilReport ReportSingleCoil(const CoilInputTexts& texts) {
-    SingleCoilReport report;
+CommandReport ReportSingleCoil(const CoilInputTexts& texts) {
+    CommandReport report;
     CoilRecord coil;
     EvaluateCoil(texts, coil);
     if (coil.error) {
