@@ -31,7 +31,6 @@ struct StoredRecord {
     std::string problem;
     std::vector<std::string> fields;  // the first fieldCount are this record's
     std::size_t fieldCount = 0;
-    bool crlf = false;
 };
 
 // Records travel in blocks whose strings are reused, so a steady batch
@@ -71,7 +70,6 @@ struct Block {
         StoredRecord& r = records[count++];
         r.line = view.line;
         r.problem.assign(view.problem);
-        r.crlf = view.crlf;
         r.fieldCount = view.fields.size();
         if (r.fields.size() < r.fieldCount) r.fields.resize(r.fieldCount);
         bytes += view.problem.size() + 32;
@@ -88,9 +86,8 @@ void Process(const RecordFormat& format, Block& block, RecordScratch& scratch,
         const StoredRecord& r = block.records[i];
         views.assign(r.fields.begin(),
                      r.fields.begin() + static_cast<std::ptrdiff_t>(r.fieldCount));
-        format.Write(block.out,
-                     {.line = r.line, .problem = r.problem, .fields = views, .crlf = r.crlf},
-                     scratch, block.error);
+        format.Write(block.out, {.line = r.line, .problem = r.problem, .fields = views}, scratch,
+                     block.error);
     }
 }
 

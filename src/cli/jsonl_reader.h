@@ -21,8 +21,6 @@ class JsonlLineReader {
     void Feed(std::string_view bytes, RecordSink& sink);
     void Finish(RecordSink& sink);
 
-    bool StartedWithBom() const { return bom_.Seen(); }
-
   private:
     void FeedData(std::string_view bytes, RecordSink& sink);
     void Emit(std::string_view line, RecordSink& sink);
