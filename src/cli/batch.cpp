@@ -122,29 +122,54 @@ void ReadBlocks(int input, RecordFormat& format, Block* block, Submit&& submit) 
     if (block && block->count > 0) block = submit(block);
 }
 
+// Writes processed blocks in order: the format's preamble before the first
+// (or alone, for an empty input), then each block, counting as it goes.
+class BlockWriter {
+  public:
+    BlockWriter(ByteOutput& output, const RecordFormat& format, BatchProgress* progress)
+        : output_(output), format_(format), progress_(progress) {}
+
+    void Emit(Block& block) {
+        WritePreamble();
+        output_.Write(block.out);
+        summary_.records += block.count;
+        summary_.anyError = summary_.anyError || block.error;
+        block.Clear();
+        if (progress_) progress_->Update(summary_.records);
+    }
+
+    BatchSummary Finish() {
+        WritePreamble();
+        return summary_;
+    }
+
+  private:
+    void WritePreamble() {
+        if (preamble_) return;
+        output_.Write(format_.Preamble());
+        preamble_ = true;
+    }
+
+    ByteOutput& output_;
+    const RecordFormat& format_;
+    BatchProgress* progress_;
+    BatchSummary summary_;
+    bool preamble_ = false;
+};
+
 BatchSummary RunInline(int input, RecordFormat& format, ByteOutput& output,
                        BatchProgress* progress) {
-    BatchSummary summary;
     Block block;
     RecordScratch scratch;
     std::vector<std::string_view> views;
-    bool preamble = false;
+    BlockWriter writer(output, format, progress);
     auto write = [&](Block* full) {
-        if (!preamble) {
-            output.Write(format.Preamble());
-            preamble = true;
-        }
         Process(format, *full, scratch, views);
-        output.Write(full->out);
-        summary.records += full->count;
-        summary.anyError = summary.anyError || full->error;
-        full->Clear();
-        if (progress) progress->Update(summary.records);
+        writer.Emit(*full);
         return full;
     };
     ReadBlocks(input, format, &block, write);
-    if (!preamble) output.Write(format.Preamble());
-    return summary;
+    return writer.Finish();
 }
 
 class Pipeline {
@@ -164,7 +189,7 @@ class Pipeline {
         for (unsigned i = 0; i < jobs_; ++i) workers.emplace_back([this] { Work(); });
         BatchSummary summary;
         try {
-            Write(output, progress, summary);
+            summary = Write(output, progress);
         } catch (...) {
             Fail(std::current_exception());
         }
@@ -240,8 +265,9 @@ class Pipeline {
         }
     }
 
-    void Write(ByteOutput& output, BatchProgress* progress, BatchSummary& summary) {
-        bool preamble = false;
+    // What was written; nothing more once another thread has failed.
+    BatchSummary Write(ByteOutput& output, BatchProgress* progress) {
+        BlockWriter writer(output, format_, progress);
         for (std::uint64_t next = 0;; ++next) {
             Block* block = nullptr;
             {
@@ -249,27 +275,19 @@ class Pipeline {
                 changed_.wait(lock, [&] {
                     return failed_ || done_.count(next) || (readerDone_ && next == submitted_);
                 });
-                if (failed_) return;
+                if (failed_) return {};
                 if (!done_.count(next)) break;
                 block = done_[next];
                 done_.erase(next);
             }
-            if (!preamble) {
-                output.Write(format_.Preamble());
-                preamble = true;
-            }
-            output.Write(block->out);
-            summary.records += block->count;
-            summary.anyError = summary.anyError || block->error;
-            block->Clear();
+            writer.Emit(*block);
             {
                 std::lock_guard lock(mutex_);
                 free_.push_back(block);
             }
             changed_.notify_all();
-            if (progress) progress->Update(summary.records);
         }
-        if (!preamble) output.Write(format_.Preamble());
+        return writer.Finish();
     }
 
     // Thrown through the reader when another thread failed.
