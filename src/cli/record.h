@@ -6,9 +6,9 @@
 #include <string>
 #include <string_view>
 
-// The largest record, line breaks and quotes included, that a reader keeps;
-// a longer one becomes a problem record and is skipped, so memory stays
-// bounded whatever the input.
+// The largest record, line breaks and quotes included (a JSON line without
+// the break that ends it), that a reader keeps; a longer one becomes a
+// problem record and is skipped, so memory stays bounded whatever the input.
 inline constexpr std::size_t kMaxRecordBytes = std::size_t{1} << 20;
 
 // One record as a reader hands it on; the views live until the call returns.
