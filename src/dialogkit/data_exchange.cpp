@@ -11,8 +11,6 @@
 #include "dialogkit/fixed_line_edit.h"
 #include "dialogkit/message_box.h"
 
-namespace {
-
 void SetFieldText(QLineEdit& edit, const QString& text) {
     if (auto* fixed = dynamic_cast<FixedLineEdit*>(&edit)) {
         fixed->ShowText(text);
@@ -21,6 +19,8 @@ void SetFieldText(QLineEdit& edit, const QString& text) {
         edit.setCursorPosition(0);
     }
 }
+
+namespace {
 
 [[noreturn]] void Report(CDataExchange* pDX, const QString& text) {
     ShowMessageBox(pDX->m_pDlgWnd, text, MessageIcon::Warning);

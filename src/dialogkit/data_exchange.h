@@ -4,8 +4,13 @@
 
 class CDialog;
 class QLineEdit;
+class QString;
 
 inline constexpr const char* kInternalErrorMessage = "内部应用程序出错。";
+
+// Puts text into an edit field as the exchange does: a fixed field shows it
+// as it would take it, any other starts at its first character.
+void SetFieldText(QLineEdit& edit, const QString& text);
 
 // Ends a failed exchange once its message is shown; UpdateData catches it.
 struct CUserException {};

@@ -15,10 +15,9 @@
 #include "design/exact_text.h"
 #include "design/sweep_chart.h"
 #include "design/sweep_table.h"
-#include "dialogkit/fixed_line_edit.h"
+#include "dialogkit/data_exchange.h"
 #include "window/design_dlg.h"
 #include "window/design_fields.h"
-#include "window/resource_ids.h"
 #include "window/solenoid_dlg.h"
 
 namespace {
@@ -36,16 +35,6 @@ QString LabelOf(DesignField field) {
         if (row.field == field) return QString::fromUtf8(row.label);
     }
     return {};
-}
-
-// Text in a calculator field as if typed there.
-void PutText(CSolenoidDlg* calculator, int id, const std::string& text) {
-    QWidget* control = calculator->GetDlgItem(id);
-    if (auto* fixed = dynamic_cast<FixedLineEdit*>(control)) {
-        fixed->ShowText(QString::fromStdString(text));
-    } else if (auto* edit = qobject_cast<QLineEdit*>(control)) {
-        edit->setText(QString::fromStdString(text));
-    }
 }
 
 }  // namespace
@@ -155,11 +144,12 @@ void CDesignDlg::UseDesign() {
     calc->UpdateData(false);
     // Texts that read back as exactly this coil, so that Calculate gives
     // these results again.
-    PutText(calc, IDC_LENGTH, ExactFloatText(coil.L));
-    PutText(calc, IDC_DIAMETER, ExactFloatText(coil.D));
-    PutText(calc, IDC_WIRE, ExactFloatText(coil.d));
-    PutText(calc, IDC_TURNS, ExactFloatText(coil.N));
-    PutText(calc, IDC_FREQUENCY, ExactFloatText(coil.f));
+    for (const CoilField field : kReadingOrder) {
+        if (auto* edit =
+                qobject_cast<QLineEdit*>(calc->GetDlgItem(CSolenoidDlg::ControlOf(field)))) {
+            SetFieldText(*edit, QString::fromStdString(ExactFloatText(ValueOf(coil, field))));
+        }
+    }
     m_message->setStyleSheet(QString());
     m_message->setText(QStringLiteral("已将此设计填入计算器。"));
 }

@@ -32,6 +32,9 @@ class CSolenoidDlg : public CDialog {
     float m_f;
     QIcon m_hIcon;  // null when the program's icon cannot be loaded
 
+    // The field that holds an input.
+    static int ControlOf(CoilField field);
+
   protected:
     void DoDataExchange(CDataExchange* pDX) override;
     bool OnInitDialog() override;
@@ -39,8 +42,6 @@ class CSolenoidDlg : public CDialog {
     void AppendWindowMenuEntries(std::span<const WindowMenuEntry> entries);
 
     void OnCalculate();
-    // The field that holds an input.
-    static int ControlOf(CoilField field);
     void ExchangeResults(CDataExchange* pDX);
     void OnClear();
 };
