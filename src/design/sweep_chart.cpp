@@ -111,7 +111,7 @@ SweepSpec SweepAround(const CoilInputs& coil, CoilField input, int steps) {
 }
 
 ChartPlan PlanChart(const SweepSpec& spec, const std::vector<SweepRecord>& records,
-                    ChartResult result, const std::optional<CoilInputs>& mark) {
+                    ChartResult result, const std::optional<SweepRecord>& mark) {
     ChartPlan plan;
     plan.xTitle = AxisTitle(spec.field);
     plan.yTitle = AxisTitle(result);
@@ -134,9 +134,9 @@ ChartPlan PlanChart(const SweepSpec& spec, const std::vector<SweepRecord>& recor
     if (!run.empty()) plan.runs.push_back(std::move(run));
 
     if (mark) {
-        const std::optional<double> y = ResultOf(CalculateCoil(*mark), mark->f, result);
+        const std::optional<double> y = ResultOf(mark->outcome, mark->inputs.f, result);
         if (y) {
-            plan.mark = ChartPoint{ValueOf(*mark, spec.field), *y};
+            plan.mark = ChartPoint{ValueOf(mark->inputs, spec.field), *y};
             ys.push_back(*y);
         }
     }

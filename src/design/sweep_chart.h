@@ -48,9 +48,9 @@ struct ChartPlan {
 };
 
 // The plan of one result against the swept input; mark, when given, is the
-// coil the chart is drawn around.
+// coil the chart is drawn around, with the outcome already computed for it.
 ChartPlan PlanChart(const SweepSpec& spec, const std::vector<SweepRecord>& records,
-                    ChartResult result, const std::optional<CoilInputs>& mark = std::nullopt);
+                    ChartResult result, const std::optional<SweepRecord>& mark = std::nullopt);
 
 // The computed point nearest x on the chart's axis, and its text
 // ("N = 12.5  电感 = 679.446 nH").

@@ -124,7 +124,8 @@ void CDesignDlg::UpdateChart() {
     const ChartResult result = kChartResults[m_chartResult->currentIndex()];
     const SweepSpec spec = SweepAround(m_design->coil, input, kChartSteps);
     m_sweep = Sweep(spec);
-    m_chart->ShowPlan(PlanChart(spec, m_sweep, result, m_design->coil));
+    m_chart->ShowPlan(
+        PlanChart(spec, m_sweep, result, SweepRecord{m_design->coil, m_design->outcome}));
 }
 
 void CDesignDlg::UseDesign() {

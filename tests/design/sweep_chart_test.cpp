@@ -53,7 +53,8 @@ TEST(SweepAround, SpansAQuarterToFourTimesWithinTheRange) {
 TEST(PlanChart, BreaksTheLineWhereTheTurnsDoNotFit) {
     // 2.5 to 40 turns of 0.5 mm wire in 10 mm: only up to 20 fit.
     const SweepSpec spec = SweepAround(kCoil, CoilField::N, 41);
-    const ChartPlan plan = PlanChart(spec, Sweep(spec), ChartResult::Inductance, kCoil);
+    const ChartPlan plan = PlanChart(spec, Sweep(spec), ChartResult::Inductance,
+                                     SweepRecord{kCoil, CalculateCoil(kCoil)});
     EXPECT_EQ(plan.xTitle, "线圈匝数 N");
     EXPECT_EQ(plan.yTitle, "电感 (nH)");
     EXPECT_FALSE(plan.xLog);  // 16 times
