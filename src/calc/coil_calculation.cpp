@@ -13,11 +13,15 @@ constexpr double kMinPitchRatioQ = 0.1;
 
 }  // namespace
 
-CoilOutcome CalculateCoil(const CoilInputs& in) {
-    CoilOutcome out;
+bool TurnsFit(float L, float N, float d) {
     // The product of two floats is exact in double; rounding it to float
     // would let a coil that is a hair too long pass.
-    if (in.L < static_cast<double>(in.N) * in.d) return out;
+    return !(L < static_cast<double>(N) * d);
+}
+
+CoilOutcome CalculateCoil(const CoilInputs& in) {
+    CoilOutcome out;
+    if (!TurnsFit(in.L, in.N, in.d)) return out;
     out.turnsFit = true;
 
     const double ind = Inductance(in.L, in.D, in.N);

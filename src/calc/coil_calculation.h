@@ -39,4 +39,7 @@ struct CoilOutcome {
     CoilValues values;            // valid only when turnsFit
 };
 
+// Whether N turns of wire d fit in the winding length L.
+bool TurnsFit(float L, float N, float d);
+
 CoilOutcome CalculateCoil(const CoilInputs& in);

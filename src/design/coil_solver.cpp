@@ -50,7 +50,7 @@ float ShortestAtRatio(float D) {
 Setup TurnsInLength(const DesignProblem& p) {
     const InputRange& turns = RangeOf(CoilField::N);
     const CoilInputs& in = p.known;
-    const auto fit = [&in](float N) { return static_cast<double>(N) * in.d <= in.L; };
+    const auto fit = [&in](float N) { return TurnsFit(in.L, N, in.d); };
     if (!fit(turns.min)) {
         return {std::nullopt,
                 Failure(SolveFailureKind::NothingFits, NothingFitsMessage(p.unknown))};
@@ -88,6 +88,7 @@ Setup TurnsAtPitch(const DesignProblem& p) {
 Setup LengthForTurns(const DesignProblem& p) {
     const InputRange& length = RangeOf(CoilField::L);
     const CoilInputs& in = p.known;
+    // The least float L with TurnsFit(L, N, d).
     const End fit{RoundUpToFloat(static_cast<double>(in.N) * in.d), Bound::Fit};
     if (fit.x > length.max) {
         return {std::nullopt,
