@@ -14,14 +14,12 @@ namespace {
 // QLineEdit keeps this many pixels free on either side of its text.
 constexpr int kLineEditTextMargin = 2;
 
+bool IsLineBreak(QChar c) {
+    return c == u'\n' || c == u'\r' || c == QChar::LineSeparator || c == QChar::ParagraphSeparator;
+}
+
 bool HasLineBreak(const QString& text) {
-    for (const QChar c : text) {
-        if (c == u'\n' || c == u'\r' || c == QChar::LineSeparator ||
-            c == QChar::ParagraphSeparator) {
-            return true;
-        }
-    }
-    return false;
+    return std::any_of(text.begin(), text.end(), IsLineBreak);
 }
 
 }  // namespace
@@ -93,20 +91,21 @@ bool FixedLineEdit::FitEdit(QString& text, int& cursor) const {
         ++tail;
     }
     QString inserted = text.mid(head, text.size() - head - tail);
-    for (qsizetype i = 0; i < inserted.size(); ++i) {
-        if (HasLineBreak(inserted.mid(i, 1))) {
-            inserted.truncate(i);
-            break;
-        }
-    }
-    // Of the rest, as much as fits; a character is never split.
+    inserted.truncate(std::find_if(inserted.begin(), inserted.end(), IsLineBreak) -
+                      inserted.begin());
+    // Of the rest, as much as fits, found by halving since a longer part is
+    // never narrower (a long paste would otherwise lay out every length);
+    // a character is never split.
     const QString left = text.left(head);
     const QString right = text.right(tail);
-    qsizetype keep = inserted.size();
-    while (keep > 0 && !AcceptsEdit(left + inserted.left(keep) + right)) {
-        --keep;
-        if (keep > 0 && inserted[keep - 1].isHighSurrogate()) --keep;
+    const auto accepts = [&](qsizetype n) { return AcceptsEdit(left + inserted.left(n) + right); };
+    qsizetype keep = 0;  // taken even when nothing fits
+    qsizetype tooMany = inserted.size() + 1;
+    while (tooMany - keep > 1) {
+        const qsizetype middle = keep + (tooMany - keep) / 2;
+        (accepts(middle) ? keep : tooMany) = middle;
     }
+    if (keep > 0 && inserted[keep - 1].isHighSurrogate()) --keep;
     MessageBeep();
     const QString kept = left + inserted.left(keep) + right;
     if (kept == before || !AcceptsEdit(kept)) return false;

@@ -198,6 +198,8 @@ TEST_P(PasteIntoInputField, KeepsWhatFitsUpToALineBreakAndBeepsForTheRest) {
 }
 
 const QString kFortyDigits = "1234567890123456789012345678901234567890";
+// A whole page of digits: cut to what fits without laying out every length.
+const QString kPageOfDigits = kFortyDigits.repeated(200);
 
 INSTANTIATE_TEST_SUITE_P(
     Window, PasteIntoInputField,
@@ -209,7 +211,8 @@ INSTANTIATE_TEST_SUITE_P(
         PasteCase{"SecondLine", "1", false, "2\n3", "2", true},
         PasteCase{"LineBreakAtTheEnd", "", false, "5\r\n", "5", true},
         PasteCase{"LineBreakFirst", "7", false, "\n5", "", true},
-        PasteCase{"IntoAFullField", "1234567890", false, "9", "9", true}),
+        PasteCase{"IntoAFullField", "1234567890", false, "9", "9", true},
+        PasteCase{"APageOfDigits", "3", false, kPageOfDigits, kPageOfDigits, true}),
     [](const auto& info) { return info.param.name; });
 
 TEST(InputFieldLimit, WrittenTextTooWideMayShrinkButNotGrow) {
