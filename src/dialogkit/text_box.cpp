@@ -1,7 +1,6 @@
 #include "dialogkit/text_box.h"
 
 #include <QDialogButtonBox>
-#include <QGuiApplication>
 #include <QPushButton>
 #include <QScreen>
 #include <QShowEvent>
@@ -57,10 +56,7 @@ TextBox::TextBox(QWidget* owner, const QString& text)
 
 void TextBox::showEvent(QShowEvent* event) {
     if (!event->spontaneous()) {
-        const QWidget* owner = parentWidget() ? parentWidget()->window() : nullptr;
-        const QScreen* screen =
-            owner && owner->screen() ? owner->screen() : QGuiApplication::primaryScreen();
-        if (screen != nullptr) {
+        if (const QScreen* screen = PlacementScreen(*this)) {
             FitTo(screen->availableGeometry().size().shrunkBy(ExpectedFrame(*this)));
         }
         CentreWithItsFrame(*this);

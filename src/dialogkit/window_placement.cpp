@@ -24,14 +24,18 @@ QMargins FrameOf(const QWidget* window) {
 }
 
 // Where window goes, as its client area, to be centred with that frame.
+// The owner while it shows, the one a window is placed over; else none.
+const QWidget* ShownOwner(const QWidget& window) {
+    const QWidget* owner = window.parentWidget() ? window.parentWidget()->window() : nullptr;
+    return owner != nullptr && owner->isVisible() && !owner->isMinimized() ? owner : nullptr;
+}
+
 std::optional<QRect> CentredGeometry(const QWidget& window, const QMargins& frame) {
-    const QScreen* screen = QGuiApplication::primaryScreen();
+    const QScreen* screen = PlacementScreen(window);
     if (screen == nullptr) return std::nullopt;
     const QSize size = window.size().grownBy(frame);
-    const QWidget* owner = window.parentWidget() ? window.parentWidget()->window() : nullptr;
     QPoint topLeft;
-    if (owner != nullptr && owner->isVisible() && !owner->isMinimized()) {
-        if (owner->screen() != nullptr) screen = owner->screen();
+    if (const QWidget* owner = ShownOwner(window)) {
         topLeft = CenteredOver(size, owner->frameGeometry(), screen->availableGeometry());
     } else {
         const QRect workArea = screen->availableGeometry();
@@ -116,6 +120,12 @@ QPoint CenteredOver(const QSize& window, const QRect& over, const QRect& workAre
     if (y + window.height() > bottom) y = bottom - window.height();
     if (y < workArea.y()) y = workArea.y();
     return {x, y};
+}
+
+const QScreen* PlacementScreen(const QWidget& window) {
+    const QWidget* owner = ShownOwner(window);
+    if (owner != nullptr && owner->screen() != nullptr) return owner->screen();
+    return QGuiApplication::primaryScreen();
 }
 
 bool HasKnownFrame(const QWidget& window) { return !FrameOf(&window).isNull(); }

@@ -5,12 +5,17 @@
 #include <QRect>
 #include <QSize>
 
+class QScreen;
 class QWidget;
 
 // Where a window of that size goes: centred on the rectangle over, then
 // moved back inside the work area; its top-left corner wins when the area is
 // too small.
 QPoint CenteredOver(const QSize& window, const QRect& over, const QRect& workArea);
+
+// The screen a window is placed on: its owner's while that shows, else the
+// primary one (none without a screen).
+const QScreen* PlacementScreen(const QWidget& window);
 
 // Whether the window manager has framed window yet; without one it never
 // does, and the window has no frame.
