@@ -4,22 +4,13 @@
 #include <bit>
 #include <cstddef>
 #include <cstdint>
-#include <cstring>
 #include <limits>
 #include <string>
 
 #include "calc/big_unsigned.h"
+#include "numeric/bit_cast.h"
 
 namespace {
-
-// std::bit_cast where the C++ library lacks it (Emscripten's libc++).
-template <class To, class From>
-To BitCast(const From& from) {
-    static_assert(sizeof(To) == sizeof(From));
-    To to;
-    std::memcpy(&to, &from, sizeof to);
-    return to;
-}
 
 constexpr std::uint64_t kHidden = std::uint64_t{1} << 52;
 constexpr int kLeastPlace = -1074;  // the place of the least subnormal

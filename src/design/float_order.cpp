@@ -1,23 +1,16 @@
 #include "design/float_order.h"
 
 #include <cmath>
-#include <cstring>
 #include <limits>
 
-// memcpy, not std::bit_cast: Emscripten's C++ library lacks it.
+#include "numeric/bit_cast.h"
+
 std::uint32_t FloatPosition(float value) {
     // +0 and -0 share position 0.
-    const float positive = value == 0 ? 0.0f : value;
-    std::uint32_t bits;
-    std::memcpy(&bits, &positive, sizeof bits);
-    return bits;
+    return BitCast<std::uint32_t>(value == 0 ? 0.0f : value);
 }
 
-float FloatAtPosition(std::uint32_t position) {
-    float value;
-    std::memcpy(&value, &position, sizeof value);
-    return value;
-}
+float FloatAtPosition(std::uint32_t position) { return BitCast<float>(position); }
 
 float NextFloatUp(float value) {
     return std::nextafter(value, std::numeric_limits<float>::infinity());

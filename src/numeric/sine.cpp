@@ -11,14 +11,13 @@
 
 #include <cmath>
 #include <cstdint>
-#include <cstring>
+
+#include "numeric/bit_cast.h"
 
 namespace {
 
 std::uint32_t HighWord(double x) {
-    std::uint64_t bits;
-    std::memcpy(&bits, &x, sizeof bits);
-    return static_cast<std::uint32_t>(bits >> 32);
+    return static_cast<std::uint32_t>(BitCast<std::uint64_t>(x) >> 32);
 }
 
 int BiasedExponent(double x) { return static_cast<int>(HighWord(x) >> 20 & 0x7ff); }
