@@ -15,6 +15,10 @@ enum class CoilField { L, D, N, d, f };
 inline constexpr std::array<CoilField, 5> kReadingOrder{CoilField::L, CoilField::D, CoilField::N,
                                                         CoilField::d, CoilField::f};
 
+// The order in which records, files and commands list the inputs.
+inline constexpr std::array<CoilField, 5> kColumnOrder{CoilField::L, CoilField::D, CoilField::d,
+                                                       CoilField::N, CoilField::f};
+
 // "L", "D", "N", "d" or "f".
 const char* FieldName(CoilField field);
 // The field of that name, if any.

@@ -23,8 +23,8 @@ const char* ErrorKindName(ErrorKind kind) {
 std::optional<std::size_t> FieldColumnNamed(std::string_view name) {
     const std::optional<CoilField> field = FieldNamed(name);
     if (!field) return std::nullopt;
-    return static_cast<std::size_t>(std::find(kFieldColumns.begin(), kFieldColumns.end(), *field) -
-                                    kFieldColumns.begin());
+    return static_cast<std::size_t>(std::find(kColumnOrder.begin(), kColumnOrder.end(), *field) -
+                                    kColumnOrder.begin());
 }
 
 void EvaluateCoil(const CoilInputTexts& texts, CoilRecord& out) {
@@ -45,9 +45,9 @@ void EvaluateCoil(const CoilInputTexts& texts, CoilRecord& out) {
         out.error = RecordError{std::nullopt, ErrorKind::Winding, kWindingMessage};
         return;
     }
-    for (std::size_t i = 0; i < kFieldColumns.size(); ++i) {
+    for (std::size_t i = 0; i < kColumnOrder.size(); ++i) {
         out.writtenBack[i] =
-            WriteBackText(TextOf(texts, kFieldColumns[i]), ValueOf(in, kFieldColumns[i]));
+            WriteBackText(TextOf(texts, kColumnOrder[i]), ValueOf(in, kColumnOrder[i]));
     }
     out.tuning = TuningCapacitanceOf(out.outcome, in.f);
 }

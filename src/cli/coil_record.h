@@ -20,18 +20,14 @@ struct RecordError {
     std::string message;
 };
 
-// The output fields in their order: L, D, d, N, f.
-inline constexpr std::array<CoilField, 5> kFieldColumns{CoilField::L, CoilField::D, CoilField::d,
-                                                        CoilField::N, CoilField::f};
-
-// Index in kFieldColumns of the input that a column or key names, if any.
+// Index in kColumnOrder of the input that a column or key names, if any.
 std::optional<std::size_t> FieldColumnNamed(std::string_view name);
 
 // One coil as the batch writes it: the error, or the window's results with
 // the inputs written back as the window shows them after Calculate.
 struct CoilRecord {
     std::optional<RecordError> error;
-    std::array<std::string, 5> writtenBack;  // in kFieldColumns order
+    std::array<std::string, 5> writtenBack;  // in kColumnOrder order
     CoilOutcome outcome;
     std::optional<double> tuning;  // pF
     // The input a design solved for, kept exactly in JSON's values; set by

@@ -65,8 +65,8 @@ std::optional<std::string> CsvLayout::Read(std::span<const std::string_view> hea
         if (IsResultName(header[column])) kept_[column] = false;
     }
     std::string missing;
-    for (std::size_t i = 0; i < kFieldColumns.size(); ++i) {
-        const std::string name = FieldName(kFieldColumns[i]);
+    for (std::size_t i = 0; i < kColumnOrder.size(); ++i) {
+        const std::string name = FieldName(kColumnOrder[i]);
         if (count[i] > 1) return "the header names column " + name + " more than once";
         if (count[i] == 0) missing += (missing.empty() ? "" : ", ") + name;
     }
@@ -106,7 +106,7 @@ void CsvLayout::AppendRecord(std::string& out, const RecordView& record, std::st
     }
     const bool readable = problem.empty();
     if (readable) {
-        // kFieldColumns order: L, D, d, N, f.
+        // kColumnOrder order: L, D, d, N, f.
         EvaluateCoil({.L = fields[columnOf_[0]],
                       .D = fields[columnOf_[1]],
                       .d = fields[columnOf_[2]],

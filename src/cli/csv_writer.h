@@ -33,6 +33,6 @@ class CsvLayout {
   private:
     std::vector<std::string> header_;
     std::vector<bool> kept_;                 // per input column
-    std::vector<int> fieldOf_;               // per input column: index in kFieldColumns or -1
-    std::array<std::size_t, 5> columnOf_{};  // per kFieldColumns entry
+    std::vector<int> fieldOf_;               // per input column: index in kColumnOrder or -1
+    std::array<std::size_t, 5> columnOf_{};  // per kColumnOrder entry
 };

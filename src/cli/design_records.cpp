@@ -13,7 +13,7 @@ std::string AsInput(BatchFormat format, const std::vector<CoilInputs>& coils) {
     if (format == BatchFormat::Csv) in = "L,D,d,N,f\n";
     for (const CoilInputs& coil : coils) {
         const char* separator = format == BatchFormat::Csv ? "" : "{";
-        for (const CoilField field : kFieldColumns) {
+        for (const CoilField field : kColumnOrder) {
             in += separator;
             const std::string text = ExactFloatText(ValueOf(coil, field));
             if (format == BatchFormat::Csv) {

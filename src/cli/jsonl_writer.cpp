@@ -30,7 +30,7 @@ std::string FindFields(const JsonObject& object, std::uint64_t line,
     std::string missing;
     for (std::size_t i = 0; i < found.size(); ++i) {
         if (!found[i])
-            missing += std::string(missing.empty() ? "" : ", ") + FieldName(kFieldColumns[i]);
+            missing += std::string(missing.empty() ? "" : ", ") + FieldName(kColumnOrder[i]);
     }
     if (!missing.empty()) return LineText(line) + ": no key(s) " + missing;
     for (const JsonMember* member : found) {
@@ -130,7 +130,7 @@ void AppendJsonlRecord(std::string& out, const RecordView& record, JsonObject& o
     std::array<const JsonMember*, 5> found{};
     if (problem.empty()) problem = FindFields(object, record.line, found);
     if (problem.empty()) {
-        // kFieldColumns order: L, D, d, N, f.
+        // kColumnOrder order: L, D, d, N, f.
         EvaluateCoil({.L = found[0]->text,
                       .D = found[1]->text,
                       .d = found[2]->text,

@@ -27,8 +27,7 @@ std::vector<std::string> PlotArguments(const PlotRequest& request) {
         request.output,          FieldName(s.field),
         ExactFloatText(s.from),  ExactFloatText(s.to),
         std::to_string(s.steps), s.scale == SweepScale::Logarithmic ? "log" : "lin"};
-    for (const CoilField field :
-         {CoilField::L, CoilField::D, CoilField::d, CoilField::N, CoilField::f}) {
+    for (const CoilField field : kColumnOrder) {
         args.push_back(ExactFloatText(ValueOf(s.fixed, field)));
     }
     for (const ChartResult result : request.results) args.emplace_back(ResultKey(result));
@@ -58,8 +57,7 @@ PlotParse ParsePlotArguments(std::span<const std::string_view> args) {
         return {std::nullopt, "the scale is neither lin nor log"};
     s.scale = args[5] == "log" ? SweepScale::Logarithmic : SweepScale::Linear;
     std::size_t at = 6;
-    for (const CoilField f :
-         {CoilField::L, CoilField::D, CoilField::d, CoilField::N, CoilField::f}) {
+    for (const CoilField f : kColumnOrder) {
         const std::optional<float> value = number(at++);
         if (!value)
             return {std::nullopt, std::string("input ") + FieldName(f) + " is not a number"};

@@ -17,8 +17,8 @@ std::string SweepTableCsv(const std::vector<SweepRecord>& records) {
     std::string out = "L,D,d,N,f,inductance,capacitance,q,resonance,tuning_capacitance\n";
     for (const SweepRecord& record : records) {
         const CoilInputs& in = record.inputs;
-        for (const float value : {in.L, in.D, in.d, in.N, in.f}) {
-            out += ExactFloatText(value);
+        for (const CoilField field : kColumnOrder) {
+            out += ExactFloatText(ValueOf(in, field));
             out += ',';
         }
         const CoilOutcome& outcome = record.outcome;
