@@ -16,6 +16,8 @@
 #include "cli/output_file.h"
 #include "cli/progress.h"
 #include "cli/single_coil.h"
+#include "design/plot_request.h"
+#include "design/sweep_chart.h"
 
 namespace {
 
@@ -46,6 +48,12 @@ int Report(const CommandReport& report) {
     std::cout << report.out << std::flush;
     std::cerr << report.err;
     return report.status;
+}
+
+std::vector<std::string> ResultKeys() {
+    std::vector<std::string> keys;
+    for (const ChartResult result : kChartResults) keys.emplace_back(ResultKey(result));
+    return keys;
 }
 
 std::optional<BatchFormat> FormatNamed(const std::string& name) {
@@ -189,7 +197,7 @@ void AddSweep(CLI::App& app, DesignOptions& o) {
                      "what the chart shows: inductance, q, resonance, tuning_capacitance "
                      "(default: inductance)")
         ->delimiter(',')
-        ->check(CLI::IsMember({"inductance", "q", "resonance", "tuning_capacitance"}))
+        ->check(CLI::IsMember(ResultKeys()))
         ->needs(plot);
 }
 
