@@ -1,43 +1,31 @@
 #include "physics/helix_resonance.h"
 
-#include <boost/math/special_functions/bessel.hpp>
-#include <boost/math/tools/toms748_solve.hpp>
 #include <cmath>
-#include <cstdint>
-#include <numbers>
 
 #include "physics/physical_constants.h"
 
 namespace physics {
 
-namespace {
-
-// u^2 I0(u) K0(u) / (I1(u) K1(u)), the sheath helix's left-hand side.
-double SheathLeft(double u) {
-    using boost::math::cyl_bessel_i;
-    using boost::math::cyl_bessel_k;
-    return u * u * cyl_bessel_i(0, u) * cyl_bessel_k(0, u) /
-           (cyl_bessel_i(1, u) * cyl_bessel_k(1, u));
-}
-
-}  // namespace
-
-double SheathHelixResonanceMhz(double L_mm, double D_mm, double N) {
-    const double a = D_mm / 2 * 1e-3;
-    const double cot = std::numbers::pi * D_mm * N / L_mm;
-    const double cot2 = cot * cot;
-    // beta a at the quarter wave; u = g a lies in (0, beta a).
-    const double B = std::numbers::pi / 2 * a / (L_mm * 1e-3);
-    const double B2 = B * B;
-    auto residual = [&](double u) { return SheathLeft(u) - (B2 - u * u) * cot2; };
-    std::uintmax_t iterations = 100;
-    const double start = B * 1e-12;
-    const auto [lo, hi] = boost::math::tools::toms748_solve(
-        residual, start, B, residual(start), residual(B),
-        boost::math::tools::eps_tolerance<double>(52), iterations);
-    const double u = (lo + hi) / 2;
-    const double ka = std::sqrt(B2 - u * u);
-    return ka / a * kLightSpeed / (2 * std::numbers::pi) / 1e6;
+double HelixQuarterWaveResonanceMhz(double L_mm, double D_mm, double N) {
+    // With t = sqrt(f) (f in Hz) the condition f^2 (1 + A sqrt(f)) = F^2,
+    // F = c / (4 L), A = 20 (D/p)^2.5 sqrt(D/c), is A t^5 + t^4 - F^2 = 0:
+    // increasing and convex for t > 0, so Newton's method from the
+    // velocity factor 1 (t = sqrt(F), above the root) falls monotonically
+    // onto it.
+    const double pitch = L_mm / N;
+    const double F = kLightSpeed / (4 * L_mm * 1e-3);
+    const double A = 20 * std::pow(D_mm / pitch, 2.5) * std::sqrt(D_mm * 1e-3 / kLightSpeed);
+    const double F2 = F * F;
+    double t = std::sqrt(F);
+    for (int i = 0; i < 100; ++i) {
+        const double t3 = t * t * t;
+        const double g = (A * t + 1) * t3 * t - F2;
+        const double slope = (5 * A * t + 4) * t3;
+        const double step = g / slope;
+        t -= step;
+        if (step <= 1e-15 * t) break;
+    }
+    return t * t / 1e6;
 }
 
 }  // namespace physics

@@ -74,7 +74,7 @@ PhysicalResult EvaluatePhysical(const CoilSpec& coil) {
     r.resistance = MedhurstProximityFactor(L / D, d / pitch) * z.real() * r.dc_resistance;
     r.q = 2 * std::numbers::pi * f * 1e6 * r.inductance * 1e-9 / r.resistance;
 
-    r.resonance = SheathHelixResonanceMhz(L, D, N);
+    r.resonance = HelixQuarterWaveResonanceMhz(L, D, N);
     const double ratio = f / r.resonance;
     const double detuning = 1 - ratio * ratio;
     if (detuning > 0) {

@@ -39,7 +39,7 @@ struct PhysicalResult {
     double resistance;     // ohm at f: proximity factor times the straight wire's AC resistance
     double dc_resistance;  // ohm
     double q;              // 2 pi f L / R
-    double resonance;      // MHz, one end grounded (sheath helix, quarter wave)
+    double resonance;      // MHz, one end grounded (quarter wave on the helix)
     std::optional<double> effective_inductance;  // nH, L / (1 - (f/f0)^2), below f0 only
     std::optional<double> effective_q;           // Q (1 - (f/f0)^2), below f0 only
     double wire_length;                          // mm, N sqrt((pi D)^2 + p^2)

@@ -209,7 +209,7 @@ def corum_srf(L, D, N):
         vf = 1 / math.sqrt(1 + 20 * (D / p) ** 2.5 * (D / lam) ** 0.5)
         return vf * C0 / (4 * L * 1e-3) / 1e6 - f
 
-    return optimize.brentq(err, 1e-6, 1e6)
+    return optimize.brentq(err, 1e-6, 1e6, xtol=1e-300, rtol=1e-15)
 
 
 def coil(L, D, d, N, f, eps_i=1.0, rho=COPPER):
@@ -217,7 +217,7 @@ def coil(L, D, d, N, f, eps_i=1.0, rho=COPPER):
     cap = knight_capacitance_pf(L, D, N, eps_i)
     r, rdc = resistance(L, D, d, N, f, rho)
     q = 2 * math.pi * f * 1e6 * ind * 1e-9 / r
-    f0 = sheath_helix_srf(L, D, N)
+    f0 = corum_srf(L, D, N)
     s = 1 - (f / f0) ** 2
     return dict(inductance=ind, capacitance=cap, resistance=r, dc_resistance=rdc, q=q,
                 resonance=f0, effective_inductance=ind / s if s > 0 else math.nan,
@@ -253,7 +253,7 @@ def print_rows():
               f"{internal_factor(d, f)!r}}},")
     print("// helix: L, D, N, f0 grounded")
     for L, D, N in HELIX_CASES:
-        print(f"    {{{L}, {D}, {N}, {sheath_helix_srf(L, D, N)!r}}},")
+        print(f"    {{{L}, {D}, {N}, {corum_srf(L, D, N)!r}}},")
     print("// coil: inputs, then L, C, R, Rdc, Q, f0, Leff, Qeff, wire length, skin depth")
     for case in COIL_CASES:
         r = coil(*case)
