@@ -111,9 +111,10 @@ def reactances(coil, mounting, spt, freqs):
     return xs
 
 
-def first_resonance(coil, mounting, spt, guess):
-    """Lowest zero of X going from negative to positive, relative accuracy 1e-4."""
-    grid = [guess * 0.4 * 1.12**i for i in range(20)]
+def first_resonance(coil, mounting, spt, guess, wide=True):
+    """Lowest zero of X going from negative to positive, relative accuracy 1e-4;
+    the grid spans 0.4 to 3.4 times the guess, or 0.6 to 1.6 times when not wide."""
+    grid = [guess * 0.4 * 1.12**i for i in range(20)] if wide else [guess * 0.6 * 1.1**i for i in range(11)]
     xs = reactances(coil, mounting, spt, grid)
     if xs[0] >= 0:
         raise RuntimeError(f"{coil} {mounting}: not capacitive at {grid[0]:.4g} MHz")
@@ -180,7 +181,7 @@ def cmd_check(tool):
     failures = 0
     print("L/D    coil (L D d N mm)      model MHz   NEC-2 MHz  model/NEC")
     for coil, fm in zip(COILS, model):
-        fn = first_resonance(coil, "grounded", segments_per_turn(coil), fm)
+        fn = first_resonance(coil, "grounded", segments_per_turn(coil), fm, wide=False)
         ratio = fm / fn
         ld = coil[0] / coil[1]
         held = 1 <= ld <= 10
@@ -190,8 +191,9 @@ def cmd_check(tool):
         print(f"{ld:5.2f}  {str(coil):22s}{fm:10.4f} {fn:11.4f} {ratio:10.4f}  {note}", flush=True)
     # Convergence on one coil: doubling the segments moves the answer < 1 %.
     spt = segments_per_turn(CONVERGENCE_COIL)
-    f1 = first_resonance(CONVERGENCE_COIL, "grounded", spt, model[COILS.index(CONVERGENCE_COIL)])
-    f2 = first_resonance(CONVERGENCE_COIL, "grounded", 2 * spt, f1)
+    f1 = first_resonance(CONVERGENCE_COIL, "grounded", spt, model[COILS.index(CONVERGENCE_COIL)],
+                         wide=False)
+    f2 = first_resonance(CONVERGENCE_COIL, "grounded", 2 * spt, f1, wide=False)
     change = f2 / f1 - 1
     print(f"convergence {CONVERGENCE_COIL}: {f1:.4f} -> {f2:.4f} MHz ({100 * change:+.2f} %)")
     if abs(change) >= 0.01:
