@@ -133,8 +133,9 @@ expect_box_over_calculator "message box" \
     "$(viewable_window --name "^$(basename "$program")\$" -- "$window")" Return
 
 # Where the window manager and the program left it, after both boxes.
-frame=$(frame_of "$window") && is_centred "$frame" $((2 * ax + aw)) $((2 * ay + ah)) ||
+if ! frame=$(frame_of "$window") || ! is_centred "$frame" $((2 * ax + aw)) $((2 * ay + ah)); then
     fail "the calculator has left the centre of the work area: frame $frame"
+fi
 
 focus_window "$window" || exit 1
 xdotool key Escape

@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # Sourced by the process tests: a private Xvfb, and waits for what the
 # tests need of its windows (viewable, focused, gone). Every wait polls for
 # a state and returns as soon as it holds; its deadline only bounds a
