@@ -11,6 +11,7 @@
 #include "calc/number_reading.h"
 #include "calc/number_text.h"
 #include "coil/capacitance_table.h"
+#include "coil/coil_constants.h"
 #include "coil/coil_formulas.h"
 #include "coil/coil_math_instance.h"
 #include "coil/q_table.h"
@@ -59,8 +60,8 @@ class RefinementFloor {
         extraRoot_ = h2;
         // Both integrals at the coil amplitude, as Inductance takes them.
         SineRecorder recorder;
-        ProbedEllipticF(k, 1.57079632, recorder);
-        ProbedEllipticE(k, 1.57079632, recorder);
+        ProbedEllipticF(k, kCompleteAmplitude, recorder);
+        ProbedEllipticE(k, kCompleteAmplitude, recorder);
         sineArgs_ = std::move(recorder.sineArgs);
         rootArgs_ = std::move(recorder.rootArgs);
         singularSineArgs_ = std::move(recorder.singularSineArgs);
