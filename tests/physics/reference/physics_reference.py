@@ -54,6 +54,8 @@ def km(N: float) -> float:
 
 
 def skin_depth_mm(f: float, rho: float = COPPER) -> float:
+    if f == 0:
+        return math.inf
     return math.sqrt(rho / (math.pi * f * 1e6 * MU0)) * 1e3
 
 
@@ -92,6 +94,8 @@ def kelvin(x: float):
 def wire_impedance_ratio(d: float, f: float, rho: float = COPPER) -> complex:
     """Z/R_dc of a straight round wire (Kelvin functions), x = sqrt(2) r / delta."""
     x = math.sqrt(2) * (d / 2) / skin_depth_mm(f, rho)
+    if x == 0:
+        return complex(1, 0), 0.0  # DC
     ber, bei, berp, beip = kelvin(x)
     den = berp * berp + beip * beip
     re = x / 2 * (ber * beip - bei * berp) / den
@@ -101,7 +105,7 @@ def wire_impedance_ratio(d: float, f: float, rho: float = COPPER) -> complex:
 
 def internal_factor(d: float, f: float, rho: float = COPPER) -> float:
     z, x = wire_impedance_ratio(d, f, rho)
-    return 8 * z.imag / (x * x)
+    return 1.0 if x == 0 else 8 * z.imag / (x * x)
 
 
 def ks(p: float, d: float, fi: float) -> float:
