@@ -16,8 +16,12 @@ self.addEventListener('install', (event) => {
     .then(() => self.skipWaiting()));
 });
 
+// Navigation preload starts the page's request while the worker starts.
 self.addEventListener('activate', (event) => {
-  event.waitUntil(self.clients.claim());
+  event.waitUntil(Promise.all([
+    self.registration.navigationPreload?.enable(),
+    self.clients.claim(),
+  ]));
 });
 
 self.addEventListener('fetch', (event) => {
@@ -26,7 +30,7 @@ self.addEventListener('fetch', (event) => {
   event.respondWith((async () => {
     const cache = await caches.open(cacheName);
     try {
-      const answer = await fetch(request);
+      const answer = (await event.preloadResponse) || await fetch(request);
       if (answer.ok) await cache.put(request, answer.clone());
       return answer;
     } catch (error) {
