@@ -1,6 +1,6 @@
 // The calculator page: the window's commands over the module's calculation.
 // It keeps no values of its own; every rule and text comes from the module.
-// Around it: loading the module after the first paint, the coil in the
+// Around it: loading the module beside the page, the coil in the
 // address and in local storage, the language switch and the offline cache.
 'use strict';
 
@@ -55,7 +55,7 @@
   });
   applyLanguage();
 
-  // ---- The module, loaded once the page has been painted. ----
+  // ---- The module. ----
   function failLoading(chinese) {
     loadFailure = chinese;
     field('load-failure').textContent = tr(chinese);
@@ -66,19 +66,18 @@
       reject(new Error('此浏览器不支持 WebAssembly，无法计算。'));
       return;
     }
-    // A frame callback runs just before the first paint; a task queued
-    // from it runs after that paint.
-    requestAnimationFrame(() => setTimeout(() => {
-      const script = document.createElement('script');
-      script.src = 'lumivex.js';
-      const failed = () => reject(new Error('计算模块 lumivex.js 未能载入，无法计算。请检查网络后重新载入页面。'));
-      script.onerror = failed;
-      script.onload = () => {
-        if (typeof createLumivex !== 'function') failed();
-        else createLumivex().then(resolve, failed);
-      };
-      document.body.append(script);
-    }, 0));
+    // An inserted script runs whenever it arrives, without holding up the
+    // parsing or the painting of the page; the head's preload has already
+    // started fetching it.
+    const script = document.createElement('script');
+    script.src = 'lumivex.js';
+    const failed = () => reject(new Error('计算模块 lumivex.js 未能载入，无法计算。请检查网络后重新载入页面。'));
+    script.onerror = failed;
+    script.onload = () => {
+      if (typeof createLumivex !== 'function') failed();
+      else createLumivex().then(resolve, failed);
+    };
+    document.body.append(script);
   });
   calculator.catch((error) => failLoading(error.message));
 
