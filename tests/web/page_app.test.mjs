@@ -255,10 +255,13 @@ describe('links and memory', () => {
 });
 
 describe('offline', () => {
-  it('opens and calculates with the network off after one visit', async () => {
+  it('is installable, then opens and calculates with the network off after one visit', async () => {
     const own = await serve(path.resolve(webDir));
     await openFresh(own.base);
     await page.evaluate(async () => { await navigator.serviceWorker.ready; });
+    const devtools = await browser.context.newCDPSession(page);
+    assert.deepEqual((await devtools.send('Page.getAppManifest')).errors, []);
+    assert.deepEqual((await devtools.send('Page.getInstallabilityErrors')).installabilityErrors, []);
     own.close();
     await browser.context.setOffline(true);
     try {
