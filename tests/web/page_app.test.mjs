@@ -72,9 +72,20 @@ describe('fields', () => {
   beforeEach(() => openFresh());
 
   it('show twelve characters whole at every width from 320 px', async () => {
-    // Fields whose text is wider than their box scroll; none may at any width.
-    const clipped = () => page.evaluate(() => [...document.querySelectorAll('input')]
-      .filter((input) => input.scrollWidth > input.clientWidth).map((input) => input.id));
+    // A field is cut off when its text is wider than its box (it scrolls),
+    // when it or its unit sticks out of its frame, or when the frame runs
+    // into the picture.
+    const clipped = () => page.evaluate(() => {
+      const box = (element) => element.getBoundingClientRect();
+      const picture = box(document.querySelector('.picture'));
+      const overlaps = (a, b) => a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
+      return [...document.querySelectorAll('fieldset input')].filter((input) => {
+        const frame = box(input.closest('fieldset'));
+        const unit = box(input.nextElementSibling);
+        return input.scrollWidth > input.clientWidth || box(input).right > frame.right ||
+          unit.right > frame.right || overlaps(frame, picture);
+      }).map((input) => input.id);
+    });
     const widths = [];
     for (let width = 320; width <= 1024; width += 8) widths.push(width);
     const check = async (what) => {
