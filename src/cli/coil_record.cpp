@@ -1,10 +1,6 @@
 #include "cli/coil_record.h"
 
-#include <algorithm>
-
-#include "calc/number_text.h"
 #include "calc/tuning_capacitance.h"
-#include "cli/write_back.h"
 
 const char* ErrorKindName(ErrorKind kind) {
     switch (kind) {
@@ -23,14 +19,14 @@ const char* ErrorKindName(ErrorKind kind) {
 std::optional<std::size_t> FieldColumnNamed(std::string_view name) {
     const std::optional<CoilField> field = FieldNamed(name);
     if (!field) return std::nullopt;
-    return static_cast<std::size_t>(std::find(kColumnOrder.begin(), kColumnOrder.end(), *field) -
-                                    kColumnOrder.begin());
+    return ColumnOf(*field);
 }
 
 void EvaluateCoil(const CoilInputTexts& texts, CoilRecord& out) {
     out.error.reset();
     out.tuning.reset();
-    const CoilInputReading reading = ReadCoilInputs(texts);
+    CalculateFromTexts(texts, {}, out.calculation);
+    const CoilInputReading& reading = out.calculation.reading;
     if (reading.failure) {
         const InputFailure& failure = *reading.failure;
         out.error = RecordError{
@@ -39,15 +35,9 @@ void EvaluateCoil(const CoilInputTexts& texts, CoilRecord& out) {
             failure.message};
         return;
     }
-    const CoilInputs& in = reading.values;
-    out.outcome = CalculateCoil(in);
-    if (!out.outcome.turnsFit) {
+    if (!out.calculation.outcome.turnsFit) {
         out.error = RecordError{std::nullopt, ErrorKind::Winding, kWindingMessage};
         return;
     }
-    for (std::size_t i = 0; i < kColumnOrder.size(); ++i) {
-        out.writtenBack[i] =
-            WriteBackText(TextOf(texts, kColumnOrder[i]), ValueOf(in, kColumnOrder[i]));
-    }
-    out.tuning = TuningCapacitanceOf(out.outcome, in.f);
+    out.tuning = TuningCapacitanceOf(out.calculation.outcome, reading.values.f);
 }

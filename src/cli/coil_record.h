@@ -5,8 +5,7 @@
 #include <string>
 #include <utility>
 
-#include "calc/coil_calculation.h"
-#include "calc/coil_input_reading.h"
+#include "calc/text_calculation.h"
 
 // Why a record has no results: the window's refusals (parse, range,
 // winding) or a record that could not be read (record).
@@ -27,8 +26,7 @@ std::optional<std::size_t> FieldColumnNamed(std::string_view name);
 // the inputs written back as the window shows them after Calculate.
 struct CoilRecord {
     std::optional<RecordError> error;
-    std::array<std::string, 5> writtenBack;  // in kColumnOrder order
-    CoilOutcome outcome;
+    TextCalculation calculation;   // its outcome and written-back texts hold without an error
     std::optional<double> tuning;  // pF
     // The input a design solved for, kept exactly in JSON's values; set by
     // the one who writes the record, untouched by EvaluateCoil.

@@ -14,13 +14,13 @@ bool IsResultName(std::string_view name) {
 }
 
 void AppendResults(std::string& out, const CoilRecord& coil) {
-    const CoilResults& results = coil.outcome.results;
+    const CoilResults& results = coil.calculation.outcome.results;
     for (const std::string* text :
          {&results.inductance, &results.capacitance, &results.q, &results.resonance}) {
         AppendCsvField(out, *text);
         out += ',';
     }
-    out += coil.outcome.aboveResonance ? "true," : "false,";
+    out += coil.calculation.outcome.aboveResonance ? "true," : "false,";
     if (coil.tuning) out += FormatNumber(*coil.tuning);
     out += ",,,";
 }
@@ -120,7 +120,8 @@ void CsvLayout::AppendRecord(std::string& out, const RecordView& record, std::st
     for (std::size_t column = 0; column < header_.size(); ++column) {
         if (!kept_[column]) continue;
         if (computed && fieldOf_[column] >= 0) {
-            out += coil.writtenBack[static_cast<std::size_t>(fieldOf_[column])];
+            out += coil.calculation.WrittenBack(
+                kColumnOrder[static_cast<std::size_t>(fieldOf_[column])]);
         } else if (readable) {
             AppendCsvField(out, fields[column]);
         }

@@ -1,33 +1,18 @@
 #include "cli/design_commands.h"
 
+#include "calc/exact_text.h"
 #include "cli/design_records.h"
 #include "cli/plot_launch.h"
 #include "cli/single_coil.h"
 #include "design/coil_solver.h"
 #include "design/design_reading.h"
-#include "design/exact_text.h"
 #include "design/plot_request.h"
 
 namespace {
 
 const char* OptionName(DesignField field) {
-    switch (field) {
-        case DesignField::Target:
-            return "inductance";
-        case DesignField::L:
-            return "L";
-        case DesignField::D:
-            return "D";
-        case DesignField::d:
-            return "d";
-        case DesignField::N:
-            return "N";
-        case DesignField::f:
-            return "f";
-        case DesignField::Pitch:
-            break;
-    }
-    return "pitch";
+    if (const std::optional<CoilField> coil = CoilFieldOf(field)) return FieldName(*coil);
+    return field == DesignField::Target ? "inductance" : "pitch";
 }
 
 CommandReport Refused(const std::string& message) { return {{}, "lumivex: " + message + "\n", 1}; }
@@ -51,12 +36,12 @@ CommandReport RunSolve(const SolveOptions& o) {
         .spacing = atPitch ? Spacing::Pitch : Spacing::FixedLength,
         .unit = TargetUnit::Nanohenry,
         .target = o.inductance,
-        .D = o.D,
-        .d = o.d,
-        .L = o.L ? *o.L : std::string_view(),
-        .N = o.N ? *o.N : std::string_view(),
         .pitch = o.closeWound ? std::string_view(o.d) : (o.pitch ? *o.pitch : std::string_view()),
-        .f = o.f};
+        .coil = {.L = o.L ? *o.L : std::string_view(),
+                 .D = o.D,
+                 .d = o.d,
+                 .N = o.N ? *o.N : std::string_view(),
+                 .f = o.f}};
     const DesignReading reading = ReadDesignInputs(texts);
     if (reading.failure) {
         return Refused(std::string(OptionName(reading.failure->field)) + ": " +

@@ -1,9 +1,9 @@
 #include "cli/design_records.h"
 
+#include "calc/exact_text.h"
 #include "cli/batch_format.h"
 #include "cli/coil_record.h"
 #include "cli/json_text.h"
-#include "design/exact_text.h"
 
 namespace {
 

@@ -4,11 +4,11 @@
 #include <array>
 #include <optional>
 
+#include "calc/exact_text.h"
 #include "calc/number_text.h"
 #include "cli/json_text.h"
 #include "cli/record.h"
 #include "cli/result_names.h"
-#include "design/exact_text.h"
 
 namespace {
 
@@ -50,7 +50,7 @@ void AppendKey(std::string& out, std::string_view key) {
 }
 
 void AppendValues(std::string& out, const CoilRecord& coil) {
-    const CoilValues& values = coil.outcome.values;
+    const CoilValues& values = coil.calculation.outcome.values;
     // Keys are plain names, written as they are.
     const auto number = [&out](std::string_view key, const std::optional<double>& value) {
         out += '"';
@@ -83,7 +83,7 @@ void AppendValues(std::string& out, const CoilRecord& coil) {
 }
 
 void AppendResults(std::string& out, const CoilRecord& coil) {
-    const CoilResults& results = coil.outcome.results;
+    const CoilResults& results = coil.calculation.outcome.results;
     const std::pair<std::string_view, const std::string*> texts[] = {
         {"inductance", &results.inductance},
         {"capacitance", &results.capacitance},
@@ -96,7 +96,8 @@ void AppendResults(std::string& out, const CoilRecord& coil) {
         AppendJsonString(out, *text);
         out += ',';
     }
-    out += coil.outcome.aboveResonance ? "\"above_resonance\":true," : "\"above_resonance\":false,";
+    out += coil.calculation.outcome.aboveResonance ? "\"above_resonance\":true,"
+                                                   : "\"above_resonance\":false,";
     out += "\"tuning_capacitance\":";
     AppendJsonString(out, coil.tuning ? FormatNumber(*coil.tuning) : std::string());
     out += ',';
@@ -148,7 +149,7 @@ void AppendJsonlRecord(std::string& out, const RecordView& record, JsonObject& o
         AppendKey(out, member.key);
         const std::optional<std::size_t> i = FieldColumnNamed(member.key);
         if (i && computed) {
-            AppendJsonString(out, coil.writtenBack[*i]);
+            AppendJsonString(out, coil.calculation.WrittenBack(kColumnOrder[*i]));
         } else if (i && member.kind != JsonMember::Kind::Other) {
             AppendJsonString(out, member.text);
         } else {

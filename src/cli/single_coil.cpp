@@ -29,10 +29,22 @@ CommandReport ReportSingleCoil(const CoilInputTexts& texts) {
         report.status = 1;
         return report;
     }
-    const auto& in = coil.writtenBack;  // L, D, d, N, f
-    report.out = "L = " + in[0] + " mm, D = " + in[1] + " mm, d = " + in[2] + " mm, N = " + in[3] +
-                 ", f = " + in[4] + " MHz\n";
-    const CoilResults& results = coil.outcome.results;
+    // "L = 10 mm, D = 10 mm, d = 0.5 mm, N = 10, f = 10 MHz"
+    const char* separator = "";
+    for (const CoilField field : kColumnOrder) {
+        const CoilInputFacts& facts = FactsOf(field);
+        report.out += separator;
+        report.out += facts.key;
+        report.out += " = ";
+        report.out += coil.calculation.WrittenBack(field);
+        if (*facts.unit) {
+            report.out += ' ';
+            report.out += facts.unit;
+        }
+        separator = ", ";
+    }
+    report.out += '\n';
+    const CoilResults& results = coil.calculation.outcome.results;
     AppendLine(report.out, "inductance          ", results.inductance, "nH");
     AppendLine(report.out, "self-capacitance    ", results.capacitance, "pF");
     AppendLine(report.out, "unloaded Q          ", results.q, "");
@@ -42,7 +54,7 @@ CommandReport ReportSingleCoil(const CoilInputTexts& texts) {
     } else {
         AppendLine(report.out, "tuning capacitance  ", "none", "");
     }
-    if (coil.outcome.aboveResonance) {
+    if (coil.calculation.outcome.aboveResonance) {
         report.err = std::string("lumivex: warning: ") + kCapacitiveWarning + "\n";
     }
     return report;

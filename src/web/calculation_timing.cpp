@@ -2,7 +2,7 @@
 
 #include <chrono>
 
-#include "web/page_calculation.h"
+#include "calc/text_calculation.h"
 
 double NanosecondsPerCalculation(const CoilInputTexts& texts, int iterations) {
     if (iterations < 1) iterations = 1;

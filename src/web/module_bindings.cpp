@@ -10,9 +10,9 @@
 #include "calc/coil_input_reading.h"
 #include "calc/number_reading.h"
 #include "calc/number_text.h"
+#include "calc/text_calculation.h"
 #include "coil/coil_formulas.h"
 #include "web/calculation_timing.h"
-#include "web/page_calculation.h"
 
 using emscripten::val;
 
@@ -43,7 +43,9 @@ val ByField(const std::array<std::string, 5>& texts) {
 // {results: {inductance, capacitance, q, resonance}, warning: message or
 // null, inputs: {L, D, d, N, f}}.
 val Calculate(const val& texts) {
-    const PageCalculation page = CalculateFromTexts(OwnedTexts(texts).View());
+    // The page keeps no values between commands: a failed reading rewrites
+    // nothing, and a passed one has read every field anew.
+    const TextCalculation page = CalculateFromTexts(OwnedTexts(texts).View());
     val out = val::object();
     if (const auto& failure = page.reading.failure) {
         val detail = val::object();
@@ -66,7 +68,7 @@ val Calculate(const val& texts) {
     out.set("results", results);
     out.set("warning",
             page.outcome.aboveResonance ? val(std::string(kCapacitiveWarning)) : val::null());
-    out.set("inputs", ByField(page.writeBack));
+    out.set("inputs", ByField(page.writtenBack));
     return out;
 }
 

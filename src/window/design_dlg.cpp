@@ -11,8 +11,8 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-#include "calc/coil_input_reading.h"
 #include "calc/number_text.h"
+#include "calc/text_calculation.h"
 #include "chart/chart_view.h"
 #include "design/sweep_chart.h"
 #include "window/design_fields.h"
@@ -196,30 +196,23 @@ void CDesignDlg::Connect() {
 }
 
 void CDesignDlg::StartFrom(CSolenoidDlg* calculator) {
-    const auto textOf = [calculator](int id) {
-        auto* field = qobject_cast<QLineEdit*>(calculator->GetDlgItem(id));
-        return field ? field->text() : QString();
-    };
-    const QString L = textOf(IDC_LENGTH);
-    const QString D = textOf(IDC_DIAMETER);
-    const QString d = textOf(IDC_WIRE);
-    const QString N = textOf(IDC_TURNS);
-    const QString f = textOf(IDC_FREQUENCY);
-    m_inputs[DesignField::L]->setText(L);
-    m_inputs[DesignField::D]->setText(D);
-    m_inputs[DesignField::d]->setText(d);
-    m_inputs[DesignField::N]->setText(N);
-    m_inputs[DesignField::f]->setText(f);
-    m_inputs[DesignField::Pitch]->setText(d);
+    std::string typed[kReadingOrder.size()];  // by CoilField
+    CoilInputTexts texts;
+    for (const CoilField field : kReadingOrder) {
+        std::string& text = typed[static_cast<std::size_t>(field)];
+        text = calculator->InputText(field);
+        TextOf(texts, field) = text;
+        m_inputs[DesignFieldOf(field)]->setText(QString::fromStdString(text));
+    }
+    m_inputs[DesignField::Pitch]->setText(QString::fromStdString(std::string(texts.d)));
 
     // The calculator's coil, where its inputs are good, is the first target.
-    const std::string texts[] = {L.toStdString(), D.toStdString(), d.toStdString(), N.toStdString(),
-                                 f.toStdString()};
-    const CoilInputReading reading =
-        ReadCoilInputs({.L = texts[0], .D = texts[1], .d = texts[2], .N = texts[3], .f = texts[4]});
+    const TextCalculation calculation = CalculateFromTexts(texts);
+    const CoilInputReading& reading = calculation.reading;
     if (reading.failure) return;
-    const CoilOutcome outcome = CalculateCoil(reading.values);
-    if (outcome.turnsFit) m_target->setText(QString::fromStdString(outcome.results.inductance));
+    if (calculation.outcome.turnsFit) {
+        m_target->setText(QString::fromStdString(calculation.outcome.results.inductance));
+    }
     if (reading.values.N > 0) {
         m_inputs[DesignField::Pitch]->setText(QString::fromStdString(
             FormatNumber(static_cast<double>(reading.values.L) / reading.values.N)));
