@@ -1,5 +1,6 @@
 #include "cli/coil_record.h"
 
+#include "calc/number_text.h"
 #include "calc/tuning_capacitance.h"
 
 const char* ErrorKindName(ErrorKind kind) {
@@ -14,12 +15,6 @@ const char* ErrorKindName(ErrorKind kind) {
             break;
     }
     return "record";
-}
-
-std::optional<std::size_t> FieldColumnNamed(std::string_view name) {
-    const std::optional<CoilField> field = FieldNamed(name);
-    if (!field) return std::nullopt;
-    return ColumnOf(*field);
 }
 
 void EvaluateCoil(const CoilInputTexts& texts, CoilRecord& out) {
@@ -40,4 +35,36 @@ void EvaluateCoil(const CoilInputTexts& texts, CoilRecord& out) {
         return;
     }
     out.tuning = TuningCapacitanceOf(out.calculation.outcome, reading.values.f);
+}
+
+void EvaluateRecord(std::string&& problem, const CoilInputTexts& texts, CoilRecord& out) {
+    if (problem.empty()) {
+        EvaluateCoil(texts, out);
+        return;
+    }
+    out.tuning.reset();
+    out.error = RecordError{std::nullopt, ErrorKind::Record, std::move(problem)};
+}
+
+void RecordOfCoil(const CoilInputs& coil, const CoilOutcome& outcome, CoilRecord& out) {
+    out.error.reset();
+    out.tuning.reset();
+    for (const CoilField field : kReadingOrder) {
+        const InputRange& range = RangeOf(field);
+        if (!range.Contains(ValueOf(coil, field))) {
+            out.error = RecordError{field, ErrorKind::Range, RangeMessage(range)};
+            return;
+        }
+    }
+    if (!outcome.turnsFit) {
+        out.error = RecordError{std::nullopt, ErrorKind::Winding, kWindingMessage};
+        return;
+    }
+    out.calculation.reading = {coil, std::nullopt};
+    out.calculation.outcome = outcome;
+    for (const CoilField field : kReadingOrder) {
+        out.calculation.writtenBack[static_cast<std::size_t>(field)] =
+            FormatNumber(static_cast<double>(ValueOf(coil, field)));
+    }
+    out.tuning = TuningCapacitanceOf(outcome, coil.f);
 }

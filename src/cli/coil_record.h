@@ -19,9 +19,6 @@ struct RecordError {
     std::string message;
 };
 
-// Index in kColumnOrder of the input that a column or key names, if any.
-std::optional<std::size_t> FieldColumnNamed(std::string_view name);
-
 // One coil as the batch writes it: the error, or the window's results with
 // the inputs written back as the window shows them after Calculate.
 struct CoilRecord {
@@ -36,3 +33,11 @@ struct CoilRecord {
 // What Calculate in the window makes of these texts, plus the tuning
 // capacitance.
 void EvaluateCoil(const CoilInputTexts& texts, CoilRecord& out);
+
+// A record as its reader left it: the problem that keeps it from being read,
+// or its texts evaluated.
+void EvaluateRecord(std::string&& problem, const CoilInputTexts& texts, CoilRecord& out);
+
+// A coil already computed (a design's, a sweep's), as EvaluateCoil makes it
+// of texts that read back as exactly its inputs.
+void RecordOfCoil(const CoilInputs& coil, const CoilOutcome& outcome, CoilRecord& out);

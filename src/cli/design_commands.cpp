@@ -53,13 +53,11 @@ CommandReport RunSolve(const SolveOptions& o) {
     const CoilField solved = turns ? CoilField::N : CoilField::L;
 
     if (o.format) {
-        return {WriteDesignRecords(*o.format, {design.coil}, solved).text, {}, 0};
+        return {WriteDesignRecords(*o.format, {{design.coil, design.outcome}}, solved).text, {}, 0};
     }
-    const CoilInputs& c = design.coil;
-    const std::string exact[] = {ExactFloatText(c.L), ExactFloatText(c.D), ExactFloatText(c.d),
-                                 ExactFloatText(c.N), ExactFloatText(c.f)};
-    const CommandReport report = ReportSingleCoil(
-        {.L = exact[0], .D = exact[1], .d = exact[2], .N = exact[3], .f = exact[4]});
+    CoilRecord record;
+    RecordOfCoil(design.coil, design.outcome, record);
+    const CommandReport report = ReportCoilRecord(record);
     return {SolvedLine(design, reading.problem) + report.out, report.err, report.status};
 }
 
@@ -68,7 +66,7 @@ CommandReport RunSweep(const SweepOptions& o) {
     if (!reading.spec) return Refused(reading.problem);
     const SweepSpec& spec = *reading.spec;
 
-    const DesignRecords records = WriteDesignRecords(o.format, SweepInputs(spec));
+    const DesignRecords records = WriteDesignRecords(o.format, Sweep(spec));
     CommandReport report{records.text, {}, records.anyError ? 1 : 0};
     if (o.plot.empty()) return report;
 

@@ -1,7 +1,6 @@
 #include "cli/jsonl_writer.h"
 
 #include <algorithm>
-#include <array>
 #include <optional>
 
 #include "calc/exact_text.h"
@@ -15,33 +14,6 @@ namespace {
 bool IsDroppedName(std::string_view key) {
     return std::find(kResultNames.begin(), kResultNames.end(), key) != kResultNames.end() ||
            std::find(kJsonExtraNames.begin(), kJsonExtraNames.end(), key) != kJsonExtraNames.end();
-}
-
-// The member of each input field, or the problem with them.
-std::string FindFields(const JsonObject& object, std::uint64_t line,
-                       std::array<const JsonMember*, 5>& found) {
-    found.fill(nullptr);
-    for (const JsonMember& member : object.members) {
-        const std::optional<std::size_t> i = FieldColumnNamed(member.key);
-        if (!i) continue;
-        if (found[*i]) return LineText(line) + ": key " + member.key + " more than once";
-        found[*i] = &member;
-    }
-    std::string missing;
-    for (std::size_t i = 0; i < found.size(); ++i) {
-        if (!found[i])
-            missing += std::string(missing.empty() ? "" : ", ") + FieldName(kColumnOrder[i]);
-    }
-    if (!missing.empty()) return LineText(line) + ": no key(s) " + missing;
-    for (const JsonMember* member : found) {
-        if (member->kind == JsonMember::Kind::Other) {
-            return LineText(line) + ": " + member->key + " is neither a text nor a number";
-        }
-        if (member->text.find('\0') != std::string::npos) {
-            return LineText(line) + ": " + member->key + " holds a NUL character";
-        }
-    }
-    return {};
 }
 
 void AppendKey(std::string& out, std::string_view key) {
@@ -120,37 +92,16 @@ void AppendError(std::string& out, const RecordError& error) {
 
 }  // namespace
 
-void AppendJsonlRecord(std::string& out, const RecordView& record, JsonObject& object,
-                       CoilRecord& coil, bool& error) {
-    std::string problem(record.problem);
-    object.members.clear();
-    if (problem.empty()) {
-        ParseJsonObject(record.fields.empty() ? std::string_view() : record.fields[0], object);
-        if (!object.problem.empty()) problem = ObjectProblemText(record.line, object);
-    }
-    std::array<const JsonMember*, 5> found{};
-    if (problem.empty()) problem = FindFields(object, record.line, found);
-    if (problem.empty()) {
-        // kColumnOrder order: L, D, d, N, f.
-        EvaluateCoil({.L = found[0]->text,
-                      .D = found[1]->text,
-                      .d = found[2]->text,
-                      .N = found[3]->text,
-                      .f = found[4]->text},
-                     coil);
-    } else {
-        coil.error = RecordError{std::nullopt, ErrorKind::Record, std::move(problem)};
-    }
+void AppendJsonlRecord(std::string& out, const JsonObject& object, const CoilRecord& coil) {
     const bool computed = !coil.error;
-
     out += '{';
     for (const JsonMember& member : object.members) {
         if (IsDroppedName(member.key)) continue;
         AppendKey(out, member.key);
-        const std::optional<std::size_t> i = FieldColumnNamed(member.key);
-        if (i && computed) {
-            AppendJsonString(out, coil.calculation.WrittenBack(kColumnOrder[*i]));
-        } else if (i && member.kind != JsonMember::Kind::Other) {
+        const std::optional<CoilField> field = FieldNamed(member.key);
+        if (field && computed) {
+            AppendJsonString(out, coil.calculation.WrittenBack(*field));
+        } else if (field && member.kind != JsonMember::Kind::Other) {
             AppendJsonString(out, member.text);
         } else {
             out += member.raw;
@@ -161,7 +112,6 @@ void AppendJsonlRecord(std::string& out, const RecordView& record, JsonObject& o
         AppendResults(out, coil);
     } else {
         AppendError(out, *coil.error);
-        error = true;
     }
     out += "}\n";
 }

@@ -4,11 +4,9 @@
 
 #include "cli/coil_record.h"
 #include "cli/jsonl_reader.h"
-#include "cli/record.h"
 
-// One output line for one input line: the input's members in their order
-// (L, D, d, N and f as texts, the others as written; any named like a result
-// dropped), then the results and their unrounded values, or the error.
-// error is set when the record has no results.
-void AppendJsonlRecord(std::string& out, const RecordView& record, JsonObject& object,
-                       CoilRecord& coil, bool& error);
+// One output line for an evaluated record: the members of its object in
+// their order (L, D, d, N and f as texts, the others as written; any named
+// like a result dropped), then the results and their unrounded values, or
+// the error.
+void AppendJsonlRecord(std::string& out, const JsonObject& object, const CoilRecord& coil);

@@ -1,7 +1,6 @@
 #include "cli/single_coil.h"
 
 #include "calc/number_text.h"
-#include "cli/coil_record.h"
 
 namespace {
 
@@ -19,9 +18,13 @@ void AppendLine(std::string& out, const char* label, const std::string& value, c
 }  // namespace
 
 CommandReport ReportSingleCoil(const CoilInputTexts& texts) {
-    CommandReport report;
     CoilRecord coil;
     EvaluateCoil(texts, coil);
+    return ReportCoilRecord(coil);
+}
+
+CommandReport ReportCoilRecord(const CoilRecord& coil) {
+    CommandReport report;
     if (coil.error) {
         report.err = "lumivex: ";
         if (coil.error->field) report.err += std::string(FieldName(*coil.error->field)) + ": ";
