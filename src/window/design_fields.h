@@ -37,6 +37,26 @@ inline constexpr DesignInputRow kDesignInputRows[] = {
     CoilInputRow(CoilField::f),
 };
 
+// A choice of the design window: its text, button id and object name.
+struct DesignChoice {
+    const char* text;
+    int id;
+    const char* name;
+};
+
+// What is solved for; the first is chosen at the start.
+inline constexpr DesignChoice kUnknownChoices[] = {
+    {"线圈匝数N", kSolveTurns, "solve_turns"},
+    {"线圈长度L", kSolveLength, "solve_length"},
+};
+
+// How the turns are spaced; the last is chosen at the start.
+inline constexpr DesignChoice kSpacingChoices[] = {
+    {"密绕", kCloseWound, "close_wound"},
+    {"按螺距", kAtPitch, "at_pitch"},
+    {"固定长度", kInLength, "in_length"},
+};
+
 struct DesignResultRow {
     const char* name;
     const char* label;

@@ -15,8 +15,8 @@ declare -A allowed=(
   [chart]="chart design calc coil numeric qt"
   [window]="window dialogkit chart design calc coil numeric qt"
   [app]="app window dialogkit chart design calc coil numeric qt"
-  [cli]="cli chart design calc coil numeric qt"
-  [web]="web design calc coil numeric"
+  [cli]="cli design calc coil numeric"
+  [web]="web calc coil numeric"
 )
 
 violations=0
