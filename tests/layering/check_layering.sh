@@ -16,7 +16,7 @@ declare -A allowed=(
   [window]="window dialogkit chart design calc coil numeric qt"
   [app]="app window dialogkit chart design calc coil numeric qt"
   [cli]="cli design calc coil numeric"
-  [web]="web calc coil numeric"
+  [web]="web calc"
 )
 
 violations=0

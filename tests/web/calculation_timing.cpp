@@ -1,4 +1,4 @@
-#include "web/calculation_timing.h"
+#include "calculation_timing.h"
 
 #include <chrono>
 
