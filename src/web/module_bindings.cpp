@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <string>
 
+#include "calc/number_reading.h"
 #include "calc/text_calculation.h"
 #include "web/js_texts.h"
 
@@ -56,8 +57,14 @@ val Calculate(const val& texts) {
     return out;
 }
 
+// Whether a text fits an input field (calc's rule).
+bool TextFitsField(const std::string& text) { return FitsField(text); }
+
 }  // namespace
 
-// The page calls calculate only; the test module adds its hooks
-// (tests/web/module_test_hooks.cpp).
-EMSCRIPTEN_BINDINGS(lumivex) { emscripten::function("calculate", &Calculate); }
+// The page calls calculate and fitsField only; the test module adds its
+// hooks (tests/web/module_test_hooks.cpp).
+EMSCRIPTEN_BINDINGS(lumivex) {
+    emscripten::function("calculate", &Calculate);
+    emscripten::function("fitsField", &TextFitsField);
+}
