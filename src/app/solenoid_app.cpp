@@ -23,10 +23,8 @@ int CSolenoidApp::Run(int argc, char* argv[]) {
 bool CSolenoidApp::InitInstance() {
     const HelpKey helpKey([this](QWidget* owner) { OnHelp(owner); });
     CSolenoidDlg dlg;
-    m_pMainWnd = &dlg;
     // A window that cannot be made ends the run silently.
     dlg.DoModal();
-    m_pMainWnd = nullptr;
     return false;
 }
 

@@ -1,7 +1,6 @@
 #pragma once
 
 class QWidget;
-class CSolenoidDlg;
 
 // The application: one calculator window, run modally; closing it ends the
 // program.
@@ -18,6 +17,4 @@ class CSolenoidApp {
 
     // The help of the F1 key, over the dialog that asked for it.
     void OnHelp(QWidget* owner) const;
-
-    CSolenoidDlg* m_pMainWnd = nullptr;
 };

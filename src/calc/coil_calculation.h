@@ -3,13 +3,7 @@
 #include <optional>
 #include <string>
 
-struct CoilInputs {
-    float L = 0;  // winding length, mm
-    float D = 0;  // coil diameter, mm
-    float d = 0;  // wire diameter, mm
-    float N = 0;  // number of turns
-    float f = 0;  // working frequency, MHz
-};
+#include "calc/coil_inputs.h"
 
 // Each text is empty, the number text of a computed value, or "*****".
 struct CoilResults {

@@ -1,7 +1,10 @@
 #include "cli/batch_format.h"
 
 #include <functional>
+#include <optional>
+#include <span>
 
+#include "cli/csv_header.h"
 #include "cli/csv_reader.h"
 #include "cli/csv_writer.h"
 #include "cli/jsonl_writer.h"
@@ -48,22 +51,29 @@ class CsvFormat : public RecordFormat {
     std::string Preamble() const override {
         std::string out;
         if (reader_.StartedWithBom()) out += kUtf8Bom;
-        layout_.AppendHeader(out, lineEnd_);
+        layout_->AppendHeader(out, lineEnd_);
         return out;
     }
 
     void Write(std::string& out, const RecordView& record, RecordScratch& scratch,
                bool& error) const override {
-        layout_.AppendRecord(out, record, lineEnd_, scratch.coil, error);
+        CoilInputTexts texts;
+        std::string problem = header_.ReadRecord(record, texts);
+        const bool readable = problem.empty();
+        EvaluateRecord(std::move(problem), texts, scratch.coil, model_);
+        layout_->AppendRecord(out, readable ? record.fields : std::span<const std::string_view>(),
+                              scratch.coil, lineEnd_);
+        error = error || scratch.coil.error;
     }
 
   private:
     bool Header(const RecordView& record) {
         if (!record.problem.empty()) throw BatchFileError(record.line, std::string(record.problem));
-        if (auto problem = layout_.Read(record.fields, model_)) {
+        if (auto problem = header_.Read(record.fields)) {
             throw BatchFileError(record.line,
                                  "line " + std::to_string(record.line) + ": " + *problem);
         }
+        layout_.emplace(header_, model_);
         // Rows end as the header row ends.
         lineEnd_ = record.crlf ? "\r\n" : "\n";
         return false;
@@ -71,7 +81,8 @@ class CsvFormat : public RecordFormat {
 
     ModelChoice model_;
     CsvReader reader_;
-    CsvLayout layout_;
+    CsvHeader header_;
+    std::optional<CsvLayout> layout_;  // once the header is read
     bool seen_ = false;
     std::string_view lineEnd_ = "\n";
 };
@@ -94,7 +105,10 @@ class JsonlFormat : public RecordFormat {
 
     void Write(std::string& out, const RecordView& record, RecordScratch& scratch,
                bool& error) const override {
-        AppendJsonlRecord(out, record, scratch.object, scratch.coil, error, model_);
+        CoilInputTexts texts;
+        EvaluateRecord(ReadJsonlCoil(record, scratch.object, texts), texts, scratch.coil, model_);
+        AppendJsonlRecord(out, scratch.object, scratch.coil, model_);
+        error = error || scratch.coil.error;
     }
 
   private:

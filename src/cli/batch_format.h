@@ -16,7 +16,8 @@ struct RecordScratch {
 };
 
 // A record format for the batch: its reader, the check of its first record,
-// what comes before the records, and the writer of one record.
+// what comes before the records, and the output of one record: read by the
+// format's reader, evaluated, laid out by its writer.
 class RecordFormat {
   public:
     virtual ~RecordFormat() = default;

@@ -1,10 +1,7 @@
 #include "cli/coil_record.h"
 
-#include <algorithm>
-
 #include "calc/number_text.h"
 #include "calc/tuning_capacitance.h"
-#include "cli/write_back.h"
 
 const char* ErrorKindName(ErrorKind kind) {
     switch (kind) {
@@ -20,18 +17,29 @@ const char* ErrorKindName(ErrorKind kind) {
     return "record";
 }
 
-std::optional<std::size_t> FieldColumnNamed(std::string_view name) {
-    const std::optional<CoilField> field = FieldNamed(name);
-    if (!field) return std::nullopt;
-    return static_cast<std::size_t>(std::find(kColumnOrder.begin(), kColumnOrder.end(), *field) -
-                                    kColumnOrder.begin());
+namespace {
+
+// The physical model of the coil whose inputs are these values, when the
+// choice asks for it.
+void EvaluatePhysicalOf(const CoilInputs& in, const ModelChoice& model, CoilRecord& out) {
+    if (!model.Physical()) return;
+    out.physical = physics::EvaluatePhysical({.length = in.L,
+                                              .diameter = in.D,
+                                              .wire = in.d,
+                                              .turns = in.N,
+                                              .frequency = in.f,
+                                              .former_permittivity = model.formerPermittivity,
+                                              .resistivity = model.resistivity});
 }
+
+}  // namespace
 
 void EvaluateCoil(const CoilInputTexts& texts, CoilRecord& out, const ModelChoice& model) {
     out.error.reset();
     out.tuning.reset();
     out.physical.reset();
-    const CoilInputReading reading = ReadCoilInputs(texts);
+    CalculateFromTexts(texts, {}, out.calculation);
+    const CoilInputReading& reading = out.calculation.reading;
     if (reading.failure) {
         const InputFailure& failure = *reading.failure;
         out.error = RecordError{
@@ -40,24 +48,47 @@ void EvaluateCoil(const CoilInputTexts& texts, CoilRecord& out, const ModelChoic
             failure.message};
         return;
     }
-    const CoilInputs& in = reading.values;
-    out.outcome = CalculateCoil(in);
-    if (!out.outcome.turnsFit) {
+    if (!out.calculation.outcome.turnsFit) {
         out.error = RecordError{std::nullopt, ErrorKind::Winding, kWindingMessage};
         return;
     }
-    for (std::size_t i = 0; i < kColumnOrder.size(); ++i) {
-        out.writtenBack[i] =
-            WriteBackText(TextOf(texts, kColumnOrder[i]), ValueOf(in, kColumnOrder[i]));
+    out.tuning = TuningCapacitanceOf(out.calculation.outcome, reading.values.f);
+    EvaluatePhysicalOf(reading.values, model, out);
+}
+
+void EvaluateRecord(std::string&& problem, const CoilInputTexts& texts, CoilRecord& out,
+                    const ModelChoice& model) {
+    if (problem.empty()) {
+        EvaluateCoil(texts, out, model);
+        return;
     }
-    out.tuning = TuningCapacitanceOf(out.outcome, in.f);
-    if (model.Physical()) {
-        out.physical = physics::EvaluatePhysical({.length = in.L,
-                                                  .diameter = in.D,
-                                                  .wire = in.d,
-                                                  .turns = in.N,
-                                                  .frequency = in.f,
-                                                  .former_permittivity = model.formerPermittivity,
-                                                  .resistivity = model.resistivity});
+    out.tuning.reset();
+    out.physical.reset();
+    out.error = RecordError{std::nullopt, ErrorKind::Record, std::move(problem)};
+}
+
+void RecordOfCoil(const CoilInputs& coil, const CoilOutcome& outcome, CoilRecord& out,
+                  const ModelChoice& model) {
+    out.error.reset();
+    out.tuning.reset();
+    out.physical.reset();
+    for (const CoilField field : kReadingOrder) {
+        const InputRange& range = RangeOf(field);
+        if (!range.Contains(ValueOf(coil, field))) {
+            out.error = RecordError{field, ErrorKind::Range, RangeMessage(range)};
+            return;
+        }
     }
+    if (!outcome.turnsFit) {
+        out.error = RecordError{std::nullopt, ErrorKind::Winding, kWindingMessage};
+        return;
+    }
+    out.calculation.reading = {coil, std::nullopt};
+    out.calculation.outcome = outcome;
+    for (const CoilField field : kReadingOrder) {
+        out.calculation.writtenBack[static_cast<std::size_t>(field)] =
+            FormatNumber(static_cast<double>(ValueOf(coil, field)));
+    }
+    out.tuning = TuningCapacitanceOf(outcome, coil.f);
+    EvaluatePhysicalOf(coil, model, out);
 }

@@ -5,8 +5,7 @@
 #include <string>
 #include <utility>
 
-#include "calc/coil_calculation.h"
-#include "calc/coil_input_reading.h"
+#include "calc/text_calculation.h"
 #include "cli/model_choice.h"
 #include "physics/physical_model.h"
 
@@ -22,16 +21,12 @@ struct RecordError {
     std::string message;
 };
 
-// Index in kColumnOrder of the input that a column or key names, if any.
-std::optional<std::size_t> FieldColumnNamed(std::string_view name);
-
 // One coil as the batch writes it: the error, or the window's results with
 // the inputs written back as the window shows them after Calculate.
 struct CoilRecord {
     std::optional<RecordError> error;
-    std::array<std::string, 5> writtenBack;  // in kColumnOrder order
-    CoilOutcome outcome;
-    std::optional<double> tuning;                     // pF
+    TextCalculation calculation;   // its outcome and written-back texts hold without an error
+    std::optional<double> tuning;  // pF
     std::optional<physics::PhysicalResult> physical;  // when the model choice asks for it
     // The input a design solved for, kept exactly in JSON's values; set by
     // the one who writes the record, untouched by EvaluateCoil.
@@ -42,3 +37,13 @@ struct CoilRecord {
 // capacitance, and the physical model of the same coil (the values as read)
 // when the choice asks for it.
 void EvaluateCoil(const CoilInputTexts& texts, CoilRecord& out, const ModelChoice& model = {});
+
+// A record as its reader left it: the problem that keeps it from being read,
+// or its texts evaluated.
+void EvaluateRecord(std::string&& problem, const CoilInputTexts& texts, CoilRecord& out,
+                    const ModelChoice& model = {});
+
+// A coil already computed (a design's, a sweep's), as EvaluateCoil makes it
+// of texts that read back as exactly its inputs.
+void RecordOfCoil(const CoilInputs& coil, const CoilOutcome& outcome, CoilRecord& out,
+                  const ModelChoice& model = {});

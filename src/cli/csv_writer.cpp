@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "calc/coil_input_reading.h"
 #include "calc/number_text.h"
 #include "cli/physical_fields.h"
 #include "cli/result_names.h"
@@ -24,13 +23,14 @@ bool IsResultName(std::string_view name) {
 // The result columns, each followed by a comma, then the empty error columns.
 void AppendResults(std::string& out, const CoilRecord& coil, const ModelChoice& model) {
     if (model.Classic()) {
-        const CoilResults& results = coil.outcome.results;
+        const CoilOutcome& outcome = coil.calculation.outcome;
+        const CoilResults& results = outcome.results;
         for (const std::string* text :
              {&results.inductance, &results.capacitance, &results.q, &results.resonance}) {
             AppendCsvField(out, *text);
             out += ',';
         }
-        out += coil.outcome.aboveResonance ? "true," : "false,";
+        out += outcome.aboveResonance ? "true," : "false,";
         if (coil.tuning) out += FormatNumber(*coil.tuning);
         out += ',';
     }
@@ -66,35 +66,16 @@ void AppendCsvField(std::string& out, std::string_view field) {
     out += '"';
 }
 
-std::optional<std::string> CsvLayout::Read(std::span<const std::string_view> header,
-                                           const ModelChoice& model) {
-    model_ = model;
-    header_.assign(header.begin(), header.end());
-    kept_.assign(header.size(), true);
-    fieldOf_.assign(header.size(), -1);
-    std::array<int, 5> count{};
-    for (std::size_t column = 0; column < header.size(); ++column) {
-        if (const std::optional<std::size_t> i = FieldColumnNamed(header[column])) {
-            fieldOf_[column] = static_cast<int>(*i);
-            columnOf_[*i] = column;
-            ++count[*i];
-        }
-        if (IsResultName(header[column])) kept_[column] = false;
-    }
-    std::string missing;
-    for (std::size_t i = 0; i < kColumnOrder.size(); ++i) {
-        const std::string name = FieldName(kColumnOrder[i]);
-        if (count[i] > 1) return "the header names column " + name + " more than once";
-        if (count[i] == 0) missing += (missing.empty() ? "" : ", ") + name;
-    }
-    if (!missing.empty()) return "the header row lacks column(s) " + missing;
-    return std::nullopt;
+CsvLayout::CsvLayout(const CsvHeader& header, const ModelChoice& model)
+    : header_(header), model_(model) {
+    for (const std::string& name : header.Names()) kept_.push_back(!IsResultName(name));
 }
 
 void CsvLayout::AppendHeader(std::string& out, std::string_view lineEnd) const {
-    for (std::size_t column = 0; column < header_.size(); ++column) {
+    const std::vector<std::string>& names = header_.Names();
+    for (std::size_t column = 0; column < names.size(); ++column) {
         if (!kept_[column]) continue;
-        AppendCsvField(out, header_[column]);
+        AppendCsvField(out, names[column]);
         out += ',';
     }
     if (model_.Classic()) {
@@ -114,40 +95,15 @@ void CsvLayout::AppendHeader(std::string& out, std::string_view lineEnd) const {
     out += lineEnd;
 }
 
-void CsvLayout::AppendRecord(std::string& out, const RecordView& record, std::string_view lineEnd,
-                             CoilRecord& coil, bool& error) const {
-    std::string problem(record.problem);
-    const auto fields = record.fields;
-    if (problem.empty() && fields.size() != header_.size()) {
-        problem = LineText(record.line) + ": " + std::to_string(fields.size()) +
-                  " fields where the header has " + std::to_string(header_.size());
-    }
-    if (problem.empty() && std::equal(fields.begin(), fields.end(), header_.begin())) {
-        problem = LineText(record.line) + ": the header row again";
-    }
-    for (std::size_t column = 0; problem.empty() && column < fields.size(); ++column) {
-        if (fields[column].find('\0') != std::string_view::npos) {
-            problem = LineText(record.line) + ": NUL byte in column " + std::to_string(column + 1);
-        }
-    }
-    const bool readable = problem.empty();
-    if (readable) {
-        // kColumnOrder order: L, D, d, N, f.
-        EvaluateCoil({.L = fields[columnOf_[0]],
-                      .D = fields[columnOf_[1]],
-                      .d = fields[columnOf_[2]],
-                      .N = fields[columnOf_[3]],
-                      .f = fields[columnOf_[4]]},
-                     coil, model_);
-    } else {
-        coil.error = RecordError{std::nullopt, ErrorKind::Record, std::move(problem)};
-    }
+void CsvLayout::AppendRecord(std::string& out, std::span<const std::string_view> fields,
+                             const CoilRecord& coil, std::string_view lineEnd) const {
     const bool computed = !coil.error;
-    for (std::size_t column = 0; column < header_.size(); ++column) {
+    for (std::size_t column = 0; column < kept_.size(); ++column) {
         if (!kept_[column]) continue;
-        if (computed && fieldOf_[column] >= 0) {
-            out += coil.writtenBack[static_cast<std::size_t>(fieldOf_[column])];
-        } else if (readable) {
+        const std::optional<CoilField> field = header_.FieldAt(column);
+        if (computed && field) {
+            out += coil.calculation.WrittenBack(*field);
+        } else if (!fields.empty()) {
             AppendCsvField(out, fields[column]);
         }
         out += ',';
@@ -156,7 +112,6 @@ void CsvLayout::AppendRecord(std::string& out, const RecordView& record, std::st
         AppendResults(out, coil, model_);
     } else {
         AppendError(out, *coil.error, model_);
-        error = true;
     }
     out += lineEnd;
 }

@@ -1,33 +1,18 @@
 #include "cli/design_commands.h"
 
+#include "calc/exact_text.h"
 #include "cli/design_records.h"
 #include "cli/plot_launch.h"
 #include "cli/single_coil.h"
 #include "design/coil_solver.h"
 #include "design/design_reading.h"
-#include "design/exact_text.h"
 #include "design/plot_request.h"
 
 namespace {
 
 const char* OptionName(DesignField field) {
-    switch (field) {
-        case DesignField::Target:
-            return "inductance";
-        case DesignField::L:
-            return "L";
-        case DesignField::D:
-            return "D";
-        case DesignField::d:
-            return "d";
-        case DesignField::N:
-            return "N";
-        case DesignField::f:
-            return "f";
-        case DesignField::Pitch:
-            break;
-    }
-    return "pitch";
+    if (const std::optional<CoilField> coil = CoilFieldOf(field)) return FieldName(*coil);
+    return field == DesignField::Target ? "inductance" : "pitch";
 }
 
 CommandReport Refused(const std::string& message) { return {{}, "lumivex: " + message + "\n", 1}; }
@@ -51,12 +36,12 @@ CommandReport RunSolve(const SolveOptions& o) {
         .spacing = atPitch ? Spacing::Pitch : Spacing::FixedLength,
         .unit = TargetUnit::Nanohenry,
         .target = o.inductance,
-        .D = o.D,
-        .d = o.d,
-        .L = o.L ? *o.L : std::string_view(),
-        .N = o.N ? *o.N : std::string_view(),
         .pitch = o.closeWound ? std::string_view(o.d) : (o.pitch ? *o.pitch : std::string_view()),
-        .f = o.f};
+        .coil = {.L = o.L ? *o.L : std::string_view(),
+                 .D = o.D,
+                 .d = o.d,
+                 .N = o.N ? *o.N : std::string_view(),
+                 .f = o.f}};
     const DesignReading reading = ReadDesignInputs(texts);
     if (reading.failure) {
         return Refused(std::string(OptionName(reading.failure->field)) + ": " +
@@ -68,13 +53,14 @@ CommandReport RunSolve(const SolveOptions& o) {
     const CoilField solved = turns ? CoilField::N : CoilField::L;
 
     if (o.format) {
-        return {WriteDesignRecords(*o.format, {design.coil}, solved, o.model).text, {}, 0};
+        return {
+            WriteDesignRecords(*o.format, {{design.coil, design.outcome}}, solved, o.model).text,
+            {},
+            0};
     }
-    const CoilInputs& c = design.coil;
-    const std::string exact[] = {ExactFloatText(c.L), ExactFloatText(c.D), ExactFloatText(c.d),
-                                 ExactFloatText(c.N), ExactFloatText(c.f)};
-    const CommandReport report = ReportSingleCoil(
-        {.L = exact[0], .D = exact[1], .d = exact[2], .N = exact[3], .f = exact[4]}, o.model);
+    CoilRecord record;
+    RecordOfCoil(design.coil, design.outcome, record, o.model);
+    const CommandReport report = ReportCoilRecord(record, o.model);
     return {SolvedLine(design, reading.problem) + report.out, report.err, report.status};
 }
 
@@ -83,8 +69,7 @@ CommandReport RunSweep(const SweepOptions& o) {
     if (!reading.spec) return Refused(reading.problem);
     const SweepSpec& spec = *reading.spec;
 
-    const DesignRecords records =
-        WriteDesignRecords(o.format, SweepInputs(spec), std::nullopt, o.model);
+    const DesignRecords records = WriteDesignRecords(o.format, Sweep(spec), std::nullopt, o.model);
     CommandReport report{records.text, {}, records.anyError ? 1 : 0};
     if (o.plot.empty()) return report;
 

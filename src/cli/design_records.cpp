@@ -1,70 +1,64 @@
 #include "cli/design_records.h"
 
-#include "cli/batch_format.h"
+#include <array>
+#include <optional>
+#include <span>
+#include <string_view>
+
+#include "calc/exact_text.h"
 #include "cli/coil_record.h"
-#include "cli/json_text.h"
-#include "design/exact_text.h"
+#include "cli/csv_header.h"
+#include "cli/csv_writer.h"
+#include "cli/jsonl_reader.h"
+#include "cli/jsonl_writer.h"
 
 namespace {
 
-// The coils as a batch would hold them, in the format's own layout.
-std::string AsInput(BatchFormat format, const std::vector<CoilInputs>& coils) {
-    std::string in;
-    if (format == BatchFormat::Csv) in = "L,D,d,N,f\n";
-    for (const CoilInputs& coil : coils) {
-        const char* separator = format == BatchFormat::Csv ? "" : "{";
-        for (const CoilField field : kColumnOrder) {
-            in += separator;
-            const std::string text = ExactFloatText(ValueOf(coil, field));
-            if (format == BatchFormat::Csv) {
-                in += text;
-            } else {
-                AppendJsonString(in, FieldName(field));
-                in += ':';
-                AppendJsonString(in, text);
-            }
-            separator = ",";
-        }
-        in += format == BatchFormat::Csv ? "\n" : "}\n";
+// Each input as the texts that read back as exactly its value, in column order.
+std::array<std::string, 5> ExactTexts(const CoilInputs& coil) {
+    std::array<std::string, 5> texts;
+    for (std::size_t i = 0; i < kColumnOrder.size(); ++i) {
+        texts[i] = ExactFloatText(ValueOf(coil, kColumnOrder[i]));
     }
-    return in;
+    return texts;
 }
-
-class Collect : public RecordSink {
-  public:
-    Collect(const RecordFormat& format, std::optional<CoilField> solved,
-            const std::vector<CoilInputs>& coils, DesignRecords& out)
-        : format_(format), coils_(coils), solved_(solved), out_(out) {}
-
-    // Records arrive in the order of the coils.
-    void Record(const RecordView& record) override {
-        if (solved_) scratch_.coil.solved = std::pair{*solved_, ValueOf(coils_[next_], *solved_)};
-        ++next_;
-        bool error = false;
-        format_.Write(body_, record, scratch_, error);
-        out_.anyError = out_.anyError || error;
-    }
-
-    std::string body_;
-
-  private:
-    const RecordFormat& format_;
-    const std::vector<CoilInputs>& coils_;
-    std::optional<CoilField> solved_;
-    DesignRecords& out_;
-    RecordScratch scratch_;
-    std::size_t next_ = 0;
-};
 
 }  // namespace
 
-DesignRecords WriteDesignRecords(BatchFormat format, const std::vector<CoilInputs>& coils,
+DesignRecords WriteDesignRecords(BatchFormat format, const std::vector<SweepRecord>& coils,
                                  std::optional<CoilField> solved, const ModelChoice& model) {
     DesignRecords out;
-    const std::unique_ptr<RecordFormat> records = MakeRecordFormat(format, model);
-    Collect sink(*records, solved, coils, out);
-    records->Feed(AsInput(format, coils), sink);
-    records->Finish(sink);
-    out.text = records->Preamble() + sink.body_;
+    const bool csv = format == BatchFormat::Csv;
+    CsvHeader header;
+    std::optional<CsvLayout> layout;
+    if (csv) {
+        std::array<std::string_view, 5> names;
+        for (std::size_t i = 0; i < kColumnOrder.size(); ++i) {
+            names[i] = FieldName(kColumnOrder[i]);
+        }
+        header.Read(names);
+        layout.emplace(header, model);
+        layout->AppendHeader(out.text, "\n");
+    }
+    JsonObject object;
+    object.members.resize(kColumnOrder.size());
+    CoilRecord record;
+    for (const SweepRecord& coil : coils) {
+        const std::array<std::string, 5> texts = ExactTexts(coil.inputs);
+        RecordOfCoil(coil.inputs, coil.outcome, record, model);
+        out.anyError = out.anyError || record.error;
+        if (csv) {
+            const std::array<std::string_view, 5> fields{texts[0], texts[1], texts[2], texts[3],
+                                                         texts[4]};
+            layout->AppendRecord(out.text, fields, record, "\n");
+            continue;
+        }
+        for (std::size_t i = 0; i < kColumnOrder.size(); ++i) {
+            object.members[i] = {
+                FieldName(kColumnOrder[i]), JsonMember::Kind::String, texts[i], {}};
+        }
+        if (solved) record.solved = std::pair{*solved, ValueOf(coil.inputs, *solved)};
+        AppendJsonlRecord(out.text, object, record, model);
+    }
     return out;
 }

@@ -1,5 +1,6 @@
 #include "cli/jsonl_reader.h"
 
+#include <array>
 #include <nlohmann/json.hpp>
 
 namespace {
@@ -210,4 +211,49 @@ std::string ObjectProblemText(std::uint64_t line, const JsonObject& object) {
     std::string text = LineText(line);
     if (object.column > 0) text += ", column " + std::to_string(object.column);
     return text + ": " + object.problem;
+}
+
+namespace {
+
+// The member of each input field, or the problem with them.
+std::string FindFields(const JsonObject& object, std::uint64_t line,
+                       std::array<const JsonMember*, 5>& found) {
+    found.fill(nullptr);
+    for (const JsonMember& member : object.members) {
+        const std::optional<CoilField> field = FieldNamed(member.key);
+        if (!field) continue;
+        const std::size_t i = ColumnOf(*field);
+        if (found[i]) return LineText(line) + ": key " + member.key + " more than once";
+        found[i] = &member;
+    }
+    std::string missing;
+    for (std::size_t i = 0; i < found.size(); ++i) {
+        if (!found[i])
+            missing += std::string(missing.empty() ? "" : ", ") + FieldName(kColumnOrder[i]);
+    }
+    if (!missing.empty()) return LineText(line) + ": no key(s) " + missing;
+    for (const JsonMember* member : found) {
+        if (member->kind == JsonMember::Kind::Other) {
+            return LineText(line) + ": " + member->key + " is neither a text nor a number";
+        }
+        if (member->text.find('\0') != std::string::npos) {
+            return LineText(line) + ": " + member->key + " holds a NUL character";
+        }
+    }
+    return {};
+}
+
+}  // namespace
+
+std::string ReadJsonlCoil(const RecordView& record, JsonObject& object, CoilInputTexts& texts) {
+    object.members.clear();
+    if (!record.problem.empty()) return std::string(record.problem);
+    ParseJsonObject(record.fields.empty() ? std::string_view() : record.fields[0], object);
+    if (!object.problem.empty()) return ObjectProblemText(record.line, object);
+    std::array<const JsonMember*, 5> found{};  // in kColumnOrder
+    if (std::string problem = FindFields(object, record.line, found); !problem.empty()) {
+        return problem;
+    }
+    for (std::size_t i = 0; i < found.size(); ++i) TextOf(texts, kColumnOrder[i]) = found[i]->text;
+    return {};
 }

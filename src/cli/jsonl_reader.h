@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "calc/coil_inputs.h"
 #include "cli/bom.h"
 #include "cli/record.h"
 
@@ -54,3 +55,9 @@ void ParseJsonObject(std::string_view line, JsonObject& out);
 // "line N, column M: problem" for an object with a problem on that line;
 // the column only where the parser named one.
 std::string ObjectProblemText(std::uint64_t line, const JsonObject& object);
+
+// The five texts of a JSON Lines record, as strings or number literals, or
+// why it cannot be read: the reader's own problem, no JSON object, a key
+// missing or given twice, a value neither text nor number, a NUL character.
+// object keeps the members read, which the texts point into.
+std::string ReadJsonlCoil(const RecordView& record, JsonObject& object, CoilInputTexts& texts);

@@ -5,14 +5,17 @@
 
 #include <CLI/CLI.hpp>
 #include <algorithm>
+#include <array>
 #include <iostream>
 #include <optional>
 #include <string>
 #include <system_error>
 #include <thread>
+#include <vector>
 
 #include "cli/batch.h"
 #include "cli/design_commands.h"
+#include "cli/input_options.h"
 #include "cli/output_file.h"
 #include "cli/progress.h"
 #include "cli/single_coil.h"
@@ -60,8 +63,25 @@ void AddModelOptions(CLI::App* command, ModelOptions& o) {
         ->needs(model);
 }
 
+// An option's text for each input, by CoilField.
+using InputOptions = std::array<std::optional<std::string>, 5>;
+
+std::optional<std::string>& InputOption(InputOptions& inputs, CoilField field) {
+    return inputs[static_cast<std::size_t>(field)];
+}
+
+// The texts of the inputs given; the others are empty.
+CoilInputTexts InputTexts(const InputOptions& inputs) {
+    CoilInputTexts texts;
+    for (const CoilField field : kColumnOrder) {
+        if (const auto& text = inputs[static_cast<std::size_t>(field)])
+            TextOf(texts, field) = *text;
+    }
+    return texts;
+}
+
 struct Options {
-    std::optional<std::string> L, D, d, N, f;
+    InputOptions inputs;
     ModelOptions model;
     std::string input;
     std::string format;
@@ -111,11 +131,10 @@ std::optional<BatchFormat> FormatOf(const Options& options) {
 }
 
 int RunSingle(const Options& o) {
-    if (!o.L || !o.D || !o.d || !o.N || !o.f) {
+    if (std::find(o.inputs.begin(), o.inputs.end(), std::nullopt) != o.inputs.end()) {
         return Fail("calc needs -L, -D, -d, -N and -f, or --input FILE (see --help)");
     }
-    return Report(ReportSingleCoil({.L = *o.L, .D = *o.D, .d = *o.d, .N = *o.N, .f = *o.f},
-                                   o.model.Choice()));
+    return Report(ReportSingleCoil(InputTexts(o.inputs), o.model.Choice()));
 }
 
 int RunFile(const Options& o) {
@@ -177,15 +196,21 @@ std::string ImageSuffix(const std::string& path) {
 struct DesignOptions {
     SolveOptions solve;
     std::string solveFormat;
-    std::optional<std::string> vary, from, to, steps, L, D, d, N, f;
+    std::optional<std::string> vary, from, to, steps;
+    InputOptions inputs;
     bool log = false;
     std::string sweepFormat = "csv";
     SweepOptions sweep;
     ModelOptions solveModel, sweepModel;
 };
 
-void AddCoilInput(CLI::App* command, const char* names, std::string& value, const char* help) {
+void AddRequired(CLI::App* command, const std::string& names, std::string& value,
+                 const std::string& help) {
     command->add_option(names, value, help)->required();
+}
+
+void AddCoilInput(CLI::App* command, CoilField field, std::string& value) {
+    AddRequired(command, InputOptionNames(field), value, InputOptionHelp(field));
 }
 
 void AddSolve(CLI::App& app, DesignOptions& o) {
@@ -196,21 +221,22 @@ void AddSolve(CLI::App& app, DesignOptions& o) {
         "turns", "Turns in a winding length (-L), at a pitch (--pitch) or close-wound");
     CLI::App* length = solve->add_subcommand("length", "Winding length for a number of turns (-N)");
     for (CLI::App* command : {turns, length}) {
-        AddCoilInput(command, "--inductance", o.solve.inductance, "target inductance in nH");
-        AddCoilInput(command, "-D,--diameter", o.solve.D, "coil diameter in mm (0.1 to 50)");
-        AddCoilInput(command, "-d,--wire", o.solve.d, "wire diameter in mm (0.01 to 3)");
-        AddCoilInput(command, "-f,--frequency", o.solve.f, "working frequency in MHz (0 to 1000)");
+        AddRequired(command, "--inductance", o.solve.inductance, "target inductance in nH");
+        AddCoilInput(command, CoilField::D, o.solve.D);
+        AddCoilInput(command, CoilField::d, o.solve.d);
+        AddCoilInput(command, CoilField::f, o.solve.f);
         command->add_option("--format", o.solveFormat, "csv or jsonl: one record (default: text)")
             ->check(CLI::IsMember({"csv", "jsonl"}));
         AddModelOptions(command, o.solveModel);
     }
     CLI::Option_group* spacing = turns->add_option_group("spacing");
-    spacing->add_option("-L,--length", o.solve.L, "winding length in mm (0.01 to 100)");
+    spacing->add_option(InputOptionNames(CoilField::L), o.solve.L, InputOptionHelp(CoilField::L));
     spacing->add_option("--pitch", o.solve.pitch,
                         "distance of turns centre to centre in mm, at least d");
     spacing->add_flag("--close-wound", o.solve.closeWound, "turns touching: the pitch is d");
     spacing->require_option(1);
-    length->add_option("-N,--turns", o.solve.N, "number of turns (0.1 to 100)")->required();
+    length->add_option(InputOptionNames(CoilField::N), o.solve.N, InputOptionHelp(CoilField::N))
+        ->required();
     turns->callback([&o] { o.solve.unknown = Unknown::Turns; });
     length->callback([&o] { o.solve.unknown = Unknown::Length; });
 }
@@ -218,18 +244,19 @@ void AddSolve(CLI::App& app, DesignOptions& o) {
 void AddSweep(CLI::App& app, DesignOptions& o) {
     CLI::App* sweep = app.add_subcommand(
         "sweep", "The calculator's records with one input stepped from --from to --to");
-    sweep->add_option("--vary", o.vary, "the input stepped: L, D, d, N or f")
+    std::vector<std::string> keys;
+    for (const CoilField field : kColumnOrder) keys.emplace_back(FieldName(field));
+    sweep->add_option("--vary", o.vary, "the input stepped: " + FieldNameList())
         ->required()
-        ->check(CLI::IsMember({"L", "D", "d", "N", "f"}));
+        ->check(CLI::IsMember(keys));
     sweep->add_option("--from", o.from, "its first value")->required();
     sweep->add_option("--to", o.to, "its last value")->required();
     sweep->add_option("--steps", o.steps, "records, both ends included (2 to 10000)")->required();
     sweep->add_flag("--log", o.log, "steps of equal ratio instead of equal difference");
-    sweep->add_option("-L,--length", o.L, "winding length in mm (0.01 to 100)");
-    sweep->add_option("-D,--diameter", o.D, "coil diameter in mm (0.1 to 50)");
-    sweep->add_option("-d,--wire", o.d, "wire diameter in mm (0.01 to 3)");
-    sweep->add_option("-N,--turns", o.N, "number of turns (0.1 to 100)");
-    sweep->add_option("-f,--frequency", o.f, "working frequency in MHz (0 to 1000)");
+    for (const CoilField field : kColumnOrder) {
+        sweep->add_option(InputOptionNames(field), InputOption(o.inputs, field),
+                          InputOptionHelp(field));
+    }
     sweep->add_option("--format", o.sweepFormat, "csv or jsonl (default: csv)")
         ->check(CLI::IsMember({"csv", "jsonl"}));
     AddModelOptions(sweep, o.sweepModel);
@@ -247,26 +274,23 @@ void AddSweep(CLI::App& app, DesignOptions& o) {
 
 // The sweep needs every input but the one it steps.
 std::optional<std::string> MissingSweepInput(const DesignOptions& o) {
-    const std::pair<const char*, const std::optional<std::string>*> inputs[] = {
-        {"L", &o.L}, {"D", &o.D}, {"d", &o.d}, {"N", &o.N}, {"f", &o.f}};
-    for (const auto& [name, value] : inputs) {
-        if (*o.vary != name && !*value) return std::string("sweep needs -") + name;
+    for (const CoilField field : kColumnOrder) {
+        const std::string name = FieldName(field);
+        if (*o.vary != name && !o.inputs[static_cast<std::size_t>(field)]) {
+            return "sweep needs -" + name;
+        }
     }
     return std::nullopt;
 }
 
 int RunSweepCommand(DesignOptions& o) {
     if (const auto missing = MissingSweepInput(o)) return Fail(*missing + " (see --help)");
-    const auto text = [](const std::optional<std::string>& value) {
-        return value ? std::string_view(*value) : std::string_view();
-    };
-    o.sweep.texts = {
-        .vary = *o.vary,
-        .from = *o.from,
-        .to = *o.to,
-        .steps = *o.steps,
-        .logarithmic = o.log,
-        .fixed = {.L = text(o.L), .D = text(o.D), .d = text(o.d), .N = text(o.N), .f = text(o.f)}};
+    o.sweep.texts = {.vary = *o.vary,
+                     .from = *o.from,
+                     .to = *o.to,
+                     .steps = *o.steps,
+                     .logarithmic = o.log,
+                     .fixed = InputTexts(o.inputs)};
     o.sweep.format = *FormatNamed(o.sweepFormat);
     o.sweep.model = o.sweepModel.Choice();
     return Report(RunSweep(o.sweep));
@@ -288,13 +312,11 @@ int main(int argc, char** argv) {
     Options o;
     CLI::App* calc =
         app.add_subcommand("calc", "Compute one coil from -L -D -d -N -f, or a batch with --input");
-    CLI::Option* fields[] = {
-        calc->add_option("-L,--length", o.L, "winding length in mm (0.01 to 100)"),
-        calc->add_option("-D,--diameter", o.D, "coil diameter in mm (0.1 to 50)"),
-        calc->add_option("-d,--wire", o.d, "wire diameter in mm (0.01 to 3)"),
-        calc->add_option("-N,--turns", o.N, "number of turns (0.1 to 100)"),
-        calc->add_option("-f,--frequency", o.f, "working frequency in MHz (0 to 1000)"),
-    };
+    std::vector<CLI::Option*> fields;
+    for (const CoilField field : kColumnOrder) {
+        fields.push_back(calc->add_option(InputOptionNames(field), InputOption(o.inputs, field),
+                                          InputOptionHelp(field)));
+    }
     CLI::Option* input = calc->add_option(
         "-i,--input", o.input, "batch: CSV or JSON Lines file of coils, - for standard input");
     calc->add_option("--format", o.format, "csv or jsonl (default: from the file name)")

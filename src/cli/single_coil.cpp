@@ -1,7 +1,6 @@
 #include "cli/single_coil.h"
 
 #include "calc/number_text.h"
-#include "cli/coil_record.h"
 #include "cli/physical_fields.h"
 
 namespace {
@@ -19,7 +18,7 @@ void AppendLine(std::string& out, const char* label, const std::string& value, c
 
 // The window's four results, the tuning capacitance and the warning.
 void AppendClassicLines(CommandReport& report, const CoilRecord& coil) {
-    const CoilResults& results = coil.outcome.results;
+    const CoilResults& results = coil.calculation.outcome.results;
     AppendLine(report.out, "inductance          ", results.inductance, "nH");
     AppendLine(report.out, "self-capacitance    ", results.capacitance, "pF");
     AppendLine(report.out, "unloaded Q          ", results.q, "");
@@ -29,7 +28,7 @@ void AppendClassicLines(CommandReport& report, const CoilRecord& coil) {
     } else {
         AppendLine(report.out, "tuning capacitance  ", "none", "");
     }
-    if (coil.outcome.aboveResonance) {
+    if (coil.calculation.outcome.aboveResonance) {
         report.err = std::string("lumivex: warning: ") + kCapacitiveWarning + "\n";
     }
 }
@@ -37,9 +36,13 @@ void AppendClassicLines(CommandReport& report, const CoilRecord& coil) {
 }  // namespace
 
 CommandReport ReportSingleCoil(const CoilInputTexts& texts, const ModelChoice& model) {
-    CommandReport report;
     CoilRecord coil;
     EvaluateCoil(texts, coil, model);
+    return ReportCoilRecord(coil, model);
+}
+
+CommandReport ReportCoilRecord(const CoilRecord& coil, const ModelChoice& model) {
+    CommandReport report;
     if (coil.error) {
         report.err = "lumivex: ";
         if (coil.error->field) report.err += std::string(FieldName(*coil.error->field)) + ": ";
@@ -47,9 +50,21 @@ CommandReport ReportSingleCoil(const CoilInputTexts& texts, const ModelChoice& m
         report.status = 1;
         return report;
     }
-    const auto& in = coil.writtenBack;  // L, D, d, N, f
-    report.out = "L = " + in[0] + " mm, D = " + in[1] + " mm, d = " + in[2] + " mm, N = " + in[3] +
-                 ", f = " + in[4] + " MHz\n";
+    // "L = 10 mm, D = 10 mm, d = 0.5 mm, N = 10, f = 10 MHz"
+    const char* separator = "";
+    for (const CoilField field : kColumnOrder) {
+        const CoilInputFacts& facts = FactsOf(field);
+        report.out += separator;
+        report.out += facts.key;
+        report.out += " = ";
+        report.out += coil.calculation.WrittenBack(field);
+        if (*facts.unit) {
+            report.out += ' ';
+            report.out += facts.unit;
+        }
+        separator = ", ";
+    }
+    report.out += '\n';
     if (model.Classic()) AppendClassicLines(report, coil);
     if (model.Physical()) AppendPhysicalLines(report.out, *coil.physical);
     return report;

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "calc/coil_input_reading.h"
+#include "calc/coil_inputs.h"
+#include "cli/coil_record.h"
 #include "cli/command_report.h"
 #include "cli/model_choice.h"
 
@@ -8,3 +9,6 @@
 // the window's message on standard error, and the exit status; the classic
 // results, the physical model's (after the line "physical model") or both.
 CommandReport ReportSingleCoil(const CoilInputTexts& texts, const ModelChoice& model = {});
+
+// The same for a record already evaluated with this model choice.
+CommandReport ReportCoilRecord(const CoilRecord& coil, const ModelChoice& model = {});

@@ -1,6 +1,6 @@
 #include "design/design_problem.h"
 
-#include "calc/coil_input_reading.h"
+#include "calc/coil_inputs.h"
 #include "design/float_order.h"
 
 float LengthAtPitch(float N, float pitch) {
@@ -31,25 +31,12 @@ std::optional<std::string> OutOfRange(float value, const InputRange& range) {
 }  // namespace
 
 std::optional<std::string> CheckDesignInput(const DesignProblem& problem, DesignField field) {
-    const CoilInputs& in = problem.known;
-    switch (field) {
-        case DesignField::Target:
-            return std::nullopt;
-        case DesignField::L:
-            return OutOfRange(in.L, RangeOf(CoilField::L));
-        case DesignField::D:
-            return OutOfRange(in.D, RangeOf(CoilField::D));
-        case DesignField::d:
-            return OutOfRange(in.d, RangeOf(CoilField::d));
-        case DesignField::N:
-            return OutOfRange(in.N, RangeOf(CoilField::N));
-        case DesignField::f:
-            return OutOfRange(in.f, RangeOf(CoilField::f));
-        case DesignField::Pitch:
-            break;
+    if (const std::optional<CoilField> coil = CoilFieldOf(field)) {
+        return OutOfRange(ValueOf(problem.known, *coil), RangeOf(*coil));
     }
+    if (field == DesignField::Target) return std::nullopt;
     if (auto failure = OutOfRange(problem.pitch, kRangePitch)) return failure;
-    if (problem.pitch < in.d) return kPitchBelowWireMessage;
+    if (problem.pitch < problem.known.d) return kPitchBelowWireMessage;
     return std::nullopt;
 }
 

@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "calc/coil_calculation.h"
@@ -27,6 +28,29 @@ struct DesignProblem {
 
 // The inputs of a design, named as the front ends name them.
 enum class DesignField { Target, L, D, d, N, f, Pitch };
+
+// The design's fields that are the calculator's inputs.
+inline constexpr std::pair<DesignField, CoilField> kDesignCoilFields[] = {
+    {DesignField::L, CoilField::L},
+    {DesignField::D, CoilField::D},
+    {DesignField::d, CoilField::d},
+    {DesignField::N, CoilField::N},
+    {DesignField::f, CoilField::f}};
+
+// The calculator's input that a design field is; none for the target and the pitch.
+constexpr std::optional<CoilField> CoilFieldOf(DesignField field) {
+    for (const auto& [design, coil] : kDesignCoilFields) {
+        if (design == field) return coil;
+    }
+    return std::nullopt;
+}
+
+constexpr DesignField DesignFieldOf(CoilField field) {
+    for (const auto& [design, coil] : kDesignCoilFields) {
+        if (coil == field) return design;
+    }
+    return DesignField::Target;
+}
 
 // A pitch is a winding length per turn.
 inline constexpr InputRange kRangePitch = kRangeLength;

@@ -6,48 +6,17 @@
 namespace {
 
 std::string_view TextOf(const DesignTexts& texts, DesignField field) {
-    switch (field) {
-        case DesignField::Target:
-            return texts.target;
-        case DesignField::L:
-            return texts.L;
-        case DesignField::D:
-            return texts.D;
-        case DesignField::d:
-            return texts.d;
-        case DesignField::N:
-            return texts.N;
-        case DesignField::f:
-            return texts.f;
-        case DesignField::Pitch:
-            break;
-    }
-    return texts.pitch;
+    if (const std::optional<CoilField> coil = CoilFieldOf(field)) return TextOf(texts.coil, *coil);
+    return field == DesignField::Target ? texts.target : texts.pitch;
 }
 
 void Store(DesignProblem& problem, DesignField field, float value, TargetUnit unit) {
-    switch (field) {
-        case DesignField::Target:
-            problem.target = unit == TargetUnit::Microhenry ? value * 1000.0 : value;
-            return;
-        case DesignField::L:
-            problem.known.L = value;
-            return;
-        case DesignField::D:
-            problem.known.D = value;
-            return;
-        case DesignField::d:
-            problem.known.d = value;
-            return;
-        case DesignField::N:
-            problem.known.N = value;
-            return;
-        case DesignField::f:
-            problem.known.f = value;
-            return;
-        case DesignField::Pitch:
-            problem.pitch = value;
-            return;
+    if (const std::optional<CoilField> coil = CoilFieldOf(field)) {
+        ValueOf(problem.known, *coil) = value;
+    } else if (field == DesignField::Target) {
+        problem.target = unit == TargetUnit::Microhenry ? value * 1000.0 : value;
+    } else {
+        problem.pitch = value;
     }
 }
 

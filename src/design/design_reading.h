@@ -12,7 +12,8 @@ struct DesignTexts {
     Unknown unknown = Unknown::Turns;
     Spacing spacing = Spacing::FixedLength;
     TargetUnit unit = TargetUnit::Nanohenry;
-    std::string_view target, D, d, L, N, pitch, f;
+    std::string_view target, pitch;
+    CoilInputTexts coil;
 };
 
 struct DesignReading {

@@ -2,8 +2,8 @@
 
 #include <charconv>
 
+#include "calc/exact_text.h"
 #include "calc/number_reading.h"
-#include "design/exact_text.h"
 
 namespace {
 

@@ -14,34 +14,12 @@ constexpr double kLogSpan = 100;
 
 bool SpansDecades(double low, double high) { return low > 0 && high >= low * kLogSpan; }
 
-const char* InputUnit(CoilField input) {
-    switch (input) {
-        case CoilField::L:
-        case CoilField::D:
-        case CoilField::d:
-            return "mm";
-        case CoilField::N:
-            return "";
-        case CoilField::f:
-            break;
-    }
-    return "MHz";
-}
+const char* InputUnit(CoilField input) { return FactsOf(input).unit; }
 
-const char* InputName(CoilField input) {
-    switch (input) {
-        case CoilField::L:
-            return "线圈长度 L";
-        case CoilField::D:
-            return "线圈直径 D";
-        case CoilField::d:
-            return "导线直径 d";
-        case CoilField::N:
-            return "线圈匝数 N";
-        case CoilField::f:
-            break;
-    }
-    return "工作频率 f";
+// "线圈长度 L": the name, a space, the key.
+std::string InputName(CoilField input) {
+    const CoilInputFacts& facts = FactsOf(input);
+    return std::string(facts.name) + " " + facts.key;
 }
 
 const char* ResultUnit(ChartResult result) {

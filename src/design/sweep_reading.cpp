@@ -14,7 +14,7 @@ std::string Problem(std::string_view what, const std::string& message) {
 
 SweepReading ReadSweep(const SweepTexts& texts) {
     const std::optional<CoilField> varied = FieldNamed(texts.vary);
-    if (!varied) return {std::nullopt, "vary: L, D, d, N or f"};
+    if (!varied) return {std::nullopt, "vary: " + FieldNameList()};
     SweepSpec spec;
     spec.field = *varied;
     spec.scale = texts.logarithmic ? SweepScale::Logarithmic : SweepScale::Linear;

@@ -2,8 +2,8 @@
 
 #include <optional>
 
+#include "calc/exact_text.h"
 #include "calc/tuning_capacitance.h"
-#include "design/exact_text.h"
 
 namespace {
 

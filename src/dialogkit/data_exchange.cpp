@@ -2,10 +2,7 @@
 
 #include <QLineEdit>
 #include <stdexcept>
-#include <string_view>
 
-#include "calc/input_range.h"
-#include "calc/number_reading.h"
 #include "calc/number_text.h"
 #include "dialogkit/dialog.h"
 #include "dialogkit/fixed_line_edit.h"
@@ -46,14 +43,7 @@ void CDataExchange::Fail() {
 
 void DDX_Text(CDataExchange* pDX, int id, float& value) {
     QLineEdit* edit = pDX->PrepareEditCtrl(id);
-    if (pDX->m_bSaveAndValidate) {
-        const QByteArray text = edit->text().toUtf8();
-        const auto number = ReadNumber(std::string_view(text.constData(), text.size()));
-        if (!number) Report(pDX, QString::fromUtf8(kNotANumberMessage));
-        value = *number;
-    } else {
-        SetFieldText(*edit, QString::fromStdString(FormatNumber(value)));
-    }
+    if (!pDX->m_bSaveAndValidate) SetFieldText(*edit, QString::fromStdString(FormatNumber(value)));
 }
 
 std::string DDX_FieldText(CDataExchange* pDX, int id) {
@@ -72,10 +62,4 @@ void DDX_Text(CDataExchange* pDX, int id, std::string& value) {
     } else {
         SetFieldText(*edit, QString::fromStdString(value));
     }
-}
-
-void DDV_MinMaxFloat(CDataExchange* pDX, float value, float minVal, float maxVal) {
-    if (!pDX->m_bSaveAndValidate) return;
-    const InputRange range{minVal, maxVal};
-    if (!range.Contains(value)) Report(pDX, QString::fromStdString(RangeMessage(range)));
 }

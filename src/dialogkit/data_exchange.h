@@ -35,9 +35,9 @@ class CDataExchange {
     QLineEdit* m_lastEdit = nullptr;
 };
 
-// A single-precision number field: read by the number rule (a text that is
-// not a number is reported and leaves value unchanged), written with six
-// significant digits.
+// A single-precision number field, written with six significant digits.
+// Number fields are read as texts (DDX_FieldText) by calc's reading, which
+// checks all of them in their order; reading leaves value alone.
 void DDX_Text(CDataExchange* pDX, int id, float& value);
 
 // The text of the edit field with that id, as typed (UTF-8).
@@ -50,7 +50,3 @@ std::string DDX_FieldText(CDataExchange* pDX, int id);
 
 // A text field, copied as it is both ways.
 void DDX_Text(CDataExchange* pDX, int id, std::string& value);
-
-// The range test of the number just read, both ends included; a value out
-// of range stays in the member and is reported. Does nothing when writing.
-void DDV_MinMaxFloat(CDataExchange* pDX, float value, float minVal, float maxVal);

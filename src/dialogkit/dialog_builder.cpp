@@ -43,14 +43,9 @@ QWidget* MakeLabel(QWidget& parent, const ControlTemplate& control) {
 }
 
 QWidget* MakeEdit(QWidget& parent, const ControlTemplate& control) {
-    QLineEdit* edit = nullptr;
-    if (Has(control, ControlStyle::kAutoHScroll)) {
-        edit = new QLineEdit(&parent);
-    } else {
-        const bool keepsEnter =
-            Has(control, ControlStyle::kMultiLine) && Has(control, ControlStyle::kWantReturn);
-        edit = new FixedLineEdit(keepsEnter, &parent);
-    }
+    const bool keepsEnter =
+        Has(control, ControlStyle::kMultiLine) && Has(control, ControlStyle::kWantReturn);
+    QLineEdit* edit = new FixedLineEdit(keepsEnter, &parent);
     edit->setText(Text(control));
     edit->setCursorPosition(0);
     edit->setFrame(Has(control, ControlStyle::kBorder));

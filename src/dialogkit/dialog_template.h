@@ -30,10 +30,8 @@ inline constexpr unsigned kSunken = 1u << 6;      // sunken edge
 inline constexpr unsigned kReadOnly = 1u << 7;    // edit
 inline constexpr unsigned kMultiLine = 1u << 8;   // edit
 inline constexpr unsigned kWantReturn = 1u << 9;  // edit: Enter stays in the field
-inline constexpr unsigned kAutoHScroll = 1u << 10;
-inline constexpr unsigned kAutoVScroll = 1u << 11;
-inline constexpr unsigned kDefault = 1u << 12;   // push button: the default button
-inline constexpr unsigned kRealSize = 1u << 13;  // picture: the image's own size
+inline constexpr unsigned kDefault = 1u << 12;    // push button: the default button
+inline constexpr unsigned kRealSize = 1u << 13;   // picture: the image's own size
 }  // namespace ControlStyle
 
 // Window styles of a dialog.

@@ -25,15 +25,15 @@ static_assert(FLT_EVAL_METHOD == 0, "float and double operations must round to t
 //   the exact fmod by the period and the period count a double, taken in
 //   one step, so no amplitude overflows a counter.
 // - EllipticFCore, EllipticECore: a NaN or infinite amplitude gives NaN. The
-//   refinement ends after at most 20 passes with the last Simpson sum. That
-//   bound ends a call sooner than before only for an amplitude of at least
-//   0.01·2^19 (first kind) or 0.001·2^19 (second kind) handed straight to a
-//   core; the step limits end every folded amplitude by pass 12.
+//   refinement ends after at most 20 passes with the last Simpson sum. Only
+//   an amplitude of at least 0.01·2^19 (first kind) or 0.001·2^19 (second
+//   kind) handed straight to a core reaches that bound; the step limits end
+//   every folded amplitude by pass 12.
 // - Interpolate2D: a node count below 1 on either axis gives NaN and reads
 //   no table. The window search ends for every argument: a NaN argument
 //   gives NaN, except on an axis of a single node, where the argument takes
 //   no part (as in Interpolate1D with n = 1). Interpolate1D gives 0.0 for
-//   n <= 0, as before.
+//   n <= 0.
 class CCoilMath {
   public:
     CCoilMath() {}

@@ -1,34 +1,19 @@
-// The calculator's JavaScript interface: thin conversions between JS values
-// and the window-free functions below it.
+// The page's JavaScript interface: thin conversions between JS values and
+// calc's calculation from texts.
 #include <emscripten/bind.h>
 #include <emscripten/val.h>
 
+#include <array>
 #include <cstddef>
-#include <optional>
 #include <string>
 
-#include "calc/coil_input_reading.h"
 #include "calc/number_reading.h"
-#include "calc/number_text.h"
-#include "coil/coil_formulas.h"
-#include "web/calculation_timing.h"
-#include "web/page_calculation.h"
+#include "calc/text_calculation.h"
+#include "web/js_texts.h"
 
 using emscripten::val;
 
 namespace {
-
-// The five texts, each converted from a JS string to UTF-8.
-struct OwnedTexts {
-    explicit OwnedTexts(const val& texts)
-        : L(texts["L"].as<std::string>()),
-          D(texts["D"].as<std::string>()),
-          d(texts["d"].as<std::string>()),
-          N(texts["N"].as<std::string>()),
-          f(texts["f"].as<std::string>()) {}
-    CoilInputTexts View() const { return {L, D, d, N, f}; }
-    std::string L, D, d, N, f;
-};
 
 val ByField(const std::array<std::string, 5>& texts) {
     val out = val::object();
@@ -43,7 +28,9 @@ val ByField(const std::array<std::string, 5>& texts) {
 // {results: {inductance, capacitance, q, resonance}, warning: message or
 // null, inputs: {L, D, d, N, f}}.
 val Calculate(const val& texts) {
-    const PageCalculation page = CalculateFromTexts(OwnedTexts(texts).View());
+    // The page keeps no values between commands: a failed reading rewrites
+    // nothing, and a passed one has read every field anew.
+    const TextCalculation page = CalculateFromTexts(JsTexts(texts).View());
     val out = val::object();
     if (const auto& failure = page.reading.failure) {
         val detail = val::object();
@@ -66,35 +53,18 @@ val Calculate(const val& texts) {
     out.set("results", results);
     out.set("warning",
             page.outcome.aboveResonance ? val(std::string(kCapacitiveWarning)) : val::null());
-    out.set("inputs", ByField(page.writeBack));
+    out.set("inputs", ByField(page.writtenBack));
     return out;
 }
 
+// Whether a text fits an input field (calc's rule).
 bool TextFitsField(const std::string& text) { return FitsField(text); }
-
-// A single-precision value, or null when the text is not a number.
-val ReadNumberValue(const std::string& text) {
-    const std::optional<float> value = ReadNumber(text);
-    return value ? val(static_cast<double>(*value)) : val::null();
-}
-
-double TimeCalculationOf(const val& texts, int iterations) {
-    const OwnedTexts owned(texts);
-    return NanosecondsPerCalculation(owned.View(), iterations);
-}
 
 }  // namespace
 
+// The page calls calculate and fitsField only; the test module adds its
+// hooks (tests/web/module_test_hooks.cpp).
 EMSCRIPTEN_BINDINGS(lumivex) {
     emscripten::function("calculate", &Calculate);
-    emscripten::function("numberText", &FormatNumber);
     emscripten::function("fitsField", &TextFitsField);
-    // The formulas and the reading on their own, for the tests that hold the
-    // page to the desktop program's figures.
-    emscripten::function("readNumber", &ReadNumberValue);
-    emscripten::function("inductance", &Inductance);
-    emscripten::function("selfCapacitance", &SelfCapacitance);
-    emscripten::function("selfResonance", &SelfResonance);
-    emscripten::function("unloadedQ", &UnloadedQ);
-    emscripten::function("nanosecondsPerCalculation", &TimeCalculationOf);
 }

@@ -10,9 +10,10 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
+#include <span>
 
-#include "calc/coil_input_reading.h"
 #include "calc/number_text.h"
+#include "calc/text_calculation.h"
 #include "chart/chart_view.h"
 #include "design/sweep_chart.h"
 #include "window/design_fields.h"
@@ -32,12 +33,37 @@ QWidget* WithUnit(QWidget* field, const char* unit) {
     return row;
 }
 
-QRadioButton* AddChoice(QButtonGroup* group, QLayout* layout, const char* text, int id,
-                        const char* name) {
-    auto* button = new QRadioButton(QString::fromUtf8(text));
+// A box of radio buttons, one for each choice, in one group.
+std::vector<QRadioButton*> AddChoices(QButtonGroup* group, QLayout* layout,
+                                      std::span<const DesignChoice> choices) {
+    std::vector<QRadioButton*> buttons;
+    for (const DesignChoice& choice : choices) {
+        auto* button = new QRadioButton(QString::fromUtf8(choice.text));
+        button->setObjectName(QString::fromUtf8(choice.name));
+        group->addButton(button, choice.id);
+        layout->addWidget(button);
+        buttons.push_back(button);
+    }
+    return buttons;
+}
+
+// A form of fields with a label and a unit on each row.
+template <class Row>
+std::vector<QLineEdit*> AddFields(QFormLayout* form, std::span<const Row> rows) {
+    std::vector<QLineEdit*> fields;
+    for (const Row& row : rows) {
+        auto* field = new QLineEdit;
+        field->setObjectName(QString::fromUtf8(row.name));
+        form->addRow(QString::fromUtf8(row.label), WithUnit(field, row.unit));
+        fields.push_back(field);
+    }
+    return fields;
+}
+
+QPushButton* MakeButton(const char* text, const char* name) {
+    auto* button = new QPushButton(QString::fromUtf8(text));
     button->setObjectName(QString::fromUtf8(name));
-    group->addButton(button, id);
-    layout->addWidget(button);
+    button->setAutoDefault(false);
     return button;
 }
 
@@ -70,35 +96,26 @@ void CDesignDlg::BuildLayout() {
     auto* unknown = new QGroupBox(QStringLiteral("求解"));
     auto* unknownRow = new QHBoxLayout(unknown);
     m_unknown = new QButtonGroup(this);
-    AddChoice(m_unknown, unknownRow, "线圈匝数N", kSolveTurns, "solve_turns")->setChecked(true);
-    AddChoice(m_unknown, unknownRow, "线圈长度L", kSolveLength, "solve_length");
+    AddChoices(m_unknown, unknownRow, kUnknownChoices).front()->setChecked(true);
 
     auto* spacing = new QGroupBox(QStringLiteral("绕法"));
     auto* spacingRow = new QHBoxLayout(spacing);
     m_spacing = new QButtonGroup(this);
-    m_spacingButtons = {AddChoice(m_spacing, spacingRow, "密绕", kCloseWound, "close_wound"),
-                        AddChoice(m_spacing, spacingRow, "按螺距", kAtPitch, "at_pitch"),
-                        AddChoice(m_spacing, spacingRow, "固定长度", kInLength, "in_length")};
+    m_spacingButtons = AddChoices(m_spacing, spacingRow, kSpacingChoices);
     m_spacingButtons.back()->setChecked(true);
 
     auto* given = new QGroupBox(QStringLiteral("参数输入"));
     auto* givenForm = new QFormLayout(given);
-    for (const DesignInputRow& row : kDesignInputRows) {
-        auto* field = new QLineEdit;
-        field->setObjectName(QString::fromUtf8(row.name));
-        m_inputs[row.field] = field;
-        givenForm->addRow(QString::fromUtf8(row.label), WithUnit(field, row.unit));
-    }
+    const std::vector<QLineEdit*> inputs =
+        AddFields(givenForm, std::span<const DesignInputRow>(kDesignInputRows));
+    for (std::size_t i = 0; i < inputs.size(); ++i) m_inputs[kDesignInputRows[i].field] = inputs[i];
 
     auto* results = new QGroupBox(QStringLiteral("设计结果"));
     auto* resultForm = new QFormLayout(results);
-    for (const DesignResultRow& row : kDesignResultRows) {
-        auto* field = new QLineEdit;
-        field->setObjectName(QString::fromUtf8(row.name));
+    m_results = AddFields(resultForm, std::span<const DesignResultRow>(kDesignResultRows));
+    for (QLineEdit* field : m_results) {
         field->setReadOnly(true);
         field->setFocusPolicy(Qt::ClickFocus);
-        m_results.push_back(field);
-        resultForm->addRow(QString::fromUtf8(row.label), WithUnit(field, row.unit));
     }
     m_message = new QLabel;
     m_message->setObjectName("message");
@@ -151,23 +168,15 @@ void CDesignDlg::BuildLayout() {
     columns->addLayout(left);
     columns->addLayout(right, 1);
 
-    m_use = new QPushButton(QStringLiteral("使用此设计"));
-    m_use->setObjectName("use");
-    m_saveChart = new QPushButton(QStringLiteral("保存图表..."));
-    m_saveChart->setObjectName("save_chart");
-    m_saveSweep = new QPushButton(QStringLiteral("保存数据..."));
-    m_saveSweep->setObjectName("save_sweep");
-    auto* close = new QPushButton(QStringLiteral("关闭"));
-    close->setObjectName("close");
+    m_use = MakeButton("使用此设计", "use");
+    m_saveChart = MakeButton("保存图表...", "save_chart");
+    m_saveSweep = MakeButton("保存数据...", "save_sweep");
+    QPushButton* close = MakeButton("关闭", "close");
     connect(close, &QPushButton::clicked, this, &QDialog::close);
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(m_use);
     buttons->addStretch(1);
-    buttons->addWidget(m_saveChart);
-    buttons->addWidget(m_saveSweep);
-    buttons->addWidget(close);
-    for (QPushButton* button : {m_use, m_saveChart, m_saveSweep, close})
-        button->setAutoDefault(false);
+    for (QPushButton* button : {m_saveChart, m_saveSweep, close}) buttons->addWidget(button);
 
     auto* whole = new QVBoxLayout(this);
     whole->addLayout(columns, 1);
@@ -196,30 +205,23 @@ void CDesignDlg::Connect() {
 }
 
 void CDesignDlg::StartFrom(CSolenoidDlg* calculator) {
-    const auto textOf = [calculator](int id) {
-        auto* field = qobject_cast<QLineEdit*>(calculator->GetDlgItem(id));
-        return field ? field->text() : QString();
-    };
-    const QString L = textOf(IDC_LENGTH);
-    const QString D = textOf(IDC_DIAMETER);
-    const QString d = textOf(IDC_WIRE);
-    const QString N = textOf(IDC_TURNS);
-    const QString f = textOf(IDC_FREQUENCY);
-    m_inputs[DesignField::L]->setText(L);
-    m_inputs[DesignField::D]->setText(D);
-    m_inputs[DesignField::d]->setText(d);
-    m_inputs[DesignField::N]->setText(N);
-    m_inputs[DesignField::f]->setText(f);
-    m_inputs[DesignField::Pitch]->setText(d);
+    std::string typed[kReadingOrder.size()];  // by CoilField
+    CoilInputTexts texts;
+    for (const CoilField field : kReadingOrder) {
+        std::string& text = typed[static_cast<std::size_t>(field)];
+        text = calculator->InputText(field);
+        TextOf(texts, field) = text;
+        m_inputs[DesignFieldOf(field)]->setText(QString::fromStdString(text));
+    }
+    m_inputs[DesignField::Pitch]->setText(QString::fromStdString(std::string(texts.d)));
 
     // The calculator's coil, where its inputs are good, is the first target.
-    const std::string texts[] = {L.toStdString(), D.toStdString(), d.toStdString(), N.toStdString(),
-                                 f.toStdString()};
-    const CoilInputReading reading =
-        ReadCoilInputs({.L = texts[0], .D = texts[1], .d = texts[2], .N = texts[3], .f = texts[4]});
+    const TextCalculation calculation = CalculateFromTexts(texts);
+    const CoilInputReading& reading = calculation.reading;
     if (reading.failure) return;
-    const CoilOutcome outcome = CalculateCoil(reading.values);
-    if (outcome.turnsFit) m_target->setText(QString::fromStdString(outcome.results.inductance));
+    if (calculation.outcome.turnsFit) {
+        m_target->setText(QString::fromStdString(calculation.outcome.results.inductance));
+    }
     if (reading.values.N > 0) {
         m_inputs[DesignField::Pitch]->setText(QString::fromStdString(
             FormatNumber(static_cast<double>(reading.values.L) / reading.values.N)));

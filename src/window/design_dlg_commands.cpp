@@ -12,10 +12,8 @@
 #include "chart/chart_image.h"
 #include "chart/chart_view.h"
 #include "design/design_reading.h"
-#include "design/exact_text.h"
 #include "design/sweep_chart.h"
 #include "design/sweep_table.h"
-#include "dialogkit/data_exchange.h"
 #include "window/design_dlg.h"
 #include "window/design_fields.h"
 #include "window/solenoid_dlg.h"
@@ -44,25 +42,24 @@ void CDesignDlg::Recompute() {
     const int spacing = m_spacing->checkedId();
     const auto text = [this](DesignField field) { return m_inputs[field]->text().toStdString(); };
     const std::string target = m_target->text().toStdString();
-    const std::string L = text(DesignField::L);
-    const std::string D = text(DesignField::D);
-    const std::string d = text(DesignField::d);
-    const std::string N = text(DesignField::N);
-    const std::string f = text(DesignField::f);
+    std::string typed[kReadingOrder.size()];  // by CoilField
+    CoilInputTexts coil;
+    for (const CoilField field : kReadingOrder) {
+        std::string& t = typed[static_cast<std::size_t>(field)];
+        t = text(DesignFieldOf(field));
+        TextOf(coil, field) = t;
+    }
     // Close-wound, the pitch is the wire itself.
-    const std::string pitch = spacing == kCloseWound ? d : text(DesignField::Pitch);
+    const std::string pitch =
+        spacing == kCloseWound ? std::string(coil.d) : text(DesignField::Pitch);
 
     DesignTexts texts{
         .unknown = turns ? Unknown::Turns : Unknown::Length,
         .spacing = turns && spacing != kInLength ? Spacing::Pitch : Spacing::FixedLength,
         .unit = m_unit->currentIndex() == 1 ? TargetUnit::Microhenry : TargetUnit::Nanohenry,
         .target = target,
-        .D = D,
-        .d = d,
-        .L = L,
-        .N = N,
         .pitch = pitch,
-        .f = f};
+        .coil = coil};
     const DesignReading reading = ReadDesignInputs(texts);
     if (reading.failure) {
         const DesignField field = reading.failure->field;
@@ -130,27 +127,7 @@ void CDesignDlg::UpdateChart() {
 
 void CDesignDlg::UseDesign() {
     if (!m_design) return;
-    const CoilInputs& coil = m_design->coil;
-    const CoilResults& results = m_design->outcome.results;
-    CSolenoidDlg* calc = m_calculator;
-    calc->m_L = coil.L;
-    calc->m_D = coil.D;
-    calc->m_d = coil.d;
-    calc->m_N = coil.N;
-    calc->m_f = coil.f;
-    calc->m_strInductance = results.inductance;
-    calc->m_strCapacitance = results.capacitance;
-    calc->m_strQ = results.q;
-    calc->m_strResonance = results.resonance;
-    calc->UpdateData(false);
-    // Texts that read back as exactly this coil, so that Calculate gives
-    // these results again.
-    for (const CoilField field : kReadingOrder) {
-        if (auto* edit =
-                qobject_cast<QLineEdit*>(calc->GetDlgItem(CSolenoidDlg::ControlOf(field)))) {
-            SetFieldText(*edit, QString::fromStdString(ExactFloatText(ValueOf(coil, field))));
-        }
-    }
+    m_calculator->ShowCoil(m_design->coil, m_design->outcome.results);
     m_message->setStyleSheet(QString());
     m_message->setText(QStringLiteral("已将此设计填入计算器。"));
 }

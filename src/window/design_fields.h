@@ -1,6 +1,6 @@
 #pragma once
 
-#include "calc/coil_input_reading.h"
+#include "calc/coil_inputs.h"
 #include "design/design_problem.h"
 
 // The controls of the design window: object names, labels and units.
@@ -19,13 +19,42 @@ struct DesignInputRow {
     const char* unit;
 };
 
+// The row of one of the calculator's inputs, named by its key.
+constexpr DesignInputRow CoilInputRow(CoilField field) {
+    const CoilInputFacts& facts = FactsOf(field);
+    return {DesignFieldOf(field), facts.key, facts.label, facts.unit};
+}
+
 inline constexpr const char* kTargetLabel = "目标电感";
 
 // The given inputs in the order they are shown and read.
 inline constexpr DesignInputRow kDesignInputRows[] = {
-    {DesignField::D, "D", "线圈直径D", "mm"},     {DesignField::d, "d", "导线直径d", "mm"},
-    {DesignField::L, "L", "线圈长度L", "mm"},     {DesignField::N, "N", "线圈匝数N", ""},
-    {DesignField::Pitch, "pitch", "螺距p", "mm"}, {DesignField::f, "f", "工作频率f", "MHz"},
+    CoilInputRow(CoilField::D),
+    CoilInputRow(CoilField::d),
+    CoilInputRow(CoilField::L),
+    CoilInputRow(CoilField::N),
+    {DesignField::Pitch, "pitch", "螺距p", FactsOf(CoilField::L).unit},
+    CoilInputRow(CoilField::f),
+};
+
+// A choice of the design window: its text, button id and object name.
+struct DesignChoice {
+    const char* text;
+    int id;
+    const char* name;
+};
+
+// What is solved for; the first is chosen at the start.
+inline constexpr DesignChoice kUnknownChoices[] = {
+    {"线圈匝数N", kSolveTurns, "solve_turns"},
+    {"线圈长度L", kSolveLength, "solve_length"},
+};
+
+// How the turns are spaced; the last is chosen at the start.
+inline constexpr DesignChoice kSpacingChoices[] = {
+    {"密绕", kCloseWound, "close_wound"},
+    {"按螺距", kAtPitch, "at_pitch"},
+    {"固定长度", kInLength, "in_length"},
 };
 
 struct DesignResultRow {
@@ -36,7 +65,10 @@ struct DesignResultRow {
 
 // The designed coil's turns and length, then the calculator's four results.
 inline constexpr DesignResultRow kDesignResultRows[] = {
-    {"result_N", "线圈匝数N", ""}, {"result_L", "线圈长度L", "mm"},
-    {"inductance", "电感", "nH"},  {"capacitance", "自分布电容", "pF"},
-    {"q", "空载Q值", ""},          {"resonance", "自谐振频率", "MHz"},
+    {"result_N", FactsOf(CoilField::N).label, FactsOf(CoilField::N).unit},
+    {"result_L", FactsOf(CoilField::L).label, FactsOf(CoilField::L).unit},
+    {"inductance", "电感", "nH"},
+    {"capacitance", "自分布电容", "pF"},
+    {"q", "空载Q值", ""},
+    {"resonance", "自谐振频率", "MHz"},
 };

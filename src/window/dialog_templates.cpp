@@ -3,6 +3,7 @@
 #include <QtGlobal>
 #include <array>
 
+#include "calc/coil_inputs.h"
 #include "window/resource_ids.h"
 
 #ifndef LUMIVEX_MAKER_URL
@@ -22,14 +23,17 @@ constexpr unsigned kWrappedLabel = kGroup | kWordWrap;
 constexpr unsigned kInputField = kBorder | kTabStop | kMultiLine | kWantReturn;
 constexpr unsigned kResultField = kBorder | kReadOnly;
 
+constexpr const char* Label(CoilField field) { return FactsOf(field).label; }
+constexpr const char* Unit(CoilField field) { return FactsOf(field).unit; }
+
 constexpr std::array kSolenoidControls{
     ControlTemplate{K::GroupBox, IDC_STATIC, "参数输入", 8, 5, 118, 85, 0},
     ControlTemplate{K::GroupBox, IDC_STATIC, "计算结果", 8, 92, 118, 72, 0},
-    ControlTemplate{K::Label, IDC_STATIC, "线圈长度L", 12, 20, 39, 11, kLabel},
-    ControlTemplate{K::Label, IDC_STATIC, "线圈直径D", 12, 34, 40, 10, kLabel},
-    ControlTemplate{K::Label, IDC_STATIC, "导线直径d", 12, 48, 40, 10, kLabel},
-    ControlTemplate{K::Label, IDC_STATIC, "线圈匝数N", 12, 62, 40, 9, kLabel},
-    ControlTemplate{K::Label, IDC_STATIC, "工作频率f", 12, 75, 40, 10, kLabel},
+    ControlTemplate{K::Label, IDC_STATIC, Label(CoilField::L), 12, 20, 39, 11, kLabel},
+    ControlTemplate{K::Label, IDC_STATIC, Label(CoilField::D), 12, 34, 40, 10, kLabel},
+    ControlTemplate{K::Label, IDC_STATIC, Label(CoilField::d), 12, 48, 40, 10, kLabel},
+    ControlTemplate{K::Label, IDC_STATIC, Label(CoilField::N), 12, 62, 40, 9, kLabel},
+    ControlTemplate{K::Label, IDC_STATIC, Label(CoilField::f), 12, 75, 40, 10, kLabel},
     ControlTemplate{K::Label, IDC_STATIC, "电感", 12, 105, 38, 10, kLabel},
     ControlTemplate{K::Label, IDC_STATIC, "自分布电容", 12, 119, 42, 10, kLabel},
     ControlTemplate{K::Label, IDC_STATIC, "空载Q值", 12, 134, 33, 10, kWrappedLabel},
@@ -47,13 +51,13 @@ constexpr std::array kSolenoidControls{
                     kRealSize | kBorder | kSunken},
     ControlTemplate{K::PushButton, IDC_CLEAR, "清除", 152, 149, 43, 15, kTabStop},
     ControlTemplate{K::PushButton, IDC_CALCULATE, "计算", 217, 149, 43, 15, kTabStop},
-    ControlTemplate{K::Label, IDC_STATIC, "mm", 110, 20, 11, 10, kWrappedLabel},
-    ControlTemplate{K::Label, IDC_STATIC, "mm", 110, 34, 11, 10, kWrappedLabel},
-    ControlTemplate{K::Label, IDC_STATIC, "mm", 110, 48, 10, 10, kWrappedLabel},
+    ControlTemplate{K::Label, IDC_STATIC, Unit(CoilField::L), 110, 20, 11, 10, kWrappedLabel},
+    ControlTemplate{K::Label, IDC_STATIC, Unit(CoilField::D), 110, 34, 11, 10, kWrappedLabel},
+    ControlTemplate{K::Label, IDC_STATIC, Unit(CoilField::d), 110, 48, 10, 10, kWrappedLabel},
     ControlTemplate{K::Label, IDC_STATIC, "MHz", 110, 149, 11, 10, kWrappedLabel},
     ControlTemplate{K::Label, IDC_STATIC, "nH", 110, 105, 11, 10, kWrappedLabel},
     ControlTemplate{K::Label, IDC_STATIC, "pF", 110, 119, 10, 10, kWrappedLabel},
-    ControlTemplate{K::Label, IDC_STATIC, "MHz", 110, 75, 13, 10, kWrappedLabel},
+    ControlTemplate{K::Label, IDC_STATIC, Unit(CoilField::f), 110, 75, 13, 10, kWrappedLabel},
 };
 
 constexpr DialogTemplate kSolenoidDialog{

@@ -1,10 +1,10 @@
 #include "window/solenoid_dlg.h"
 
+#include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
 
-#include "calc/coil_calculation.h"
-#include "calc/coil_input_reading.h"
+#include "calc/exact_text.h"
 #include "dialogkit/data_exchange.h"
 #include "window/about_dialog.h"
 #include "window/design_dlg.h"
@@ -47,19 +47,32 @@ CSolenoidDlg::CSolenoidDlg(QWidget* parent)
 }
 
 int CSolenoidDlg::ControlOf(CoilField field) {
-    switch (field) {
-        case CoilField::L:
-            return IDC_LENGTH;
-        case CoilField::D:
-            return IDC_DIAMETER;
-        case CoilField::N:
-            return IDC_TURNS;
-        case CoilField::d:
-            return IDC_WIRE;
-        case CoilField::f:
-            break;
+    // By CoilField.
+    constexpr int kControls[] = {IDC_LENGTH, IDC_DIAMETER, IDC_TURNS, IDC_WIRE, IDC_FREQUENCY};
+    return kControls[static_cast<std::size_t>(field)];
+}
+
+std::string CSolenoidDlg::InputText(CoilField field) const {
+    const auto* edit = qobject_cast<const QLineEdit*>(GetDlgItem(ControlOf(field)));
+    return edit ? edit->text().toStdString() : std::string();
+}
+
+void CSolenoidDlg::ShowCoil(const CoilInputs& coil, const CoilResults& results) {
+    m_L = coil.L;
+    m_D = coil.D;
+    m_d = coil.d;
+    m_N = coil.N;
+    m_f = coil.f;
+    m_strInductance = results.inductance;
+    m_strCapacitance = results.capacitance;
+    m_strQ = results.q;
+    m_strResonance = results.resonance;
+    UpdateData(false);
+    for (const CoilField field : kReadingOrder) {
+        if (auto* edit = qobject_cast<QLineEdit*>(GetDlgItem(ControlOf(field)))) {
+            SetFieldText(*edit, QString::fromStdString(ExactFloatText(ValueOf(coil, field))));
+        }
     }
-    return IDC_FREQUENCY;
 }
 
 void CSolenoidDlg::DoDataExchange(CDataExchange* pDX) {
@@ -73,14 +86,15 @@ void CSolenoidDlg::DoDataExchange(CDataExchange* pDX) {
         DDX_Text(pDX, IDC_FREQUENCY, m_f);
         return;
     }
-    const std::string texts[] = {
-        DDX_FieldText(pDX, IDC_LENGTH),    DDX_FieldText(pDX, IDC_DIAMETER),
-        DDX_FieldText(pDX, IDC_WIRE),      DDX_FieldText(pDX, IDC_TURNS),
-        DDX_FieldText(pDX, IDC_FREQUENCY),
-    };
-    const CoilInputReading reading =
-        ReadCoilInputs({.L = texts[0], .D = texts[1], .d = texts[2], .N = texts[3], .f = texts[4]},
-                       {.L = m_L, .D = m_D, .d = m_d, .N = m_N, .f = m_f});
+    std::string typed[kReadingOrder.size()];  // by CoilField
+    CoilInputTexts texts;
+    for (const CoilField field : kReadingOrder) {
+        std::string& text = typed[static_cast<std::size_t>(field)];
+        text = DDX_FieldText(pDX, ControlOf(field));
+        TextOf(texts, field) = text;
+    }
+    CalculateFromTexts(texts, {.L = m_L, .D = m_D, .d = m_d, .N = m_N, .f = m_f}, m_calculation);
+    const CoilInputReading& reading = m_calculation.reading;
     m_L = reading.values.L;
     m_D = reading.values.D;
     m_d = reading.values.d;
@@ -136,7 +150,7 @@ void CSolenoidDlg::OnSysCommand(int nID) {
 void CSolenoidDlg::OnCalculate() {
     if (!UpdateData(true)) return;
 
-    const CoilOutcome outcome = CalculateCoil({.L = m_L, .D = m_D, .d = m_d, .N = m_N, .f = m_f});
+    const CoilOutcome& outcome = m_calculation.outcome;
     if (!outcome.turnsFit) {
         MessageBox(QString::fromUtf8(kWindingMessage));
         return;

@@ -4,7 +4,7 @@
 #include <span>
 #include <string>
 
-#include "calc/coil_input_reading.h"
+#include "calc/text_calculation.h"
 #include "dialogkit/dialog.h"
 #include "window/resource_ids.h"
 
@@ -35,6 +35,14 @@ class CSolenoidDlg : public CDialog {
     // The field that holds an input.
     static int ControlOf(CoilField field);
 
+    // The text of an input's field as typed (UTF-8).
+    std::string InputText(CoilField field) const;
+
+    // Shows a coil and its results; each input field gets the shortest text
+    // that reads back as exactly its value, so that Calculate gives these
+    // results again.
+    void ShowCoil(const CoilInputs& coil, const CoilResults& results);
+
   protected:
     void DoDataExchange(CDataExchange* pDX) override;
     bool OnInitDialog() override;
@@ -44,4 +52,8 @@ class CSolenoidDlg : public CDialog {
     void OnCalculate();
     void ExchangeResults(CDataExchange* pDX);
     void OnClear();
+
+  private:
+    // The last reading of the fields, and what Calculate makes of it.
+    TextCalculation m_calculation;
 };

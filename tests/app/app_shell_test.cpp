@@ -30,12 +30,10 @@ bool RunApplication(const std::function<void(CSolenoidDlg&)>& drive) {
     const bool shown = WhileModal<CSolenoidDlg>([&] { result = app.InitInstance(); },
                                                 [&](CSolenoidDlg* dlg) {
                                                     driven = true;
-                                                    EXPECT_EQ(app.m_pMainWnd, dlg);
                                                     ASSERT_TRUE(QTest::qWaitForWindowActive(dlg));
                                                     drive(*dlg);
                                                 });
     EXPECT_TRUE(shown && driven);
-    EXPECT_EQ(app.m_pMainWnd, nullptr);
     return result;
 }
 

@@ -8,6 +8,7 @@
 
 #include "cli/csv_writer.h"
 #include "cli/json_text.h"
+#include "cli/jsonl_reader.h"
 #include "cli/jsonl_writer.h"
 
 namespace {
@@ -79,7 +80,7 @@ std::vector<std::string_view> Fields(const std::vector<std::string>& texts) {
     return {texts.begin(), texts.end()};
 }
 
-TEST(CsvLayout, NeedsEachInputColumnOnce) {
+TEST(CsvHeader, NeedsEachInputColumnOnce) {
     const struct {
         std::vector<std::string> header;
         const char* problem;  // nullptr: readable
@@ -92,9 +93,9 @@ TEST(CsvLayout, NeedsEachInputColumnOnce) {
         {{}, "the header row lacks column(s) L, D, d, N, f"},
     };
     for (const auto& c : cases) {
-        CsvLayout layout;
+        CsvHeader header;
         const auto fields = Fields(c.header);
-        const auto problem = layout.Read(fields);
+        const auto problem = header.Read(fields);
         if (c.problem) {
             EXPECT_EQ(problem.value_or("(none)"), c.problem);
         } else {
@@ -104,9 +105,10 @@ TEST(CsvLayout, NeedsEachInputColumnOnce) {
 }
 
 TEST(CsvLayout, KeepsInputColumnsAndReplacesResultColumns) {
-    CsvLayout layout;
-    const std::vector<std::string> header{"q", "f", "note", "N", "d", "D", "L", "error_kind"};
-    ASSERT_FALSE(layout.Read(Fields(header)).has_value());
+    CsvHeader header;
+    const std::vector<std::string> names{"q", "f", "note", "N", "d", "D", "L", "error_kind"};
+    ASSERT_FALSE(header.Read(Fields(names)).has_value());
+    const CsvLayout layout(header);
     std::string out;
     layout.AppendHeader(out, "\r\n");
     EXPECT_EQ(out,
@@ -116,14 +118,56 @@ TEST(CsvLayout, KeepsInputColumnsAndReplacesResultColumns) {
     const std::vector<std::string> row{"old", "10", "a,b", "10", "0.5", "10", "1.5D1", "x"};
     const auto fields = Fields(row);
     CoilRecord coil;
-    bool error = false;
+    CoilInputTexts texts;
+    std::string problem = header.ReadRecord({.line = 2, .problem = {}, .fields = fields}, texts);
+    EXPECT_EQ(problem, "");
+    EvaluateRecord(std::move(problem), texts, coil);
     out.clear();
-    layout.AppendRecord(out, {.line = 2, .problem = {}, .fields = fields}, "\n", coil, error);
+    layout.AppendRecord(out, fields, coil, "\n");
     // The inputs written back in place, the old q and error_kind gone.
-    EXPECT_FALSE(error);
+    EXPECT_FALSE(coil.error.has_value());
     EXPECT_TRUE(out.starts_with("10,\"a,b\",10,0.5,10,15,")) << out;
     EXPECT_EQ(out.find("old"), std::string::npos);
     EXPECT_TRUE(out.ends_with(",,,\n")) << out;
+}
+
+TEST(CsvHeader, RecordsItCannotReadAreProblems) {
+    CsvHeader header;
+    const std::vector<std::string> names{"L", "D", "d", "N", "f"};
+    ASSERT_FALSE(header.Read(Fields(names)).has_value());
+    const struct {
+        std::vector<std::string> fields;
+        std::string_view readerProblem;
+        const char* problem;
+    } cases[] = {
+        {{"10", "10", "0.5", "10", "10"}, {}, ""},
+        {{"10", "10", "0.5", "10"}, {}, "line 4: 4 fields where the header has 5"},
+        {{"L", "D", "d", "N", "f"}, {}, "line 4: the header row again"},
+        {{"10", "10", "0.5", "1\0"s, "10"}, {}, "line 4: NUL byte in column 4"},
+        {{"10", "10", "0.5", "10", "10"}, "line 4: unclosed quote", "line 4: unclosed quote"},
+    };
+    for (const auto& c : cases) {
+        const auto fields = Fields(c.fields);
+        CoilInputTexts texts;
+        EXPECT_EQ(
+            header.ReadRecord({.line = 4, .problem = c.readerProblem, .fields = fields}, texts),
+            c.problem);
+        if (*c.problem == '\0') {
+            EXPECT_EQ(texts.N, "10");
+        }
+    }
+}
+
+// The record of a JSON line as the batch makes it: read, evaluated, laid out.
+std::string JsonlRecord(std::string_view line, CoilRecord& coil) {
+    const std::string_view fields[] = {line};
+    JsonObject object;
+    CoilInputTexts texts;
+    EvaluateRecord(ReadJsonlCoil({.line = 3, .problem = {}, .fields = fields}, object, texts),
+                   texts, coil);
+    std::string out;
+    AppendJsonlRecord(out, object, coil);
+    return out;
 }
 
 TEST(AppendJsonlRecord, WritesAReadableLineForEveryRecord) {
@@ -134,12 +178,9 @@ TEST(AppendJsonlRecord, WritesAReadableLineForEveryRecord) {
         R"({"L":null,"D":10,"d":"0.5","N":10,"f":"10"})",
     };
     for (const std::string& line : lines) {
-        const std::string_view fields[] = {line};
-        JsonObject object;
         CoilRecord coil;
-        bool error = false;
-        std::string out;
-        AppendJsonlRecord(out, {.line = 3, .problem = {}, .fields = fields}, object, coil, error);
+        const std::string out = JsonlRecord(line, coil);
+        const bool error = coil.error.has_value();
         ASSERT_EQ(out.back(), '\n');
         const auto json = nlohmann::json::parse(out);
         EXPECT_EQ(json.contains("error"), error) << out;
@@ -149,12 +190,8 @@ TEST(AppendJsonlRecord, WritesAReadableLineForEveryRecord) {
 
 TEST(AppendJsonlRecord, CarriesOtherKeysAndDropsOldResults) {
     const std::string line = R"({"id":[1, 2],"L":"10","D":10,"d":"0.5","N":1E1,"f":"10","q":5})";
-    const std::string_view fields[] = {line};
-    JsonObject object;
     CoilRecord coil;
-    bool error = false;
-    std::string out;
-    AppendJsonlRecord(out, {.line = 1, .problem = {}, .fields = fields}, object, coil, error);
+    const std::string out = JsonlRecord(line, coil);
     // Texts from tests/calc/coil_calculation_test.cpp for L=10 D=10 d=0.5 N=10 f=10.
     EXPECT_EQ(out.substr(0, out.find("\"capacitance\"")),
               R"({"id":[1, 2],"L":"10","D":"10","d":"0.5","N":"10","f":"10",)"

@@ -11,12 +11,12 @@ DesignTexts Turns(Spacing spacing) {
     t.unknown = Unknown::Turns;
     t.spacing = spacing;
     t.target = "1.5";
-    t.D = "10";
-    t.d = "0.5";
-    t.L = "20";
-    t.N = "junk";  // the unknown is never read
+    t.coil.D = "10";
+    t.coil.d = "0.5";
+    t.coil.L = "20";
+    t.coil.N = "junk";  // the unknown is never read
     t.pitch = "0.75";
-    t.f = "7.1";
+    t.coil.f = "7.1";
     return t;
 }
 
@@ -33,7 +33,7 @@ TEST(ReadDesignInputs, ReadsOnlyWhatTheProblemUses) {
     EXPECT_EQ(inLength.problem.known.f, 7.1f);
 
     texts = Turns(Spacing::Pitch);
-    texts.L = "junk";
+    texts.coil.L = "junk";
     texts.target = " 1D3\t";  // the calculator's number forms
     const DesignReading atPitch = ReadDesignInputs(texts);
     ASSERT_FALSE(atPitch.failure.has_value()) << atPitch.failure->message;
@@ -42,8 +42,8 @@ TEST(ReadDesignInputs, ReadsOnlyWhatTheProblemUses) {
 
     texts = Turns(Spacing::Pitch);
     texts.unknown = Unknown::Length;
-    texts.L = texts.pitch = "junk";
-    texts.N = "12";
+    texts.coil.L = texts.pitch = "junk";
+    texts.coil.N = "12";
     const DesignReading length = ReadDesignInputs(texts);
     ASSERT_FALSE(length.failure.has_value()) << length.failure->message;
     EXPECT_EQ(length.problem.known.N, 12.0f);
@@ -59,14 +59,15 @@ TEST(ReadDesignInputs, TheFirstTextThatFailsIsReported) {
     const Case cases[] = {
         {"target", [](DesignTexts& t) { t.target = "1 nH"; }, DesignField::Target,
          kNotANumberMessage},
-        {"D before d", [](DesignTexts& t) { t.D = "0.05", t.d = "x"; }, DesignField::D,
+        {"D before d", [](DesignTexts& t) { t.coil.D = "0.05", t.coil.d = "x"; }, DesignField::D,
          RangeMessage(kRangeDiameter)},
-        {"d", [](DesignTexts& t) { t.d = ""; }, DesignField::d, kNotANumberMessage},
+        {"d", [](DesignTexts& t) { t.coil.d = ""; }, DesignField::d, kNotANumberMessage},
         {"pitch below d", [](DesignTexts& t) { t.pitch = "0.4"; }, DesignField::Pitch,
          kPitchBelowWireMessage},
-        {"pitch before f", [](DesignTexts& t) { t.pitch = "200", t.f = "x"; }, DesignField::Pitch,
-         RangeMessage(kRangePitch)},
-        {"f", [](DesignTexts& t) { t.f = "-1"; }, DesignField::f, RangeMessage(kRangeFrequency)},
+        {"pitch before f", [](DesignTexts& t) { t.pitch = "200", t.coil.f = "x"; },
+         DesignField::Pitch, RangeMessage(kRangePitch)},
+        {"f", [](DesignTexts& t) { t.coil.f = "-1"; }, DesignField::f,
+         RangeMessage(kRangeFrequency)},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -16,8 +16,8 @@ declare -A allowed=(
   [chart]="chart design physics calc coil numeric qt"
   [window]="window dialogkit chart design physics calc coil numeric qt"
   [app]="app window dialogkit chart design physics calc coil numeric qt"
-  [cli]="cli chart design physics calc coil numeric qt"
-  [web]="web design physics calc coil numeric"
+  [cli]="cli design physics calc coil numeric"
+  [web]="web calc"
 )
 
 violations=0

@@ -10,6 +10,9 @@ echo "$output"
 [ "$status" -ne 0 ] || { echo "the check passed a tree with violations"; exit 1; }
 for expected in "src/calc/qt_in_calc.h: Qt header <QString>" \
                 "src/window/reaches_up.h: includes app/solenoid_app.h" \
-                "src/numeric/reaches_up.cpp: includes coil/coil_formulas.h"; do
+                "src/numeric/reaches_up.cpp: includes coil/coil_formulas.h" \
+                "src/cli/draws_charts.cpp: Qt header <QImage>" \
+                "src/cli/draws_charts.cpp: includes chart/chart_image.h" \
+                "src/web/uses_design.cpp: includes design/coil_sweep.h"; do
   grep -qF "$expected" <<<"$output" || { echo "missed: $expected"; exit 1; }
 done

@@ -110,8 +110,8 @@ TEST_F(InterpolateTest, QTable) {
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 
 TEST_F(InterpolateTest, TwoDimensionalSingleNodeAxisWithNaNArgumentEnds) {
-    // An axis of one node with a NaN argument used to bisect for ever. An
-    // axis of one node now takes no part, like Interpolate1D with n = 1.
+    // An axis of one node takes no part, like Interpolate1D with n = 1, so a
+    // NaN argument on it ends the search instead of bisecting for ever.
     const double x1[] = {2.0};
     const double y1[] = {5.0};
     const double z11[] = {7.0};
@@ -140,7 +140,7 @@ TEST_F(InterpolateTest, TwoDimensionalNaNArgumentGivesNaN) {
 }
 
 TEST_F(InterpolateTest, TwoDimensionalNodeCountBelowOneGivesNaN) {
-    // Used to read before and after the tables. No table is read now.
+    // No table is read: a count below one would read before and after them.
     const double nodes[] = {0.0, 1.0};
     const double z[] = {1.0, 2.0, 3.0, 4.0};
     for (int count : {0, -1, -1000}) {

@@ -5,9 +5,8 @@ import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
 import { existsSync } from 'node:fs';
 import { createRequire } from 'node:module';
-import path from 'node:path';
 import { it } from 'node:test';
-import { nativeOutcomes, webDir } from './web_dir.mjs';
+import { nativeOutcomes, testModule } from './web_dir.mjs';
 
 // A small fixed generator, so that every run checks the same coils.
 function random(seed) {
@@ -39,7 +38,7 @@ function coils(count) {
 }
 
 it('gives the same texts and formula values as the native build', async () => {
-  const createLumivex = createRequire(import.meta.url)(path.join(webDir, 'lumivex.js'));
+  const createLumivex = createRequire(import.meta.url)(testModule);
   const lumivex = await createLumivex();
   assert.ok(existsSync(nativeOutcomes), `no ${nativeOutcomes}: build the target web_native_outcomes `
     + 'of the release preset (scripts/web_test.sh does), or name it in LUMIVEX_NATIVE_OUTCOMES');

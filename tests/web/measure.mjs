@@ -10,7 +10,7 @@ import path from 'node:path';
 import { pathToFileURL } from 'node:url';
 import { gzipSync } from 'node:zlib';
 import { launchBrowser, serve } from './browser.mjs';
-import { webDir } from './web_dir.mjs';
+import { testModule, webDir } from './web_dir.mjs';
 
 const nativeTiming = process.env.LUMIVEX_NATIVE_TIMING ||
   path.join(webDir, '../../release/tests/web/web_native_timing');
@@ -102,9 +102,11 @@ const coils = {
   'typical (L=10, D=10, d=0.5, N=10, f=10)': [['10', '10', '0.5', '10', '10'], 20000],
   'worst (L=0.05, D=50, d=0.01, N=1, f=1)': [['0.05', '50', '0.01', '1', '1'], 2000],
 };
-const lumivex = await createRequire(import.meta.url)(path.join(webDir, 'lumivex.js'))();
+const lumivex = await createRequire(import.meta.url)(testModule)();
 page = await browser.context.newPage();
 await page.goto(server.base);
+// The timing hook is in the test module, whose createLumivex replaces the page's.
+await page.addScriptTag({ path: testModule });
 console.log('| coil | native µs | wasm in Node µs | wasm in Chromium µs | Node / native | Chromium / native |');
 console.log('|---|---:|---:|---:|---:|---:|');
 for (const [name, [[L, D, d, N, f], iterations]] of Object.entries(coils)) {

@@ -3,12 +3,11 @@
 import assert from 'node:assert/strict';
 import { readFileSync } from 'node:fs';
 import { createRequire } from 'node:module';
-import path from 'node:path';
 import { describe, it, before } from 'node:test';
-import { casesPath, webDir } from './web_dir.mjs';
+import { casesPath, testModule } from './web_dir.mjs';
 
 const cases = JSON.parse(readFileSync(casesPath, 'utf8'));
-const createLumivex = createRequire(import.meta.url)(path.join(webDir, 'lumivex.js'));
+const createLumivex = createRequire(import.meta.url)(testModule);
 
 // A value string of the table; "single" values are floats, which the
 // native test shows to need no second rounding here.

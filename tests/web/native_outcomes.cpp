@@ -8,8 +8,8 @@
 #include <string>
 
 #include "calc/number_reading.h"
+#include "calc/text_calculation.h"
 #include "coil/coil_formulas.h"
-#include "web/page_calculation.h"
 
 namespace {
 
@@ -28,7 +28,7 @@ int main() {
         std::istringstream fields(line);
         std::string L, D, d, N, f;
         fields >> L >> D >> d >> N >> f;
-        const PageCalculation page = CalculateFromTexts({L, D, d, N, f});
+        const TextCalculation page = CalculateFromTexts({L, D, d, N, f});
         nlohmann::json out;
         if (page.reading.failure) {
             out["failure"] = page.reading.failure->message;

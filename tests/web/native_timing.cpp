@@ -3,7 +3,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "web/calculation_timing.h"
+#include "calculation_timing.h"
 
 int main(int argc, char** argv) {
     if (argc != 7) {

@@ -14,8 +14,8 @@
 #include "calc/coil_input_reading.h"
 #include "calc/number_reading.h"
 #include "calc/number_text.h"
+#include "calc/text_calculation.h"
 #include "coil/coil_formulas.h"
-#include "web/page_calculation.h"
 
 namespace {
 
@@ -106,7 +106,7 @@ CoilInputTexts Texts(const json& texts) {
 TEST(SharedCases, Calculations) {
     for (const json& c : Cases()["calculation"]) {
         SCOPED_TRACE(c["texts"].dump());
-        const PageCalculation page = CalculateFromTexts(Texts(c["texts"]));
+        const TextCalculation page = CalculateFromTexts(Texts(c["texts"]));
         ASSERT_FALSE(page.reading.failure.has_value());
         ASSERT_TRUE(page.outcome.turnsFit);
         const CoilResults& r = page.outcome.results;
@@ -123,7 +123,7 @@ TEST(SharedCases, Calculations) {
             EXPECT_EQ(page.outcome.aboveResonance, c["warning"]);
         }
         for (const CoilField field : kReadingOrder) {
-            EXPECT_EQ(page.writeBack[static_cast<std::size_t>(field)],
+            EXPECT_EQ(page.writtenBack[static_cast<std::size_t>(field)],
                       c["writeBack"][FieldName(field)])
                 << FieldName(field);
         }
@@ -132,17 +132,17 @@ TEST(SharedCases, Calculations) {
 
 TEST(SharedCases, WindingRefusals) {
     for (const json& texts : Cases()["winding"]) {
-        const PageCalculation page = CalculateFromTexts(Texts(texts));
+        const TextCalculation page = CalculateFromTexts(Texts(texts));
         EXPECT_FALSE(page.reading.failure.has_value()) << texts.dump();
         EXPECT_FALSE(page.outcome.turnsFit) << texts.dump();
-        EXPECT_EQ(page.writeBack[0], "") << texts.dump();
+        EXPECT_EQ(page.writtenBack[0], "") << texts.dump();
     }
 }
 
 TEST(SharedCases, InputFailures) {
     for (const json& c : Cases()["inputFailure"]) {
         SCOPED_TRACE(c["texts"].dump());
-        const PageCalculation page = CalculateFromTexts(Texts(c["texts"]));
+        const TextCalculation page = CalculateFromTexts(Texts(c["texts"]));
         ASSERT_TRUE(page.reading.failure.has_value());
         EXPECT_EQ(FieldName(page.reading.failure->field), c["field"].get<std::string>());
         EXPECT_EQ(page.reading.failure->kind == InputFailureKind::Parse ? "parse" : "range",

@@ -4,6 +4,9 @@ import { fileURLToPath } from 'node:url';
 
 const root = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '../..');
 export const webDir = process.env.LUMIVEX_WEB_DIR || path.join(root, 'build/wasm/site');
+// The module with the test hooks beside the page's calculate.
+export const testModule = process.env.LUMIVEX_TEST_MODULE ||
+  path.join(root, 'build/wasm/test_module/lumivex.js');
 export const casesPath = path.join(root, 'tests/web/cases.json');
 export const nativeOutcomes = process.env.LUMIVEX_NATIVE_OUTCOMES ||
   path.join(root, 'build/release/tests/web/web_native_outcomes');

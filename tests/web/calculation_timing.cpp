@@ -1,8 +1,8 @@
-#include "web/calculation_timing.h"
+#include "calculation_timing.h"
 
 #include <chrono>
 
-#include "web/page_calculation.h"
+#include "calc/text_calculation.h"
 
 double NanosecondsPerCalculation(const CoilInputTexts& texts, int iterations) {
     if (iterations < 1) iterations = 1;

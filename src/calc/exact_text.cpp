@@ -1,4 +1,4 @@
-#include "design/exact_text.h"
+#include "calc/exact_text.h"
 
 #include <charconv>
 #include <optional>

@@ -1,4 +1,4 @@
-#include "cli/write_back.h"
+#include "calc/write_back.h"
 
 #include <gtest/gtest.h>
 

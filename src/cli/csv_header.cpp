@@ -1,0 +1,47 @@
+#include "cli/csv_header.h"
+
+#include <algorithm>
+
+std::optional<std::string> CsvHeader::Read(std::span<const std::string_view> header) {
+    names_.assign(header.begin(), header.end());
+    fieldAt_.assign(header.size(), std::nullopt);
+    std::array<int, 5> count{};  // by CoilField
+    for (std::size_t column = 0; column < header.size(); ++column) {
+        if (const std::optional<CoilField> field = FieldNamed(header[column])) {
+            const auto i = static_cast<std::size_t>(*field);
+            fieldAt_[column] = field;
+            columnOf_[i] = column;
+            ++count[i];
+        }
+    }
+    std::string missing;
+    for (const CoilField field : kColumnOrder) {
+        const std::string name = FieldName(field);
+        const int seen = count[static_cast<std::size_t>(field)];
+        if (seen > 1) return "the header names column " + name + " more than once";
+        if (seen == 0) missing += (missing.empty() ? "" : ", ") + name;
+    }
+    if (!missing.empty()) return "the header row lacks column(s) " + missing;
+    return std::nullopt;
+}
+
+std::string CsvHeader::ReadRecord(const RecordView& record, CoilInputTexts& texts) const {
+    if (!record.problem.empty()) return std::string(record.problem);
+    const auto fields = record.fields;
+    if (fields.size() != names_.size()) {
+        return LineText(record.line) + ": " + std::to_string(fields.size()) +
+               " fields where the header has " + std::to_string(names_.size());
+    }
+    if (std::equal(fields.begin(), fields.end(), names_.begin())) {
+        return LineText(record.line) + ": the header row again";
+    }
+    for (std::size_t column = 0; column < fields.size(); ++column) {
+        if (fields[column].find('\0') != std::string_view::npos) {
+            return LineText(record.line) + ": NUL byte in column " + std::to_string(column + 1);
+        }
+    }
+    for (const CoilField field : kColumnOrder) {
+        TextOf(texts, field) = fields[columnOf_[static_cast<std::size_t>(field)]];
+    }
+    return {};
+}

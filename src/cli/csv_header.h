@@ -1,0 +1,34 @@
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "calc/coil_inputs.h"
+#include "cli/record.h"
+
+// What a CSV header row says: its columns, and which holds each input.
+class CsvHeader {
+  public:
+    // The problem when the header does not name each of L, D, d, N and f
+    // exactly once.
+    std::optional<std::string> Read(std::span<const std::string_view> header);
+
+    // The five texts of a record, or why it cannot be read: the reader's own
+    // problem, a field count unlike the header's, the header row again, a
+    // NUL byte.
+    std::string ReadRecord(const RecordView& record, CoilInputTexts& texts) const;
+
+    const std::vector<std::string>& Names() const { return names_; }
+    // The input a column holds, if any.
+    std::optional<CoilField> FieldAt(std::size_t column) const { return fieldAt_[column]; }
+
+  private:
+    std::vector<std::string> names_;
+    std::vector<std::optional<CoilField>> fieldAt_;  // per column
+    std::array<std::size_t, 5> columnOf_{};          // by CoilField
+};

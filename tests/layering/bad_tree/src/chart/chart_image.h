@@ -1,0 +1,3 @@
+#pragma once
+// A chart: Qt is allowed here.
+#include <QImage>

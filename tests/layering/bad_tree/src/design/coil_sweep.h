@@ -1,0 +1,2 @@
+#pragma once
+// Below the command line and the page.

@@ -1,0 +1,2 @@
+// The page uses the calculation only.
+#include "design/coil_sweep.h"
