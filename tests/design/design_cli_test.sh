@@ -26,6 +26,33 @@ for args_file in "$golden"/*.args; do
 done
 [ "$cases" -ge 20 ] || fail "only $cases golden cases found"
 
+# ---- the model choice: a sweep's records are what calc --input writes for
+# the same coils with the same options
+printf 'L,D,d,N,f\n10,10,0.5,1,10\n10,10,0.5,5,10\n10,10,0.5,9,10\n' >coils.csv
+: >coils.jsonl
+for n in 1 5 9; do
+    printf '{"L":"10","D":"10","d":"0.5","N":"%s","f":"10"}\n' "$n" >>coils.jsonl
+done
+for model in both physical; do
+    for format in csv jsonl; do
+        options=(--model "$model" --resistivity 2.65e-8 --former-permittivity 2)
+        "$prog" sweep --vary N --from 1 --to 9 --steps 3 -L 10 -D 10 -d 0.5 -f 10 \
+            --format "$format" "${options[@]}" >"sweep_$model.$format" 2>/dev/null ||
+            fail "sweep --model $model --format $format"
+        "$prog" calc -i "coils.$format" "${options[@]}" >"calc_$model.$format" 2>/dev/null
+        grep -q physical "sweep_$model.$format" || fail "sweep --model $model: no physical results"
+        cmp -s "sweep_$model.$format" "calc_$model.$format" ||
+            fail "sweep --model $model --format $format differs from calc --input"
+    done
+done
+
+solve=(solve turns --inductance 500 -D 10 -d 0.5 -f 10 --close-wound)
+"$prog" "${solve[@]}" --model physical >solve_physical.out 2>/dev/null
+grep -q '^physical model$' solve_physical.out || fail "solve --model physical: no physical model"
+grep -q '^unloaded Q' solve_physical.out && fail "solve --model physical: classic results"
+"$prog" "${solve[@]}" --model both --format csv >solve_both.csv 2>/dev/null
+head -n 1 solve_both.csv | grep -q ',q,.*,physical_q,' || fail "solve --model both: columns"
+
 # ---- charts: drawn without a display, records unchanged
 sweep=(sweep --vary N --from 1 --to 100 --steps 40 --log -L 100 -D 10 -d 0.5 -f 10)
 "$prog" "${sweep[@]}" >plain.out 2>/dev/null
