@@ -6,6 +6,7 @@
 
 #include "calc/coil_calculation.h"
 #include "calc/input_range.h"
+#include "design/inductance_unit.h"
 
 // Which input a design solves for; the others are given.
 enum class Unknown { Turns, Length };
@@ -22,7 +23,8 @@ struct DesignProblem {
     // is not given either.
     CoilInputs known;
     Spacing spacing = Spacing::FixedLength;
-    float pitch = 0;  // mm, at least d; d itself is close-wound
+    float pitch = 0;                          // mm, at least d; d itself is close-wound
+    TargetUnit unit = TargetUnit::Nanohenry;  // of the target as typed, and of the messages
 };
 
 // The inputs of a design, named as the front ends name them.

@@ -28,7 +28,7 @@ std::string_view TextOf(const DesignTexts& texts, DesignField field) {
 void Store(DesignProblem& problem, DesignField field, float value, TargetUnit unit) {
     switch (field) {
         case DesignField::Target:
-            problem.target = unit == TargetUnit::Microhenry ? value * 1000.0 : value;
+            problem.target = value * NanohenryPer(unit);
             return;
         case DesignField::L:
             problem.known.L = value;
@@ -57,6 +57,7 @@ DesignReading ReadDesignInputs(const DesignTexts& texts) {
     DesignReading reading;
     reading.problem.unknown = texts.unknown;
     reading.problem.spacing = texts.spacing;
+    reading.problem.unit = texts.unit;
     for (const DesignField field : DesignReadingOrder(reading.problem)) {
         const std::optional<float> value = ReadNumber(TextOf(texts, field));
         if (!value) {
