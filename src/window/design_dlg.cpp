@@ -9,12 +9,15 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
+#include <QSignalBlocker>
 #include <QVBoxLayout>
 
 #include "calc/coil_input_reading.h"
 #include "calc/number_text.h"
 #include "chart/chart_view.h"
 #include "design/sweep_chart.h"
+#include "dialogkit/window_placement.h"
 #include "window/design_fields.h"
 #include "window/resource_ids.h"
 #include "window/solenoid_dlg.h"
@@ -49,10 +52,22 @@ CDesignDlg::CDesignDlg(CSolenoidDlg* calculator)
     setWindowTitle(QStringLiteral("线圈设计"));
     setAttribute(Qt::WA_DeleteOnClose);
     BuildLayout();
+    // The inductance's row holds the field and its unit's label.
+    m_inductanceUnit = m_results[2]->parentWidget()->findChild<QLabel*>();
     StartFrom(calculator);
+    for (const DesignField field : {DesignField::L, DesignField::N, DesignField::Pitch})
+        m_typed[field] = m_inputs[field]->text();
     Connect();
     UpdateEnabled();
     Recompute();
+    // An empty target is the calculator's cleared coil, not a mistake yet.
+    if (m_target->text().isEmpty()) {
+        m_message->clear();
+        m_target->setStyleSheet(QString());
+    }
+    // Typing replaces the target.
+    m_target->setFocus();
+    m_target->selectAll();
 }
 
 void CDesignDlg::BuildLayout() {
@@ -176,7 +191,10 @@ void CDesignDlg::BuildLayout() {
 
 void CDesignDlg::Connect() {
     for (auto& [field, edit] : m_inputs) {
-        connect(edit, &QLineEdit::textChanged, this, [this] { Recompute(); });
+        connect(edit, &QLineEdit::textChanged, this, [this, field = field](const QString& text) {
+            m_typed[field] = text;
+            Recompute();
+        });
     }
     connect(m_target, &QLineEdit::textChanged, this, [this] { Recompute(); });
     connect(m_unit, &QComboBox::currentIndexChanged, this, [this] { Recompute(); });
@@ -230,9 +248,18 @@ void CDesignDlg::UpdateEnabled() {
     const bool turns = m_unknown->checkedId() == kSolveTurns;
     const int spacing = m_spacing->checkedId();
     for (QRadioButton* button : m_spacingButtons) button->setEnabled(turns);
-    m_inputs[DesignField::L]->setEnabled(turns && spacing == kInLength);
-    m_inputs[DesignField::Pitch]->setEnabled(turns && spacing == kAtPitch);
-    m_inputs[DesignField::N]->setEnabled(!turns);
+    const std::pair<DesignField, bool> given[] = {
+        {DesignField::L, turns && spacing == kInLength},
+        {DesignField::Pitch, turns && spacing == kAtPitch},
+        {DesignField::N, !turns}};
+    for (const auto& [field, enabled] : given) {
+        QLineEdit* edit = m_inputs[field];
+        if (enabled && !edit->isEnabled()) {
+            const QSignalBlocker quiet(edit);
+            edit->setText(m_typed[field]);
+        }
+        edit->setEnabled(enabled);
+    }
 }
 
 // The value under the mouse: the computed point nearest to it.
@@ -245,12 +272,29 @@ void CDesignDlg::ShowHover(const QPointF* value) {
     }
     const CoilField input = kChartInputs[m_chartInput->currentIndex()];
     const ChartResult result = kChartResults[m_chartResult->currentIndex()];
-    m_hover->setText(QString::fromStdString(PointText(input, result, *point)));
+    m_hover->setText(QString::fromStdString(PointText(input, result, *point, Unit())));
 }
 
 void ShowDesignWindow(CSolenoidDlg* calculator) {
     QDialog* open = calculator->findChild<QDialog*>(kDesignWindowName, Qt::FindDirectChildrenOnly);
-    if (open == nullptr) open = new CDesignDlg(calculator);
+    if (open == nullptr) {
+        open = new CDesignDlg(calculator);
+        open->adjustSize();
+        // Beside the calculator where the screen has room, with the frame
+        // the window manager gives the calculator.
+        const QRect owner = calculator->frameGeometry();
+        const QMargins frame(calculator->geometry().x() - owner.x(),
+                             calculator->geometry().y() - owner.y(),
+                             owner.right() - calculator->geometry().right(),
+                             owner.bottom() - calculator->geometry().bottom());
+        const QSize framed = open->size().grownBy(frame);
+        if (const QScreen* screen = calculator->screen()) {
+            if (const auto at = BesideOwner(framed, owner, screen->availableGeometry()))
+                open->move(*at);
+        }
+    }
+    // A minimised window comes back as it was.
+    open->setWindowState(open->windowState() & ~Qt::WindowMinimized);
     open->show();
     open->raise();
     open->activateWindow();

@@ -266,3 +266,119 @@ TEST_F(DesignWindow, ResizesWithItsLayout) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(DesignWindow, TypingOnOpenReplacesTheTarget) {
+    ASSERT_EQ(QApplication::focusWidget(), Get("target"));
+    QTest::keyClicks(QApplication::focusWidget(), "2000");
+    EXPECT_EQ(Text("target"), "2000");
+}
+
+TEST_F(DesignWindow, GreyedFieldsShowTheDerivedValues) {
+    Choose("close_wound");
+    Type("target", "1000");
+    // design_reference.py: 9.75278 turns in 4.87639 mm at the wire's pitch.
+    EXPECT_EQ(Text("N"), "9.75278");
+    EXPECT_EQ(Text("L"), "4.87639");
+    EXPECT_EQ(Text("pitch"), "0.5");
+    EXPECT_FALSE(Get("L")->isEnabled());
+
+    Choose("in_length");
+    Type("L", "20");
+    // 1000 nH in 20 mm; the pitch is L/N.
+    const double N = Text("N").toDouble();
+    EXPECT_EQ(Text("N"), Text("result_N"));
+    EXPECT_NEAR(Text("pitch").toDouble(), 20 / N, 1e-5);
+
+    Type("target", "1e9");  // out of reach: no design, nothing derived
+    EXPECT_EQ(Text("N"), "");
+    EXPECT_EQ(Text("pitch"), "");
+}
+
+TEST_F(DesignWindow, ChartsTheTurnsAtTheChosenPitch) {
+    Choose("close_wound");
+    Type("target", "1000");
+    const ChartPlan& plan = Chart()->Plan();
+    ASSERT_EQ(plan.runs.size(), 1u);
+    EXPECT_EQ(plan.runs[0].size(), 121u);  // L = N·p: every turn count is wound
+}
+
+TEST_F(DesignWindow, ShowsInductancesInTheChosenUnit) {
+    Choose("close_wound");
+    Pick("unit", 1);
+    Type("target", "1");
+    EXPECT_EQ(Text("inductance"), "1");
+    EXPECT_EQ(Get<QLabel>("message")->text(), "");
+    QStringList titles;
+    for (QAbstractAxis* axis : Chart()->chart()->axes()) titles << axis->titleText();
+    EXPECT_EQ(titles, (QStringList{"线圈匝数 N", "电感 (µH)"}));
+    bool unitShown = false;
+    for (QLabel* label : Get("inductance")->parentWidget()->findChildren<QLabel*>())
+        unitShown = unitShown || label->text() == "µH";
+    EXPECT_TRUE(unitShown);
+
+    Type("target", "100");  // beyond 100 turns of 0.5 mm on 10 mm
+    EXPECT_TRUE(Message().contains(" µH。")) << Message().toStdString();
+    EXPECT_FALSE(Message().contains("nH")) << Message().toStdString();
+}
+
+TEST_F(DesignWindow, WithoutADesignTheChartSaysSoInsteadOfAxes) {
+    Type("target", "x");
+    EXPECT_TRUE(Chart()->chart()->axes().isEmpty());
+    EXPECT_FALSE(Chart()->chart()->title().isEmpty());
+    Type("target", "679.446");
+    EXPECT_EQ(Chart()->chart()->axes().size(), 2);
+}
+
+TEST_F(DesignWindow, UseThisDesignRaisesTheCalculator) {
+    w.Click(Get<QPushButton>("use"));
+    EXPECT_TRUE(QTest::qWaitForWindowActive(&w.dlg));
+}
+
+TEST_F(DesignWindow, TheMenuEntryRestoresAMinimisedWindow) {
+    design->showMinimized();
+    ASSERT_TRUE(design->isMinimized());
+    ShowDesignWindow(&w.dlg);
+    EXPECT_FALSE(design->isMinimized());
+    EXPECT_TRUE(QTest::qWaitForWindowActive(design));
+}
+
+TEST_F(DesignWindow, LetterDInTheOpenMenuOpensIt) {
+    design->close();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_EQ(w.dlg.findChild<QDialog*>(kDesignWindowName), nullptr);
+    w.dlg.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w.dlg));
+    QWidget* picture = w.dlg.childAt(w.dlg.width() / 2 + 60, 40);
+    ASSERT_NE(picture, nullptr);
+    QTest::mouseClick(w.dlg.windowHandle(), Qt::RightButton, {},
+                      picture->mapTo(&w.dlg, picture->rect().center()));
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    ASSERT_NE(menu, nullptr);
+    QTest::keyClick(menu, Qt::Key_D);
+    EXPECT_NE(w.dlg.findChild<QDialog*>(kDesignWindowName), nullptr);
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+}
+
+// Opened from a calculator with no coil typed: no error before any typing.
+class DesignWindowFromClearedCalculator : public DesignWindow {
+  protected:
+    void SetUp() override {
+        ASSERT_TRUE(w.Show());
+        w.Click(w.Button(IDC_CLEAR));
+        design = OpenFromMenu();
+        ASSERT_NE(design, nullptr);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(design));
+    }
+};
+
+TEST_F(DesignWindowFromClearedCalculator, ShowsNoErrorUntilTheUserTypes) {
+    EXPECT_EQ(Text("target"), "");
+    EXPECT_EQ(Message(), "");
+    EXPECT_TRUE(Chart()->chart()->axes().isEmpty());
+    Type("target", "x");
+    EXPECT_EQ(Message(), "目标电感: 请键入一个数。");
+}
+
+}  // namespace
