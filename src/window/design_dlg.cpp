@@ -5,6 +5,7 @@
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -65,6 +66,8 @@ CDesignDlg::CDesignDlg(CSolenoidDlg* calculator)
         m_message->clear();
         m_target->setStyleSheet(QString());
     }
+    // The chart is read with the mouse; Tab passes it by.
+    m_chart->setFocusPolicy(Qt::NoFocus);
     // Typing replaces the target.
     m_target->setFocus();
     m_target->selectAll();
@@ -242,6 +245,17 @@ void CDesignDlg::StartFrom(CSolenoidDlg* calculator) {
         m_inputs[DesignField::Pitch]->setText(QString::fromStdString(
             FormatNumber(static_cast<double>(reading.values.L) / reading.values.N)));
     }
+}
+
+void CDesignDlg::keyPressEvent(QKeyEvent* event) {
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (enter && event->modifiers() == Qt::NoModifier) {
+        if (auto* button = qobject_cast<QPushButton*>(focusWidget())) {
+            button->animateClick();
+            return;
+        }
+    }
+    QDialog::keyPressEvent(event);
 }
 
 void CDesignDlg::UpdateEnabled() {

@@ -27,6 +27,10 @@ class CDesignDlg : public QDialog {
     // Starts from the calculator's inputs as they stand in its fields.
     explicit CDesignDlg(CSolenoidDlg* calculator);
 
+  protected:
+    // Enter or Return on a focused button presses it, as Space does.
+    void keyPressEvent(QKeyEvent* event) override;
+
   private:
     void BuildLayout();
     void Connect();

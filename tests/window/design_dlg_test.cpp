@@ -11,7 +11,9 @@
 #include <QImage>
 #include <QLabel>
 #include <QMenu>
+#include <QPushButton>
 #include <QRadioButton>
+#include <QSet>
 #include <QSvgRenderer>
 #include <QTemporaryDir>
 #include <iostream>
@@ -359,6 +361,27 @@ TEST_F(DesignWindow, LetterDInTheOpenMenuOpensIt) {
     QTest::keyClick(menu, Qt::Key_D);
     EXPECT_NE(w.dlg.findChild<QDialog*>(kDesignWindowName), nullptr);
     EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+}
+
+TEST_F(DesignWindow, EnterPressesTheFocusedButtonAndTabPassesTheChart) {
+    Choose("close_wound");
+    Type("target", "1000");
+    QPushButton* use = Get<QPushButton>("use");
+    use->setFocus();
+    QTest::keyClick(use, Qt::Key_Return);
+    // The click is animated: wait for the calculator to hold the coil.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return w.Results().value(0) == "1000"; }));
+
+    design->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(design));
+    Get("target")->setFocus();
+    QSet<QWidget*> reached;
+    for (int i = 0; i < 40; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        reached.insert(QApplication::focusWidget());
+    }
+    EXPECT_FALSE(reached.contains(Chart()));
+    EXPECT_TRUE(reached.contains(use));
 }
 
 // Opened from a calculator with no coil typed: no error before any typing.
