@@ -66,6 +66,12 @@ CDesignDlg::CDesignDlg(CSolenoidDlg* calculator)
         m_message->clear();
         m_target->setStyleSheet(QString());
     }
+    // Results are read, not typed: on the window's grey, unlike the inputs.
+    for (QLineEdit* result : m_results) {
+        QPalette palette = result->palette();
+        palette.setColor(QPalette::Base, palette.color(QPalette::Window));
+        result->setPalette(palette);
+    }
     // The chart is read with the mouse; Tab passes it by.
     m_chart->setFocusPolicy(Qt::NoFocus);
     // Typing replaces the target.

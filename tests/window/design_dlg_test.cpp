@@ -384,6 +384,13 @@ TEST_F(DesignWindow, EnterPressesTheFocusedButtonAndTabPassesTheChart) {
     EXPECT_TRUE(reached.contains(use));
 }
 
+TEST_F(DesignWindow, ResultsLookReadOnlyAndInputsEditable) {
+    const QColor grey = design->palette().color(QPalette::Window);
+    for (const char* name : {"result_N", "inductance", "resonance"})
+        EXPECT_EQ(Get(name)->palette().color(QPalette::Base), grey) << name;
+    EXPECT_NE(Get("D")->palette().color(QPalette::Base), grey);
+}
+
 // Opened from a calculator with no coil typed: no error before any typing.
 class DesignWindowFromClearedCalculator : public DesignWindow {
   protected:
