@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs what the browser build and its tests need, only what is missing:
 # Emscripten and Chromium from Debian, Node with npm when there is none,
-# and the npm packages of tests/web as their lock file names them.
+# and the npm packages of tests/web (playwright-core, axe-core) as their lock
+# file names them.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 

@@ -1,25 +1,152 @@
 // The calculator page: the window's commands over the module's calculation.
 // It keeps no values of its own; every rule and text comes from the module.
+// Around it: loading the module beside the page, the coil in the
+// address and in local storage, the language switch and the offline cache.
 'use strict';
 
 (function () {
   const inputs = ['L', 'D', 'd', 'N', 'f'];
   const results = ['inductance', 'capacitance', 'q', 'resonance'];
   const field = (id) => document.getElementById(id);
-  const calculator = createLumivex();
+  const storedCoil = 'lumivex.coil';
+  const storedLanguage = 'lumivex.language';
 
+  // Local storage may be missing or refused (private windows, file://).
+  function load(key) {
+    try {
+      return localStorage.getItem(key);
+    } catch {
+      return null;
+    }
+  }
+  function store(key, value) {
+    try {
+      localStorage.setItem(key, value);
+    } catch {
+      // The page works the same without memory.
+    }
+  }
+
+  // ---- Language: Simplified Chinese unless English was chosen. ----
+  let language = load(storedLanguage) === 'en' ? 'en' : 'zh-CN';
+  const tr = (chinese) => lumivexText(chinese, language);
+  // Every element marked data-text keeps its Chinese text (or attribute).
+  const translatable = [...document.querySelectorAll('[data-text]')].map((element) => {
+    const attribute = element.dataset.text || null;
+    const chinese = attribute ? element.getAttribute(attribute) : element.textContent;
+    return { element, attribute, chinese };
+  });
+  let loadFailure = null;
+  function applyLanguage() {
+    document.documentElement.lang = language;
+    for (const { element, attribute, chinese } of translatable) {
+      if (attribute) element.setAttribute(attribute, tr(chinese));
+      else element.textContent = tr(chinese);
+    }
+    const other = field('language');
+    other.textContent = language === 'en' ? '中文' : 'English';
+    other.lang = language === 'en' ? 'zh-CN' : 'en';
+    if (loadFailure) field('load-failure').textContent = tr(loadFailure);
+  }
+  field('language').addEventListener('click', () => {
+    language = language === 'en' ? 'zh-CN' : 'en';
+    store(storedLanguage, language);
+    applyLanguage();
+  });
+  applyLanguage();
+
+  // ---- The module. ----
+  function failLoading(chinese) {
+    loadFailure = chinese;
+    field('load-failure').textContent = tr(chinese);
+    field('load-failure').hidden = false;
+  }
+  const calculator = new Promise((resolve, reject) => {
+    if (typeof WebAssembly !== 'object') {
+      reject(new Error('此浏览器不支持 WebAssembly，无法计算。'));
+      return;
+    }
+    // An inserted script runs whenever it arrives, without holding up the
+    // parsing or the painting of the page; the head's preload has already
+    // started fetching it.
+    const script = document.createElement('script');
+    script.src = 'lumivex.js';
+    const failed = () => reject(new Error('计算模块 lumivex.js 未能载入，无法计算。请检查网络后重新载入页面。'));
+    script.onerror = failed;
+    script.onload = () => {
+      if (typeof createLumivex !== 'function') failed();
+      else createLumivex().then(resolve, failed);
+    };
+    document.body.append(script);
+  });
+  calculator.catch((error) => failLoading(error.message));
+
+  // ---- Fields. ----
   // A field's text is replaced only when it differs, so that an unchanged
   // field keeps its caret and selection.
   function setText(id, text) {
     if (field(id).value !== text) field(id).value = text;
   }
 
+  // The refusal of what does not fit: a short tone, a flash of the field
+  // and a word to screen readers.
+  let audio = null;
+  function refuse(input) {
+    input.dispatchEvent(new CustomEvent('lumivex-refused', { bubbles: true }));
+    input.classList.remove('refused');
+    void input.offsetWidth;  // restarts the flash
+    input.classList.add('refused');
+    field('announcement').textContent = tr('输入框已满。');
+    try {
+      audio ??= new AudioContext();
+      const tone = audio.createOscillator();
+      const level = audio.createGain();
+      level.gain.value = 0.05;
+      tone.frequency.value = 880;
+      tone.connect(level).connect(audio.destination);
+      tone.start();
+      tone.stop(audio.currentTime + 0.08);
+    } catch {
+      // No sound: the flash remains.
+    }
+  }
+
+  // An input takes of what an edit inserts only the part that fits the
+  // field as the module reads it, and refuses the rest.
+  let module = null;
+  for (const id of inputs) {
+    const input = field(id);
+    input.addEventListener('animationend', () => input.classList.remove('refused'));
+    input.addEventListener('input', () => input.removeAttribute('aria-invalid'));
+    input.addEventListener('beforeinput', (event) => {
+      if (!module || !event.inputType.startsWith('insert')) return;
+      let inserted = event.data ?? event.dataTransfer?.getData('text/plain') ?? '';
+      const before = input.value.slice(0, input.selectionStart);
+      const after = input.value.slice(input.selectionEnd);
+      const breakAt = inserted.search(/[\r\n\u2028\u2029]/u);
+      const hadBreak = breakAt >= 0;
+      if (hadBreak) inserted = inserted.slice(0, breakAt);
+      const chars = [...inserted];
+      let kept = chars.length;
+      while (kept > 0 && !module.fitsField(before + chars.slice(0, kept).join('') + after)) --kept;
+      if (kept === chars.length && !hadBreak) return;
+      event.preventDefault();
+      if (kept > 0) {
+        const text = chars.slice(0, kept).join('');
+        input.setRangeText(text, before.length, input.value.length - after.length, 'end');
+        input.dispatchEvent(new Event('input', { bubbles: true }));
+      }
+      if (kept < chars.length || event.inputType === 'insertLineBreak' || hadBreak) refuse(input);
+    });
+  }
+
+  // ---- Messages. ----
   // The modal box with its one 确定 button; resolves once it is closed.
   // Messages about a field carry the exclamation icon, the program's own
   // messages none.
   const box = field('message');
   function showMessage(text, withIcon) {
-    field('message-text').textContent = text;
+    field('message-text').textContent = tr(text);
     box.classList.toggle('exclamation', withIcon);
     return new Promise((resolve) => {
       box.addEventListener('close', () => resolve(), { once: true });
@@ -28,22 +155,68 @@
   }
   field('message-ok').addEventListener('click', () => box.close());
 
+  // ---- The coil kept: in the address and in local storage. ----
+  function keepCoil() {
+    const coil = Object.fromEntries(inputs.map((id) => [id, field(id).value]));
+    store(storedCoil, JSON.stringify(coil));
+    try {
+      const address = new URL(location.href);
+      address.search = new URLSearchParams(coil).toString();
+      history.replaceState(null, '', address);
+    } catch {
+      // Some browsers refuse a new address for a page opened from disk.
+    }
+  }
+
+  // The coil to open with: the address's, else the one kept, else none.
+  function openingCoil() {
+    const query = new URLSearchParams(location.search);
+    if (inputs.some((id) => query.has(id))) {
+      return Object.fromEntries(inputs.map((id) => [id, query.get(id) ?? '0']));
+    }
+    try {
+      const kept = JSON.parse(load(storedCoil));
+      if (kept && inputs.every((id) => typeof kept[id] === 'string')) return kept;
+    } catch {
+      // A damaged entry is ignored.
+    }
+    return null;
+  }
+
+  // Of a text set by the page, the longest start that fits the field.
+  function fitted(text) {
+    const chars = [...text];
+    while (chars.length && !module.fitsField(chars.join(''))) chars.pop();
+    return chars.join('');
+  }
+
+  function announceResults() {
+    const parts = results.map((id) => {
+      const unit = field(`${id}-unit`)?.textContent ?? '';
+      return `${field(`${id}-label`).textContent} ${field(id).value} ${unit}`.trim();
+    });
+    field('announcement').textContent = parts.join('; ');
+  }
+
+  // ---- Commands. ----
   let running = false;
   async function calculate() {
     if (running) return;
     running = true;
     try {
-      const module = await calculator;
+      module = await calculator;
       const texts = {};
       for (const id of inputs) texts[id] = field(id).value;
       const outcome = module.calculate(texts);
       if (outcome.failure) {
-        await showMessage(outcome.failure.message, true);
         const failed = field(outcome.failure.field);
+        failed.setAttribute('aria-invalid', 'true');
+        await showMessage(outcome.failure.message, true);
         failed.focus();
         failed.select();
         return;
       }
+      for (const id of inputs) field(id).removeAttribute('aria-invalid');
       if (outcome.winding) {
         await showMessage(outcome.winding, false);
         return;
@@ -52,16 +225,37 @@
       if (outcome.warning) await showMessage(outcome.warning, false);
       for (const id of results) setText(id, outcome.results[id]);
       for (const id of inputs) setText(id, outcome.inputs[id]);
+      announceResults();
+      keepCoil();
     } finally {
       running = false;
     }
   }
 
   function clear() {
-    for (const id of inputs) setText(id, '0');
+    for (const id of inputs) {
+      setText(id, '0');
+      field(id).removeAttribute('aria-invalid');
+    }
     for (const id of results) setText(id, '');
   }
 
-  field('calculate').addEventListener('click', calculate);
+  // Without the module the notice above the form says why nothing happens.
+  field('calculate').addEventListener('click', () => calculate().catch(() => {}));
   field('clear').addEventListener('click', clear);
+
+  calculator.then((loaded) => {
+    module = loaded;
+    for (const id of inputs) setText(id, fitted(field(id).value));
+    const coil = openingCoil();
+    if (coil) {
+      for (const id of inputs) setText(id, fitted(coil[id]));
+      calculate().catch(() => {});
+    }
+  }, () => {});
+
+  // The offline cache: only where service workers run (not from file://).
+  if ('serviceWorker' in navigator && location.protocol.startsWith('http')) {
+    addEventListener('load', () => navigator.serviceWorker.register('service_worker.js').catch(() => {}));
+  }
 })();

@@ -132,3 +132,18 @@ std::optional<float> ReadNumber(std::string_view text) {
     const float value = ToSingle(scanned->value);
     return value == 0.0f ? 0.0f : value;
 }
+
+bool FitsField(std::string_view text) {
+    std::size_t bytes = 0;
+    for (const char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        // A UTF-8 lead byte starts a character of two bytes in code page 936;
+        // continuation bytes add nothing.
+        if (byte < 0x80) {
+            ++bytes;
+        } else if (byte >= 0xC0) {
+            bytes += 2;
+        }
+    }
+    return bytes <= kFieldBytes;
+}

@@ -9,3 +9,8 @@
 // value rounded to single precision (a value too small for it is +0), or
 // nothing when the text is not a number.
 std::optional<float> ReadNumber(std::string_view text);
+
+// Whether text (UTF-8) fits the 31 bytes that ReadNumber reads, a character
+// outside ASCII taking two bytes as in code page 936. A field that refuses
+// what does not fit never shows more than is read.
+bool FitsField(std::string_view text);

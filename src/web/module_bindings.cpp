@@ -70,6 +70,8 @@ val Calculate(const val& texts) {
     return out;
 }
 
+bool TextFitsField(const std::string& text) { return FitsField(text); }
+
 // A single-precision value, or null when the text is not a number.
 val ReadNumberValue(const std::string& text) {
     const std::optional<float> value = ReadNumber(text);
@@ -86,6 +88,7 @@ double TimeCalculationOf(const val& texts, int iterations) {
 EMSCRIPTEN_BINDINGS(lumivex) {
     emscripten::function("calculate", &Calculate);
     emscripten::function("numberText", &FormatNumber);
+    emscripten::function("fitsField", &TextFitsField);
     // The formulas and the reading on their own, for the tests that hold the
     // page to the desktop program's figures.
     emscripten::function("readNumber", &ReadNumberValue);

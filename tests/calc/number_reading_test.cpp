@@ -126,4 +126,19 @@ INSTANTIATE_TEST_SUITE_P(FirstThirtyOneBytes, ReadNumberTest,
                                            ReadCase{Padded("", 30, ' ', "5"), 5.0f},
                                            ReadCase{Padded("", 31, ' ', "5"), {}}));
 
+// A field holds what the reading reads and no more: 31 bytes, two for each
+// character outside ASCII (whatever its UTF-8 length).
+TEST(FitsFieldTest, HoldsThirtyOneBytesOfCodePage936) {
+    const std::string ascii31(31, '1');
+    EXPECT_TRUE(FitsField(""));
+    EXPECT_TRUE(FitsField(ascii31));
+    EXPECT_FALSE(FitsField(ascii31 + "5"));
+    EXPECT_FALSE(FitsField("1.00000000000000000000000000000e5"));
+    EXPECT_TRUE(FitsField(Padded("5", 25, ' ', "毫米")));         // 1 + 25 + 2 + 2 bytes
+    EXPECT_TRUE(FitsField(Padded("5", 26, ' ', "毫米")));         // 31
+    EXPECT_FALSE(FitsField(Padded("5", 27, ' ', "毫米")));        // 32
+    EXPECT_TRUE(FitsField(std::string(15, 'x') + "µµµµµµµµ"));    // two-byte UTF-8: 31
+    EXPECT_FALSE(FitsField(std::string(14, 'x') + "😀😀😀😀😀😀😀😀😀"));  // four-byte UTF-8: 32
+}
+
 }  // namespace

@@ -1,10 +1,11 @@
-// Figures of the page (not a test): its size, the time from navigation to
-// the first calculation in headless Chromium, and the time of one
+// Figures of the page (not a test): its size, its first paint and first
+// calculation beside a blank page in headless Chromium, and the time of one
 // calculation in the module against the native build. Run by
 // scripts/web_measure.sh; prints Markdown.
 import { execFileSync } from 'node:child_process';
-import { readFileSync } from 'node:fs';
+import { mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import { createRequire } from 'node:module';
+import os from 'node:os';
 import path from 'node:path';
 import { pathToFileURL } from 'node:url';
 import { gzipSync } from 'node:zlib';
@@ -14,7 +15,7 @@ import { webDir } from './web_dir.mjs';
 const nativeTiming = process.env.LUMIVEX_NATIVE_TIMING ||
   path.join(webDir, '../../release/tests/web/web_native_timing');
 const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
-const files = ['index.html', 'style.css', 'page.js', 'lumivex.js', 'coil.svg'];
+const files = ['index.html', 'style.css', 'translations.js', 'page.js', 'lumivex.js', 'coil.svg'];
 
 // 1. Size: every file the page loads, as they lie and gzipped.
 let raw = 0;
@@ -29,11 +30,14 @@ for (const name of files) {
 }
 console.log(`| all | ${raw} | ${gzip} |\n`);
 
-// 2. From navigation to the first shown result: the page is opened, the five
-// fields set as soon as they exist, Calculate pressed, and the time since
-// navigation read when the inductance appears.
+// 2. First paint and first result beside a blank page, in one browser,
+// the runs interleaved: the page is opened, the five fields set as soon as
+// they exist, Calculate pressed, and the time since navigation read when
+// the inductance appears. The blank page's figures are its first paint and
+// its load event.
 const firstCalculation = `
   document.addEventListener('DOMContentLoaded', () => {
+    if (!document.getElementById('calculate')) return;
     const values = { L: '10', D: '10', d: '0.5', N: '10', f: '10' };
     for (const [id, text] of Object.entries(values)) document.getElementById(id).value = text;
     document.getElementById('calculate').click();
@@ -43,29 +47,54 @@ const firstCalculation = `
     };
     poll();
   });`;
+const blankDir = mkdtempSync(path.join(os.tmpdir(), 'lumivex-blank-'));
+writeFileSync(path.join(blankDir, 'index.html'),
+  '<!DOCTYPE html><html lang="en"><head><meta charset="utf-8"><title>blank</title></head><body><p>blank</p></body></html>');
 const server = await serve(path.resolve(webDir));
+const blankServer = await serve(blankDir);
 const browser = await launchBrowser();
 const runs = 15;
-const startup = {};
-for (const [where, url] of [['http://127.0.0.1', server.base],
-  ['file://', pathToFileURL(path.join(path.resolve(webDir), 'index.html')).href]]) {
-  const times = [];
-  for (let i = 0; i < runs; ++i) {
-    const page = await browser.context.newPage();
+const paintAt = () => page.evaluate(() => new Promise((resolve) => {
+  const find = () => performance.getEntriesByName('first-paint')[0]?.startTime;
+  const poll = () => (find() !== undefined ? resolve(find()) : setTimeout(poll, 5));
+  poll();
+}));
+let page;
+const figures = {};
+const record = (name, value) => (figures[name] ??= []).push(value);
+const sites = [['http://127.0.0.1', server.base, blankServer.base],
+  ['file://', pathToFileURL(path.join(path.resolve(webDir), 'index.html')).href,
+    pathToFileURL(path.join(blankDir, 'index.html')).href]];
+for (let i = 0; i < runs; ++i) {
+  for (const [where, url, blank] of sites) {
+    page = await browser.context.newPage();
+    await page.goto(blank, { waitUntil: 'load' });
+    record(`${where} blank page: first paint`, await paintAt());
+    record(`${where} blank page: load`, await page.evaluate(() =>
+      performance.getEntriesByType('navigation')[0].loadEventStart));
+    await page.close();
+    page = await browser.context.newPage();
     await page.addInitScript(firstCalculation);
     await page.goto(url);
     await page.waitForFunction(() => window.firstResultAt !== undefined);
-    times.push(await page.evaluate(() => window.firstResultAt));
+    record(`${where} Lumivex: first paint`, await paintAt());
+    record(`${where} Lumivex: first result`, await page.evaluate(() => window.firstResultAt));
     await page.close();
   }
-  startup[where] = times;
 }
-console.log(`| navigation to first result (${runs} runs) | median ms | min ms | max ms |`);
+console.log(`| from navigation (${runs} runs, interleaved) | median ms | min ms | max ms |`);
 console.log('|---|---:|---:|---:|');
-for (const [where, times] of Object.entries(startup)) {
-  console.log(`| ${where} | ${median(times).toFixed(1)} | ${Math.min(...times).toFixed(1)} | ${Math.max(...times).toFixed(1)} |`);
+for (const [name, times] of Object.entries(figures)) {
+  console.log(`| ${name} | ${median(times).toFixed(1)} | ${Math.min(...times).toFixed(1)} | ${Math.max(...times).toFixed(1)} |`);
+}
+for (const [where] of sites) {
+  const m = (name) => median(figures[`${where} ${name}`]);
+  console.log(`| ${where}: first paint / blank first paint | ${(m('Lumivex: first paint') / m('blank page: first paint')).toFixed(2)} × | | |`);
+  console.log(`| ${where}: first result / blank load | ${(m('Lumivex: first result') / m('blank page: load')).toFixed(2)} × | | |`);
 }
 console.log();
+blankServer.close();
+rmSync(blankDir, { recursive: true, force: true });
 
 // 3. One calculation from the five texts (reading, formulas, texts,
 // write-back), timed inside each build; the median of five rounds.
@@ -74,7 +103,7 @@ const coils = {
   'worst (L=0.05, D=50, d=0.01, N=1, f=1)': [['0.05', '50', '0.01', '1', '1'], 2000],
 };
 const lumivex = await createRequire(import.meta.url)(path.join(webDir, 'lumivex.js'))();
-const page = await browser.context.newPage();
+page = await browser.context.newPage();
 await page.goto(server.base);
 console.log('| coil | native µs | wasm in Node µs | wasm in Chromium µs | Node / native | Chromium / native |');
 console.log('|---|---:|---:|---:|---:|---:|');

@@ -74,8 +74,11 @@ const typical = { L: '10', D: '10', d: '0.5', N: '10', f: '10' };
 const typicalResults = { inductance: '679.446', capacitance: '0.46', q: '154.161', resonance: '284.684' };
 
 describe('the calculator page', () => {
+  // Each test opens the page with nothing kept from an earlier one.
   beforeEach(async () => {
     page = await browser.context.newPage();
+    await page.goto(server.base);
+    await page.evaluate(() => localStorage.clear());
     await page.goto(server.base);
   });
 
@@ -91,14 +94,14 @@ describe('the calculator page', () => {
       ['清除', '计算']);
   });
 
-  it('moves with Tab through L, D, d, N, f, Clear and Calculate', async () => {
+  it('moves with Tab through L, D, d, N, f, the four results, Clear and Calculate', async () => {
     await page.click('#L');
     const order = [];
-    for (let i = 0; i < 7; ++i) {
+    for (let i = 0; i < 11; ++i) {
       order.push(await page.evaluate(() => document.activeElement.id));
       await page.keyboard.press('Tab');
     }
-    assert.deepEqual(order, ['L', 'D', 'd', 'N', 'f', 'clear', 'calculate']);
+    assert.deepEqual(order, [...inputs, ...results, 'clear', 'calculate']);
   });
 
   it('calculates and writes the inputs back with six digits', async () => {
@@ -188,8 +191,7 @@ describe('the calculator page', () => {
     await page.keyboard.press('Enter');  // in f
     assert.equal((await texts(['inductance'])).inductance, '');
     assert.equal(await page.evaluate(() => document.activeElement.id), 'f');
-    await page.keyboard.press('Tab');
-    await page.keyboard.press('Tab');
+    for (let i = 0; i < 6; ++i) await page.keyboard.press('Tab');  // the results, 清除
     assert.equal(await page.evaluate(() => document.activeElement.id), 'calculate');
     await page.keyboard.press('Enter');
     await page.waitForFunction(() => document.getElementById('inductance').value === '679.446');

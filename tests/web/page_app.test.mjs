@@ -1,0 +1,350 @@
+// The page beyond the window's behaviour, in headless Chromium: fields that
+// fit their texts at every width and hold no more than is read, a notice when
+// the module cannot run, the phone layout, accessibility (axe-core), the coil
+// kept in links and storage, offline reloading and the English texts.
+import assert from 'node:assert/strict';
+import { readFileSync } from 'node:fs';
+import { createRequire } from 'node:module';
+import path from 'node:path';
+import { after, before, beforeEach, describe, it } from 'node:test';
+import { launchBrowser, serve } from './browser.mjs';
+import { webDir } from './web_dir.mjs';
+
+const inputs = ['L', 'D', 'd', 'N', 'f'];
+const results = ['inductance', 'capacitance', 'q', 'resonance'];
+const typical = { L: '10', D: '10', d: '0.5', N: '10', f: '10' };
+const typicalResults = { inductance: '679.446', capacitance: '0.46', q: '154.161', resonance: '284.684' };
+const axeSource = readFileSync(createRequire(import.meta.url).resolve('axe-core/axe.min.js'), 'utf8');
+
+let browser;
+let server;
+let page;
+const failedResponses = [];
+
+before(async () => {
+  server = await serve(path.resolve(webDir));
+  browser = await launchBrowser();
+  browser.context.on('response', (response) => {
+    if (response.status() >= 400) failedResponses.push(`${response.status()} ${response.url()}`);
+  });
+});
+
+after(async () => {
+  await browser?.close();
+  server?.close();
+});
+
+// A new page at url with nothing kept from earlier tests.
+async function openFresh(url = server.base) {
+  page = await browser.context.newPage();
+  await page.goto(server.base);
+  await page.evaluate(() => localStorage.clear());
+  await page.goto(url);
+}
+
+async function type(id, text) {
+  await page.click(`#${id}`);
+  await page.keyboard.press('Control+A');
+  await page.keyboard.type(text);
+}
+
+async function typeAll(values) {
+  for (const id of inputs) await type(id, values[id]);
+}
+
+const texts = (ids) => page.evaluate((list) => Object.fromEntries(
+  list.map((id) => [id, document.getElementById(id).value])), ids);
+
+async function calculateShown(expectedInductance) {
+  await page.click('#calculate');
+  await page.waitForFunction((value) => document.getElementById('inductance').value === value,
+    expectedInductance);
+}
+
+// The rule violations axe-core finds in the page as it stands.
+async function axeViolations() {
+  await page.addScriptTag({ content: axeSource });
+  return page.evaluate(async () => (await axe.run(document)).violations.map((v) =>
+    `${v.id}: ${v.nodes.map((n) => n.target.join(' ')).join(', ')}`));
+}
+
+describe('fields', () => {
+  beforeEach(() => openFresh());
+
+  it('show twelve characters whole at every width from 320 px', async () => {
+    // A field is cut off when its text is wider than its box (it scrolls),
+    // when it or its unit sticks out of its frame, or when the frame runs
+    // into the picture.
+    const clipped = () => page.evaluate(() => {
+      const box = (element) => element.getBoundingClientRect();
+      const picture = box(document.querySelector('.picture'));
+      const overlaps = (a, b) => a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
+      return [...document.querySelectorAll('fieldset input')].filter((input) => {
+        const frame = box(input.closest('fieldset'));
+        const unit = box(input.nextElementSibling);
+        return input.scrollWidth > input.clientWidth || box(input).right > frame.right ||
+          unit.right > frame.right || overlaps(frame, picture);
+      }).map((input) => input.id);
+    });
+    const widths = [];
+    for (let width = 320; width <= 1024; width += 8) widths.push(width);
+    const check = async (what) => {
+      for (const width of widths) {
+        await page.setViewportSize({ width, height: 800 });
+        assert.deepEqual(await clipped(), [], `${what} at ${width} px`);
+        assert.equal(await page.evaluate(() => document.documentElement.scrollWidth > innerWidth), false);
+      }
+    };
+    await typeAll({ L: '8.88888e+001', D: '4.44444e+001', d: '1.00000e-002', N: '9.99999e+001', f: '9.99999e+002' });
+    await check('typed inputs');
+    await typeAll({ L: '1', D: '50', d: '0.01', N: '100', f: '1' });
+    await calculateShown('1.50752e+006');
+    await check('results');
+    await page.click('#language');
+    await check('results in English');
+  });
+
+  it('refuse what does not fit in the bytes the module reads, with feedback', async () => {
+    await page.evaluate(() => {
+      window.refusals = 0;
+      document.addEventListener('lumivex-refused', () => ++window.refusals);
+    });
+    const cases = [
+      // typed, shown, refused
+      ['1.00000000000000000000000000000e5', '1.00000000000000000000000000000', true],
+      ['1' + '0'.repeat(30), '1' + '0'.repeat(30), false],
+      [`5${' '.repeat(26)}毫米`, `5${' '.repeat(26)}毫米`, false],
+      [`5${' '.repeat(27)}毫米`, `5${' '.repeat(27)}毫`, true],
+    ];
+    for (const [typed, shown, refused] of cases) {
+      const before = await page.evaluate(() => window.refusals);
+      await type('f', typed);
+      assert.equal((await texts(['f'])).f, shown, typed);
+      assert.equal(await page.evaluate(() => window.refusals) > before, refused, typed);
+    }
+    // A text inserted at once (a paste) is cut to what fits.
+    await page.click('#L');
+    await page.keyboard.press('Control+A');
+    await page.keyboard.insertText('2'.repeat(40));
+    assert.equal((await texts(['L'])).L, '2'.repeat(31));
+    // What is shown is what is computed: f = 1.000…0 (31 characters) is 1.
+    await typeAll({ ...typical, f: '1.00000000000000000000000000000e5' });
+    await calculateShown('679.446');
+    assert.equal((await texts(['f'])).f, '1');
+  });
+});
+
+describe('when the module cannot run', () => {
+  const cases = [
+    ['WebAssembly is missing', (p) => p.addInitScript(() => { delete globalThis.WebAssembly; }),
+      '此浏览器不支持 WebAssembly，无法计算。'],
+    ['lumivex.js fails to load', (p) => p.route('**/lumivex.js', (route) => route.abort()),
+      '计算模块 lumivex.js 未能载入，无法计算。请检查网络后重新载入页面。'],
+  ];
+  for (const [name, breakIt, notice] of cases) {
+    it(`says so on the page when ${name}`, async () => {
+      // An address of its own, where no service worker answers in the page's place.
+      const own = await serve(path.resolve(webDir));
+      page = await browser.context.newPage();
+      await breakIt(page);
+      await page.goto(own.base);
+      const shown = page.locator('#load-failure');
+      await shown.waitFor({ state: 'visible' });
+      assert.equal(await shown.textContent(), notice);
+      assert.equal(await shown.getAttribute('role'), 'alert');
+      await page.close();
+      own.close();
+    });
+  }
+});
+
+describe('on a phone (390 × 844)', () => {
+  beforeEach(async () => {
+    await openFresh();
+    await page.setViewportSize({ width: 390, height: 844 });
+  });
+
+  it('puts the buttons right under the results, with 44 px targets and 16 px inputs', async () => {
+    await typeAll(typical);
+    await calculateShown('679.446');
+    const layout = await page.evaluate(() => {
+      const box = (selector) => document.querySelector(selector).getBoundingClientRect();
+      return {
+        band: box('.buttons').top - box('.results').bottom,
+        short: [...document.querySelectorAll('input, button')]
+          .filter((e) => e.getBoundingClientRect().height < 44 && e.id !== 'message-ok').map((e) => e.id),
+        fonts: [...new Set([...document.querySelectorAll('input')].map((e) => getComputedStyle(e).fontSize))],
+        modes: [...new Set([...document.querySelectorAll('input:not([readonly])')].map((e) => e.inputMode))],
+      };
+    });
+    assert.ok(layout.band <= 8, `band of ${layout.band} px`);
+    assert.deepEqual(layout.short, []);
+    assert.deepEqual(layout.fonts, ['16px']);
+    // A keyboard of digits only has no e for exponents.
+    assert.ok(!layout.modes.some((mode) => ['numeric', 'decimal', 'tel'].includes(mode)), layout.modes);
+    await typeAll({ ...typical, f: 'x' });
+    await page.click('#calculate');
+    await page.locator('#message-ok').waitFor({ state: 'visible' });
+    assert.ok((await page.locator('#message-ok').boundingBox()).height >= 44);
+  });
+});
+
+describe('accessibility', () => {
+  beforeEach(() => openFresh());
+
+  it('names every field with its unit and has one heading', async () => {
+    const named = [['L', '线圈长度L mm'], ['D', '线圈直径D mm'], ['d', '导线直径d mm'], ['N', '线圈匝数N'],
+      ['f', '工作频率f MHz'], ['inductance', '电感 nH'], ['capacitance', '自分布电容 pF'], ['q', '空载Q值'],
+      ['resonance', '自谐振频率 MHz']];
+    for (const [id, name] of named) {
+      assert.equal(await page.getByRole('textbox', { name, exact: true }).getAttribute('id'), id);
+    }
+    assert.equal(await page.getByRole('heading', { level: 1 }).count(), 1);
+  });
+
+  it('announces the results and marks the failing field invalid until it reads', async () => {
+    await typeAll({ ...typical, d: '5' });
+    await page.click('#calculate');
+    await page.locator('#message-ok').click();
+    assert.equal(await page.getAttribute('#d', 'aria-invalid'), 'true');
+    assert.equal(await page.getAttribute('#L', 'aria-invalid'), null);
+    await type('d', '0.5');
+    await calculateShown('679.446');
+    assert.equal(await page.getAttribute('#d', 'aria-invalid'), null);
+    const live = page.locator('[aria-live]');
+    assert.equal(await live.textContent(),
+      '电感 679.446 nH; 自分布电容 0.46 pF; 空载Q值 154.161; 自谐振频率 284.684 MHz');
+  });
+
+  it('has no axe-core violations: empty, calculated, with a message open, in English', async () => {
+    assert.deepEqual(await axeViolations(), [], 'empty');
+    await typeAll(typical);
+    await calculateShown('679.446');
+    assert.deepEqual(await axeViolations(), [], 'calculated');
+    await typeAll({ ...typical, N: 'abc' });
+    await page.click('#calculate');
+    await page.locator('#message').waitFor({ state: 'visible' });
+    assert.deepEqual(await axeViolations(), [], 'message');
+    await page.locator('#message-ok').click();
+    await page.click('#language');
+    assert.deepEqual(await axeViolations(), [], 'English');
+    // axe-core itself at work: a picture without its text is found.
+    await page.evaluate(() => document.querySelector('.picture').removeAttribute('alt'));
+    assert.ok((await axeViolations()).some((v) => v.startsWith('image-alt')));
+  });
+});
+
+describe('links and memory', () => {
+  it('puts the coil in the address; the link opens it elsewhere and calculates', async () => {
+    await openFresh();
+    await typeAll({ L: '10.0', D: '1e1', d: '0.5', N: '10', f: '10' });
+    await calculateShown('679.446');
+    const link = page.url();
+    assert.equal(new URL(link).search, '?L=10&D=10&d=0.5&N=10&f=10');
+    await openFresh(link);
+    await page.waitForFunction(() => document.getElementById('inductance').value !== '');
+    assert.deepEqual(await texts(inputs), typical);
+    assert.deepEqual(await texts(results), typicalResults);
+  });
+
+  it('opens a link to a coil that fails with the message of the calculation', async () => {
+    await openFresh(`${server.base}?L=10&D=10&d=5&N=2&f=1`);
+    await page.locator('#message').waitFor({ state: 'visible' });
+    assert.equal(await page.textContent('#message-text'), '“请填入一个在0.01和3之间的数字。”');
+  });
+
+  it('keeps the last coil calculated for the next visit', async () => {
+    await openFresh();
+    await typeAll({ L: '1', D: '50', d: '0.01', N: '100', f: '1' });
+    await calculateShown('1.50752e+006');
+    await page.close();
+    page = await browser.context.newPage();
+    await page.goto(server.base);
+    await page.waitForFunction(() => document.getElementById('inductance').value === '1.50752e+006');
+    assert.deepEqual(await texts(inputs), { L: '1', D: '50', d: '0.01', N: '100', f: '1' });
+  });
+});
+
+describe('offline', () => {
+  it('is installable, then opens and calculates with the network off after one visit', async () => {
+    const own = await serve(path.resolve(webDir));
+    await openFresh(own.base);
+    await page.evaluate(async () => { await navigator.serviceWorker.ready; });
+    const devtools = await browser.context.newCDPSession(page);
+    assert.deepEqual((await devtools.send('Page.getAppManifest')).errors, []);
+    assert.deepEqual((await devtools.send('Page.getInstallabilityErrors')).installabilityErrors, []);
+    own.close();
+    await browser.context.setOffline(true);
+    try {
+      await page.reload();
+      await typeAll(typical);
+      await calculateShown('679.446');
+      assert.deepEqual(await texts(results), typicalResults);
+      // A link with a coil opens from the cache as well.
+      const other = await browser.context.newPage();
+      await other.goto(`${own.base}?L=10&D=10&d=0.5&N=10&f=10`);
+      await other.waitForFunction(() => document.getElementById('inductance').value === '679.446');
+      await other.close();
+    } finally {
+      await browser.context.setOffline(false);
+    }
+  });
+});
+
+describe('English on request', () => {
+  it('translates every text and message, and keeps the choice', async () => {
+    await openFresh();
+    await page.click('#language');
+    const shown = () => page.evaluate(() => ({
+      lang: document.documentElement.lang,
+      texts: [...document.querySelectorAll('legend, label, button')].map((e) => e.textContent),
+      alt: document.querySelector('.picture').alt,
+    }));
+    const english = {
+      lang: 'en',
+      texts: ['中文', 'Inputs', 'Coil length L', 'Coil diameter D', 'Wire diameter d', 'Turns N',
+        'Frequency f', 'Results', 'Inductance', 'Self-capacitance', 'Unloaded Q', 'Self-resonance',
+        'Clear', 'Calculate', 'OK'],
+      alt: 'Sketch of the coil: L is its length, D its diameter',
+    };
+    assert.deepEqual(await shown(), english);
+    const messages = [
+      [{ ...typical, N: 'abc' }, 'Please enter a number.'],
+      [{ ...typical, d: '5' }, '“Please enter a number between 0.01 and 3.”'],
+      [{ ...typical, d: '0.1', N: '100' }, 'Input error: coil length < wire diameter × turns!'],
+      [{ L: '10', D: '10', d: '0.25', N: '40', f: '1e2' },
+        'Unreasonable inputs, the coil already works in its capacitive region! (frequency > self-resonant frequency!)'],
+    ];
+    for (const [values, message] of messages) {
+      await typeAll(values);
+      await page.click('#calculate');
+      await page.locator('#message').waitFor({ state: 'visible' });
+      assert.equal(await page.textContent('#message-text'), message);
+      await page.click('#message-ok');
+      await page.locator('#message').waitFor({ state: 'hidden' });
+    }
+    // The last coil, kept in the address, opens with its warning, in English.
+    await page.reload();
+    await page.locator('#message').waitFor({ state: 'visible' });
+    assert.equal(await page.textContent('#message-text'), messages[3][1]);
+    await page.click('#message-ok');
+    assert.deepEqual(await shown(), english);
+    await page.click('#language');
+    const chinese = await shown();
+    assert.equal(chinese.lang, 'zh-CN');
+    assert.deepEqual(chinese.texts.slice(0, 3), ['English', '参数输入', '线圈长度L']);
+  });
+});
+
+describe('loading', () => {
+  it('asks for no missing file, the icon included', async () => {
+    await openFresh();
+    const icons = await page.$$eval('link[rel~="icon"], link[rel="manifest"]', (links) => links.map((l) => l.href));
+    for (const href of icons) assert.equal((await page.request.get(href)).status(), 200, href);
+    const manifest = await (await page.request.get(`${server.base}manifest.webmanifest`)).json();
+    for (const icon of manifest.icons) {
+      assert.equal((await page.request.get(new URL(icon.src, server.base).href)).status(), 200, icon.src);
+    }
+    assert.deepEqual(failedResponses, []);
+  });
+});
