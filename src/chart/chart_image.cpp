@@ -6,6 +6,7 @@
 #include <QGraphicsScene>
 #include <QImage>
 #include <QPainter>
+#include <QStringList>
 #include <QSvgGenerator>
 #include <memory>
 
@@ -52,6 +53,12 @@ QString SaveCharts(const std::vector<ChartPlan>& plans, const QString& path, QSi
         svg.setResolution(96);
         svg.setViewBox(QRect(QPoint(0, 0), whole));
         svg.setTitle(QStringLiteral("Lumivex"));
+        // The drawn titles become paths; the description keeps them as text.
+        QStringList titles;
+        for (const ChartPlan& plan : plans) {
+            if (!plan.title.empty()) titles << QString::fromStdString(plan.title);
+        }
+        svg.setDescription(titles.join('\n'));
         QPainter painter;
         if (!painter.begin(&svg)) return QStringLiteral("无法写入文件。");
         Draw(plans, painter, each);

@@ -196,6 +196,18 @@ std::optional<ChartPoint> NearestPoint(const ChartPlan& plan, double x) {
     return nearest;
 }
 
+std::string CoilTitle(const CoilInputs& coil) {
+    std::string title;
+    for (const CoilField field : {CoilField::L, CoilField::D, CoilField::d, CoilField::N,
+                                  CoilField::f}) {
+        if (!title.empty()) title += "  ";
+        const char* unit = InputUnit(field);
+        title += std::string(FieldName(field)) + " = " + FormatNumber(ValueOf(coil, field)) +
+                 (*unit ? std::string(" ") + unit : "");
+    }
+    return title;
+}
+
 std::string PointText(CoilField input, ChartResult result, const ChartPoint& point,
                       TargetUnit unit) {
     const auto withUnit = [](const char* unit) { return *unit ? std::string(" ") + unit : ""; };

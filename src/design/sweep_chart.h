@@ -38,6 +38,7 @@ struct ChartPoint {
 };
 
 struct ChartPlan {
+    std::string title;  // above the chart; none when empty
     std::string xTitle;
     std::string yTitle;
     // Where every value is positive and the largest is 100 times the least.
@@ -56,6 +57,10 @@ struct ChartPlan {
 ChartPlan PlanChart(const SweepSpec& spec, const std::vector<SweepRecord>& records,
                     ChartResult result, const std::optional<SweepRecord>& mark = std::nullopt,
                     TargetUnit unit = TargetUnit::Nanohenry);
+
+// A title naming a coil's five inputs with their units
+// ("L = 4.87639 mm  D = 10 mm  d = 0.5 mm  N = 9.75278  f = 10 MHz").
+std::string CoilTitle(const CoilInputs& coil);
 
 // The computed point nearest x on the chart's axis, where x lies between the
 // curve's ends or within half a step beyond them; beyond that, nothing.

@@ -218,7 +218,10 @@ void CDesignDlg::SaveChart() {
         AskForFile(this, QStringLiteral("保存图表"), QStringLiteral("线圈设计.png"),
                    QStringLiteral("PNG 图像 (*.png);;SVG 图像 (*.svg)"));
     if (path.isEmpty()) return;
-    const QString problem = SaveCharts({m_chart->Plan()}, path, m_chart->size());
+    // A saved chart names the coil it was drawn around.
+    ChartPlan plan = m_chart->Plan();
+    plan.title = CoilTitle(m_design->coil);
+    const QString problem = SaveCharts({plan}, path, m_chart->size());
     m_message->setStyleSheet(problem.isEmpty() ? QString() : kProblemStyle);
     m_message->setText(
         problem.isEmpty() ? QStringLiteral("图表已保存:") + QFileInfo(path).fileName() : problem);

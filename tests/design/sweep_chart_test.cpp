@@ -164,6 +164,11 @@ TEST(PlanChart, ShowsInductanceInTheChosenUnit) {
         "N = 12.5  电感 = 0.679446 µH");
 }
 
+TEST(CoilTitle, NamesTheFiveInputsWithTheirUnits) {
+    EXPECT_EQ(CoilTitle({.L = 4.8763885f, .D = 10, .d = 0.5f, .N = 9.752777f, .f = 0}),
+              "L = 4.87639 mm  D = 10 mm  d = 0.5 mm  N = 9.75278  f = 0 MHz");
+}
+
 TEST(NearestPoint, ShowsNothingBeyondTheEndsOfTheCurve) {
     ChartPlan plan;
     plan.runs = {{{1, 10}, {2, 20}}, {{4, 40}, {8, 80}}};

@@ -239,7 +239,11 @@ TEST_F(DesignWindow, SavesTheChartAsAnImageOfItsSizeAndTheSweepAsCsv) {
     // Its width and height are in millimetres at 96 pixels per inch.
     QFile svgFile(dir.filePath("chart.svg"));
     ASSERT_TRUE(svgFile.open(QIODevice::ReadOnly));
-    const QString header = QString::fromUtf8(svgFile.read(400));
+    const QString whole = QString::fromUtf8(svgFile.readAll());
+    // The saved chart carries the coil's inputs as its title.
+    EXPECT_TRUE(whole.contains("<desc>L = 10 mm  D = 10 mm  d = 0.5 mm  N = 10  f = 10 MHz</desc>"))
+        << whole.left(600).toStdString();
+    const QString header = whole.left(400);
     const auto millimetres = [&header](const char* attribute) {
         const qsizetype at = header.indexOf(QString(" %1=\"").arg(attribute));
         return header.mid(at).section('"', 1, 1).remove("mm").toDouble();
