@@ -198,8 +198,8 @@ std::optional<ChartPoint> NearestPoint(const ChartPlan& plan, double x) {
 
 std::string CoilTitle(const CoilInputs& coil) {
     std::string title;
-    for (const CoilField field : {CoilField::L, CoilField::D, CoilField::d, CoilField::N,
-                                  CoilField::f}) {
+    for (const CoilField field :
+         {CoilField::L, CoilField::D, CoilField::d, CoilField::N, CoilField::f}) {
         if (!title.empty()) title += "  ";
         const char* unit = InputUnit(field);
         title += std::string(FieldName(field)) + " = " + FormatNumber(ValueOf(coil, field)) +
