@@ -321,7 +321,7 @@ class Pipeline {
 }  // namespace
 
 BatchSummary RunBatch(int input, ByteOutput& output, const BatchOptions& options) {
-    const auto format = MakeRecordFormat(options.format);
+    const auto format = MakeRecordFormat(options.format, options.model);
     if (options.jobs <= 1) return RunInline(input, *format, output, options.progress);
     Pipeline pipeline(*format, options.jobs);
     return pipeline.Run(input, output, options.progress);

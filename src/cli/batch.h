@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "cli/model_choice.h"
+
 enum class BatchFormat { Csv, Jsonl };
 
 // The input cannot be read as the format at all: no header, a header
@@ -39,6 +41,7 @@ struct BatchOptions {
     BatchFormat format = BatchFormat::Csv;
     unsigned jobs = 1;  // 1: all in the calling thread
     BatchProgress* progress = nullptr;
+    ModelChoice model;
 };
 
 struct BatchSummary {

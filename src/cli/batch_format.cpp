@@ -32,6 +32,8 @@ class FirstRecordSink : public RecordSink {
 
 class CsvFormat : public RecordFormat {
   public:
+    explicit CsvFormat(const ModelChoice& model) : model_(model) {}
+
     void Feed(std::string_view bytes, RecordSink& sink) override {
         FirstRecordSink first(sink, seen_, [this](const RecordView& r) { return Header(r); });
         reader_.Feed(bytes, first);
@@ -58,7 +60,7 @@ class CsvFormat : public RecordFormat {
   private:
     bool Header(const RecordView& record) {
         if (!record.problem.empty()) throw BatchFileError(record.line, std::string(record.problem));
-        if (auto problem = layout_.Read(record.fields)) {
+        if (auto problem = layout_.Read(record.fields, model_)) {
             throw BatchFileError(record.line,
                                  "line " + std::to_string(record.line) + ": " + *problem);
         }
@@ -67,6 +69,7 @@ class CsvFormat : public RecordFormat {
         return false;
     }
 
+    ModelChoice model_;
     CsvReader reader_;
     CsvLayout layout_;
     bool seen_ = false;
@@ -75,6 +78,8 @@ class CsvFormat : public RecordFormat {
 
 class JsonlFormat : public RecordFormat {
   public:
+    explicit JsonlFormat(const ModelChoice& model) : model_(model) {}
+
     void Feed(std::string_view bytes, RecordSink& sink) override {
         FirstRecordSink first(sink, seen_, [this](const RecordView& r) { return First(r); });
         reader_.Feed(bytes, first);
@@ -89,7 +94,7 @@ class JsonlFormat : public RecordFormat {
 
     void Write(std::string& out, const RecordView& record, RecordScratch& scratch,
                bool& error) const override {
-        AppendJsonlRecord(out, record, scratch.object, scratch.coil, error);
+        AppendJsonlRecord(out, record, scratch.object, scratch.coil, error, model_);
     }
 
   private:
@@ -106,13 +111,14 @@ class JsonlFormat : public RecordFormat {
         return true;
     }
 
+    ModelChoice model_;
     JsonlLineReader reader_;
     bool seen_ = false;
 };
 
 }  // namespace
 
-std::unique_ptr<RecordFormat> MakeRecordFormat(BatchFormat format) {
-    if (format == BatchFormat::Csv) return std::make_unique<CsvFormat>();
-    return std::make_unique<JsonlFormat>();
+std::unique_ptr<RecordFormat> MakeRecordFormat(BatchFormat format, const ModelChoice& model) {
+    if (format == BatchFormat::Csv) return std::make_unique<CsvFormat>(model);
+    return std::make_unique<JsonlFormat>(model);
 }

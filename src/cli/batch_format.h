@@ -29,4 +29,4 @@ class RecordFormat {
                        bool& error) const = 0;
 };
 
-std::unique_ptr<RecordFormat> MakeRecordFormat(BatchFormat format);
+std::unique_ptr<RecordFormat> MakeRecordFormat(BatchFormat format, const ModelChoice& model = {});

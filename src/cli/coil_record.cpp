@@ -27,9 +27,10 @@ std::optional<std::size_t> FieldColumnNamed(std::string_view name) {
                                     kColumnOrder.begin());
 }
 
-void EvaluateCoil(const CoilInputTexts& texts, CoilRecord& out) {
+void EvaluateCoil(const CoilInputTexts& texts, CoilRecord& out, const ModelChoice& model) {
     out.error.reset();
     out.tuning.reset();
+    out.physical.reset();
     const CoilInputReading reading = ReadCoilInputs(texts);
     if (reading.failure) {
         const InputFailure& failure = *reading.failure;
@@ -50,4 +51,13 @@ void EvaluateCoil(const CoilInputTexts& texts, CoilRecord& out) {
             WriteBackText(TextOf(texts, kColumnOrder[i]), ValueOf(in, kColumnOrder[i]));
     }
     out.tuning = TuningCapacitanceOf(out.outcome, in.f);
+    if (model.Physical()) {
+        out.physical = physics::EvaluatePhysical({.length = in.L,
+                                                  .diameter = in.D,
+                                                  .wire = in.d,
+                                                  .turns = in.N,
+                                                  .frequency = in.f,
+                                                  .former_permittivity = model.formerPermittivity,
+                                                  .resistivity = model.resistivity});
+    }
 }

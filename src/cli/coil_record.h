@@ -7,6 +7,8 @@
 
 #include "calc/coil_calculation.h"
 #include "calc/coil_input_reading.h"
+#include "cli/model_choice.h"
+#include "physics/physical_model.h"
 
 // Why a record has no results: the window's refusals (parse, range,
 // winding) or a record that could not be read (record).
@@ -29,12 +31,14 @@ struct CoilRecord {
     std::optional<RecordError> error;
     std::array<std::string, 5> writtenBack;  // in kColumnOrder order
     CoilOutcome outcome;
-    std::optional<double> tuning;  // pF
+    std::optional<double> tuning;                     // pF
+    std::optional<physics::PhysicalResult> physical;  // when the model choice asks for it
     // The input a design solved for, kept exactly in JSON's values; set by
     // the one who writes the record, untouched by EvaluateCoil.
     std::optional<std::pair<CoilField, float>> solved;
 };
 
 // What Calculate in the window makes of these texts, plus the tuning
-// capacitance.
-void EvaluateCoil(const CoilInputTexts& texts, CoilRecord& out);
+// capacitance, and the physical model of the same coil (the values as read)
+// when the choice asks for it.
+void EvaluateCoil(const CoilInputTexts& texts, CoilRecord& out, const ModelChoice& model = {});

@@ -4,29 +4,44 @@
 
 #include "calc/coil_input_reading.h"
 #include "calc/number_text.h"
+#include "cli/physical_fields.h"
 #include "cli/result_names.h"
 
 namespace {
 
+bool IsPhysicalColumn(std::string_view name) {
+    if (!name.starts_with(kPhysicalColumnPrefix)) return false;
+    name.remove_prefix(kPhysicalColumnPrefix.size());
+    return std::find(kPhysicalNames.begin(), kPhysicalNames.end(), name) != kPhysicalNames.end();
+}
+
 bool IsResultName(std::string_view name) {
     return std::find(kResultNames.begin(), kResultNames.end(), name) != kResultNames.end() ||
-           std::find(kCsvErrorNames.begin(), kCsvErrorNames.end(), name) != kCsvErrorNames.end();
+           std::find(kCsvErrorNames.begin(), kCsvErrorNames.end(), name) != kCsvErrorNames.end() ||
+           IsPhysicalColumn(name);
 }
 
-void AppendResults(std::string& out, const CoilRecord& coil) {
-    const CoilResults& results = coil.outcome.results;
-    for (const std::string* text :
-         {&results.inductance, &results.capacitance, &results.q, &results.resonance}) {
-        AppendCsvField(out, *text);
+// The result columns, each followed by a comma, then the empty error columns.
+void AppendResults(std::string& out, const CoilRecord& coil, const ModelChoice& model) {
+    if (model.Classic()) {
+        const CoilResults& results = coil.outcome.results;
+        for (const std::string* text :
+             {&results.inductance, &results.capacitance, &results.q, &results.resonance}) {
+            AppendCsvField(out, *text);
+            out += ',';
+        }
+        out += coil.outcome.aboveResonance ? "true," : "false,";
+        if (coil.tuning) out += FormatNumber(*coil.tuning);
         out += ',';
     }
-    out += coil.outcome.aboveResonance ? "true," : "false,";
-    if (coil.tuning) out += FormatNumber(*coil.tuning);
-    out += ",,,";
+    if (model.Physical()) AppendPhysicalCsv(out, *coil.physical);
+    out += ",,";
 }
 
-void AppendError(std::string& out, const RecordError& error) {
-    out += ",,,,,,";
+void AppendError(std::string& out, const RecordError& error, const ModelChoice& model) {
+    const std::size_t empty = (model.Classic() ? kResultNames.size() : 0) +
+                              (model.Physical() ? kPhysicalNames.size() : 0);
+    out.append(empty, ',');
     if (error.field) out += FieldName(*error.field);
     out += ',';
     out += ErrorKindName(error.kind);
@@ -51,7 +66,9 @@ void AppendCsvField(std::string& out, std::string_view field) {
     out += '"';
 }
 
-std::optional<std::string> CsvLayout::Read(std::span<const std::string_view> header) {
+std::optional<std::string> CsvLayout::Read(std::span<const std::string_view> header,
+                                           const ModelChoice& model) {
+    model_ = model;
     header_.assign(header.begin(), header.end());
     kept_.assign(header.size(), true);
     fieldOf_.assign(header.size(), -1);
@@ -80,9 +97,18 @@ void CsvLayout::AppendHeader(std::string& out, std::string_view lineEnd) const {
         AppendCsvField(out, header_[column]);
         out += ',';
     }
-    for (const std::string_view name : kResultNames) {
-        out += name;
-        out += ',';
+    if (model_.Classic()) {
+        for (const std::string_view name : kResultNames) {
+            out += name;
+            out += ',';
+        }
+    }
+    if (model_.Physical()) {
+        for (const std::string_view name : kPhysicalNames) {
+            out += kPhysicalColumnPrefix;
+            out += name;
+            out += ',';
+        }
     }
     out += "error_field,error_kind,error_message";
     out += lineEnd;
@@ -112,7 +138,7 @@ void CsvLayout::AppendRecord(std::string& out, const RecordView& record, std::st
                       .d = fields[columnOf_[2]],
                       .N = fields[columnOf_[3]],
                       .f = fields[columnOf_[4]]},
-                     coil);
+                     coil, model_);
     } else {
         coil.error = RecordError{std::nullopt, ErrorKind::Record, std::move(problem)};
     }
@@ -127,9 +153,9 @@ void CsvLayout::AppendRecord(std::string& out, const RecordView& record, std::st
         out += ',';
     }
     if (computed) {
-        AppendResults(out, coil);
+        AppendResults(out, coil, model_);
     } else {
-        AppendError(out, *coil.error);
+        AppendError(out, *coil.error, model_);
         error = true;
     }
     out += lineEnd;

@@ -22,7 +22,8 @@ class CsvLayout {
   public:
     // The problem when the header does not name each of L, D, d, N and f
     // exactly once.
-    std::optional<std::string> Read(std::span<const std::string_view> header);
+    std::optional<std::string> Read(std::span<const std::string_view> header,
+                                    const ModelChoice& model = {});
 
     void AppendHeader(std::string& out, std::string_view lineEnd) const;
 
@@ -31,6 +32,7 @@ class CsvLayout {
                       CoilRecord& scratch, bool& error) const;
 
   private:
+    ModelChoice model_;
     std::vector<std::string> header_;
     std::vector<bool> kept_;                 // per input column
     std::vector<int> fieldOf_;               // per input column: index in kColumnOrder or -1

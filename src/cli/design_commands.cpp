@@ -68,13 +68,13 @@ CommandReport RunSolve(const SolveOptions& o) {
     const CoilField solved = turns ? CoilField::N : CoilField::L;
 
     if (o.format) {
-        return {WriteDesignRecords(*o.format, {design.coil}, solved).text, {}, 0};
+        return {WriteDesignRecords(*o.format, {design.coil}, solved, o.model).text, {}, 0};
     }
     const CoilInputs& c = design.coil;
     const std::string exact[] = {ExactFloatText(c.L), ExactFloatText(c.D), ExactFloatText(c.d),
                                  ExactFloatText(c.N), ExactFloatText(c.f)};
     const CommandReport report = ReportSingleCoil(
-        {.L = exact[0], .D = exact[1], .d = exact[2], .N = exact[3], .f = exact[4]});
+        {.L = exact[0], .D = exact[1], .d = exact[2], .N = exact[3], .f = exact[4]}, o.model);
     return {SolvedLine(design, reading.problem) + report.out, report.err, report.status};
 }
 
@@ -83,7 +83,8 @@ CommandReport RunSweep(const SweepOptions& o) {
     if (!reading.spec) return Refused(reading.problem);
     const SweepSpec& spec = *reading.spec;
 
-    const DesignRecords records = WriteDesignRecords(o.format, SweepInputs(spec));
+    const DesignRecords records =
+        WriteDesignRecords(o.format, SweepInputs(spec), std::nullopt, o.model);
     CommandReport report{records.text, {}, records.anyError ? 1 : 0};
     if (o.plot.empty()) return report;
 

@@ -16,6 +16,7 @@ struct SolveOptions {
     std::optional<std::string> L, N, pitch;  // L or the pitch for turns, N for length
     bool closeWound = false;                 // turns at a pitch of d
     std::optional<BatchFormat> format;       // none: the one-coil text
+    ModelChoice model;                       // the records' results; the target is classic
 };
 
 CommandReport RunSolve(const SolveOptions& options);
@@ -26,6 +27,7 @@ struct SweepOptions {
     BatchFormat format = BatchFormat::Csv;
     std::string plot;                  // .png or .svg; empty: none
     std::vector<std::string> results;  // inductance, q, resonance, tuning_capacitance
+    ModelChoice model;                 // the records' results; the chart's are classic
 };
 
 CommandReport RunSweep(const SweepOptions& options);

@@ -59,9 +59,9 @@ class Collect : public RecordSink {
 }  // namespace
 
 DesignRecords WriteDesignRecords(BatchFormat format, const std::vector<CoilInputs>& coils,
-                                 std::optional<CoilField> solved) {
+                                 std::optional<CoilField> solved, const ModelChoice& model) {
     DesignRecords out;
-    const std::unique_ptr<RecordFormat> records = MakeRecordFormat(format);
+    const std::unique_ptr<RecordFormat> records = MakeRecordFormat(format, model);
     Collect sink(*records, solved, coils, out);
     records->Feed(AsInput(format, coils), sink);
     records->Finish(sink);

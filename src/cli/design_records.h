@@ -18,4 +18,5 @@ struct DesignRecords {
 // typed with texts that read back as their exact values; a solved input is
 // added to each record's JSON values.
 DesignRecords WriteDesignRecords(BatchFormat format, const std::vector<CoilInputs>& coils,
-                                 std::optional<CoilField> solved = std::nullopt);
+                                 std::optional<CoilField> solved = std::nullopt,
+                                 const ModelChoice& model = {});

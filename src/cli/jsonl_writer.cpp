@@ -6,6 +6,7 @@
 
 #include "calc/number_text.h"
 #include "cli/json_text.h"
+#include "cli/physical_fields.h"
 #include "cli/record.h"
 #include "cli/result_names.h"
 #include "design/exact_text.h"
@@ -13,7 +14,8 @@
 namespace {
 
 bool IsDroppedName(std::string_view key) {
-    return std::find(kResultNames.begin(), kResultNames.end(), key) != kResultNames.end() ||
+    return key == kPhysicalKey ||
+           std::find(kResultNames.begin(), kResultNames.end(), key) != kResultNames.end() ||
            std::find(kJsonExtraNames.begin(), kJsonExtraNames.end(), key) != kJsonExtraNames.end();
 }
 
@@ -120,7 +122,7 @@ void AppendError(std::string& out, const RecordError& error) {
 }  // namespace
 
 void AppendJsonlRecord(std::string& out, const RecordView& record, JsonObject& object,
-                       CoilRecord& coil, bool& error) {
+                       CoilRecord& coil, bool& error, const ModelChoice& model) {
     std::string problem(record.problem);
     object.members.clear();
     if (problem.empty()) {
@@ -136,7 +138,7 @@ void AppendJsonlRecord(std::string& out, const RecordView& record, JsonObject& o
                       .d = found[2]->text,
                       .N = found[3]->text,
                       .f = found[4]->text},
-                     coil);
+                     coil, model);
     } else {
         coil.error = RecordError{std::nullopt, ErrorKind::Record, std::move(problem)};
     }
@@ -157,7 +159,9 @@ void AppendJsonlRecord(std::string& out, const RecordView& record, JsonObject& o
         out += ',';
     }
     if (computed) {
-        AppendResults(out, coil);
+        if (model.Classic()) AppendResults(out, coil);
+        if (model.Both()) out += ',';
+        if (model.Physical()) AppendPhysicalJson(out, *coil.physical);
     } else {
         AppendError(out, *coil.error);
         error = true;

@@ -18,13 +18,51 @@
 #include "cli/single_coil.h"
 #include "design/plot_request.h"
 #include "design/sweep_chart.h"
+#include "physics/physical_constants.h"
 
 namespace {
 
 constexpr int kUsageError = 2;
 
+// --model, --former-permittivity and --resistivity, on every command that
+// writes coil records.
+struct ModelOptions {
+    std::string model = "classic";
+    double formerPermittivity = 1.0;
+    double resistivity = physics::kCopperResistivity;
+
+    ModelChoice Choice() const {
+        const ResultModel m = model == "physical" ? ResultModel::Physical
+                              : model == "both"   ? ResultModel::Both
+                                                  : ResultModel::Classic;
+        return {m, formerPermittivity, resistivity};
+    }
+};
+
+void AddModelOptions(CLI::App* command, ModelOptions& o) {
+    CLI::Option* model =
+        command
+            ->add_option("--model", o.model,
+                         "classic, physical or both: which results the records carry "
+                         "(default: classic)")
+            ->check(CLI::IsMember({"classic", "physical", "both"}));
+    command
+        ->add_option("--former-permittivity", o.formerPermittivity,
+                     "physical model: relative permittivity inside the winding, 1 to 100 "
+                     "(default: 1, air)")
+        ->check(CLI::Range(1.0, 100.0))
+        ->needs(model);
+    command
+        ->add_option("--resistivity", o.resistivity,
+                     "physical model: the wire's resistivity in ohm m, 1e-9 to 1e-5 "
+                     "(default: 1.7241e-8, copper)")
+        ->check(CLI::Range(1e-9, 1e-5))
+        ->needs(model);
+}
+
 struct Options {
     std::optional<std::string> L, D, d, N, f;
+    ModelOptions model;
     std::string input;
     std::string format;
     std::string output;
@@ -76,7 +114,8 @@ int RunSingle(const Options& o) {
     if (!o.L || !o.D || !o.d || !o.N || !o.f) {
         return Fail("calc needs -L, -D, -d, -N and -f, or --input FILE (see --help)");
     }
-    return Report(ReportSingleCoil({.L = *o.L, .D = *o.D, .d = *o.d, .N = *o.N, .f = *o.f}));
+    return Report(ReportSingleCoil({.L = *o.L, .D = *o.D, .d = *o.d, .N = *o.N, .f = *o.f},
+                                   o.model.Choice()));
 }
 
 int RunFile(const Options& o) {
@@ -107,9 +146,11 @@ int RunFile(const Options& o) {
     };
     BatchSummary summary;
     try {
-        summary = RunBatch(
-            input, *output,
-            {.format = *format, .jobs = o.jobs, .progress = progress ? &*progress : nullptr});
+        summary = RunBatch(input, *output,
+                           {.format = *format,
+                            .jobs = o.jobs,
+                            .progress = progress ? &*progress : nullptr,
+                            .model = o.model.Choice()});
     } catch (const BatchFileError& e) {
         return failDuringBatch(name + ": " + e.what());
     } catch (const OutputError& e) {
@@ -140,6 +181,7 @@ struct DesignOptions {
     bool log = false;
     std::string sweepFormat = "csv";
     SweepOptions sweep;
+    ModelOptions solveModel, sweepModel;
 };
 
 void AddCoilInput(CLI::App* command, const char* names, std::string& value, const char* help) {
@@ -160,6 +202,7 @@ void AddSolve(CLI::App& app, DesignOptions& o) {
         AddCoilInput(command, "-f,--frequency", o.solve.f, "working frequency in MHz (0 to 1000)");
         command->add_option("--format", o.solveFormat, "csv or jsonl: one record (default: text)")
             ->check(CLI::IsMember({"csv", "jsonl"}));
+        AddModelOptions(command, o.solveModel);
     }
     CLI::Option_group* spacing = turns->add_option_group("spacing");
     spacing->add_option("-L,--length", o.solve.L, "winding length in mm (0.01 to 100)");
@@ -189,6 +232,7 @@ void AddSweep(CLI::App& app, DesignOptions& o) {
     sweep->add_option("-f,--frequency", o.f, "working frequency in MHz (0 to 1000)");
     sweep->add_option("--format", o.sweepFormat, "csv or jsonl (default: csv)")
         ->check(CLI::IsMember({"csv", "jsonl"}));
+    AddModelOptions(sweep, o.sweepModel);
     CLI::Option* plot =
         sweep->add_option("--plot", o.sweep.plot, "also draw the chart into this .png or .svg file")
             ->check(ImageSuffix);
@@ -224,6 +268,7 @@ int RunSweepCommand(DesignOptions& o) {
         .logarithmic = o.log,
         .fixed = {.L = text(o.L), .D = text(o.D), .d = text(o.d), .N = text(o.N), .f = text(o.f)}};
     o.sweep.format = *FormatNamed(o.sweepFormat);
+    o.sweep.model = o.sweepModel.Choice();
     return Report(RunSweep(o.sweep));
 }
 
@@ -262,6 +307,7 @@ int main(int argc, char** argv) {
         ->check(CLI::Range(1u, 256u))
         ->needs(input);
     for (CLI::Option* field : fields) field->excludes(input);
+    AddModelOptions(calc, o.model);
 
     DesignOptions design;
     AddSolve(app, design);
@@ -275,6 +321,7 @@ int main(int argc, char** argv) {
     }
     if (app.got_subcommand("solve")) {
         design.solve.format = FormatNamed(design.solveFormat);
+        design.solve.model = design.solveModel.Choice();
         return Report(RunSolve(design.solve));
     }
     if (app.got_subcommand("sweep")) return RunSweepCommand(design);

@@ -2,6 +2,7 @@
 
 #include "calc/number_text.h"
 #include "cli/coil_record.h"
+#include "cli/physical_fields.h"
 
 namespace {
 
@@ -16,22 +17,8 @@ void AppendLine(std::string& out, const char* label, const std::string& value, c
     out += '\n';
 }
 
-}  // namespace
-
-CommandReport ReportSingleCoil(const CoilInputTexts& texts) {
-    CommandReport report;
-    CoilRecord coil;
-    EvaluateCoil(texts, coil);
-    if (coil.error) {
-        report.err = "lumivex: ";
-        if (coil.error->field) report.err += std::string(FieldName(*coil.error->field)) + ": ";
-        report.err += coil.error->message + "\n";
-        report.status = 1;
-        return report;
-    }
-    const auto& in = coil.writtenBack;  // L, D, d, N, f
-    report.out = "L = " + in[0] + " mm, D = " + in[1] + " mm, d = " + in[2] + " mm, N = " + in[3] +
-                 ", f = " + in[4] + " MHz\n";
+// The window's four results, the tuning capacitance and the warning.
+void AppendClassicLines(CommandReport& report, const CoilRecord& coil) {
     const CoilResults& results = coil.outcome.results;
     AppendLine(report.out, "inductance          ", results.inductance, "nH");
     AppendLine(report.out, "self-capacitance    ", results.capacitance, "pF");
@@ -45,5 +32,25 @@ CommandReport ReportSingleCoil(const CoilInputTexts& texts) {
     if (coil.outcome.aboveResonance) {
         report.err = std::string("lumivex: warning: ") + kCapacitiveWarning + "\n";
     }
+}
+
+}  // namespace
+
+CommandReport ReportSingleCoil(const CoilInputTexts& texts, const ModelChoice& model) {
+    CommandReport report;
+    CoilRecord coil;
+    EvaluateCoil(texts, coil, model);
+    if (coil.error) {
+        report.err = "lumivex: ";
+        if (coil.error->field) report.err += std::string(FieldName(*coil.error->field)) + ": ";
+        report.err += coil.error->message + "\n";
+        report.status = 1;
+        return report;
+    }
+    const auto& in = coil.writtenBack;  // L, D, d, N, f
+    report.out = "L = " + in[0] + " mm, D = " + in[1] + " mm, d = " + in[2] + " mm, N = " + in[3] +
+                 ", f = " + in[4] + " MHz\n";
+    if (model.Classic()) AppendClassicLines(report, coil);
+    if (model.Physical()) AppendPhysicalLines(report.out, *coil.physical);
     return report;
 }

@@ -39,6 +39,32 @@ for input in "$golden"/*.csv "$golden"/*.jsonl; do
     run "$name.stdin" 1 "$prog" calc -i - --format "$format" <"$input"
     same "$name.stdin.out" "$input.expected" "$name from standard input"
 done
+# ---- the physical model: inputs with their options (NAME.args), and one coil
+for input in "$golden"/physical/*.csv "$golden"/physical/*.jsonl; do
+    name=physical_$(basename "$input")
+    read -r -a options <"$input.args"
+    for jobs in 1 2; do
+        run "$name.j$jobs" 1 "$prog" calc -i "$input" --jobs "$jobs" "${options[@]}"
+        same "$name.j$jobs.out" "$input.expected" "$name with $jobs job(s)"
+    done
+done
+for expected in "$golden"/physical/single_*.expected; do
+    name=$(basename "${expected%.expected}")
+    read -r -a options <"${expected%.expected}.args"
+    run "$name" 0 "$prog" calc "${options[@]}"
+    same "$name.out" "$expected" "$name"
+    [ -s "$name.err" ] && fail "$name: unexpected message $(cat "$name.err")"
+done
+run model_bad 2 "$prog" calc -L 10 -D 10 -d 0.5 -N 10 -f 10 --model exact
+grep -q -- "--model" model_bad.err || fail "a bad --model does not name the option"
+run permittivity_bad 2 "$prog" calc -L 10 -D 10 -d 0.5 -N 10 -f 10 --model physical \
+    --former-permittivity 0.5
+grep -q "0.5" permittivity_bad.err || fail "a bad --former-permittivity does not name the value"
+run resistivity_alone 2 "$prog" calc -L 10 -D 10 -d 0.5 -N 10 -f 10 --resistivity 2e-8
+run classic_plain 0 "$prog" calc -L 10 -D 10 -d 0.5 -N 10 -f 10
+run classic_default 0 "$prog" calc -L 10 -D 10 -d 0.5 -N 10 -f 10 --model classic
+same classic_default.out classic_plain.out "--model classic is the default"
+
 ls -A | grep -q '^\.out\.' && fail "temporary files left: $(ls -A | grep '^\.out\.')"
 
 # All computed: status 0; a capacitive warning is a computed result.

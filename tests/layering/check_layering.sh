@@ -10,13 +10,14 @@ declare -A allowed=(
   [numeric]="numeric"
   [coil]="coil numeric"
   [calc]="calc coil numeric"
-  [design]="design calc coil numeric"
+  [physics]="physics"
+  [design]="design physics calc coil numeric"
   [dialogkit]="dialogkit calc coil numeric qt"
-  [chart]="chart design calc coil numeric qt"
-  [window]="window dialogkit chart design calc coil numeric qt"
-  [app]="app window dialogkit chart design calc coil numeric qt"
-  [cli]="cli chart design calc coil numeric qt"
-  [web]="web design calc coil numeric"
+  [chart]="chart design physics calc coil numeric qt"
+  [window]="window dialogkit chart design physics calc coil numeric qt"
+  [app]="app window dialogkit chart design physics calc coil numeric qt"
+  [cli]="cli chart design physics calc coil numeric qt"
+  [web]="web design physics calc coil numeric"
 )
 
 violations=0

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <optional>
+#include <string_view>
+
+#include "physics/physical_constants.h"
+
+namespace physics {
+
+// One coil for the physical model: lengths in mm (D to the wire centres),
+// frequency in MHz (0 for DC), L > 0, D > 0, d > 0, N > 0.
+struct CoilSpec {
+    double length;
+    double diameter;
+    double wire;
+    double turns;
+    double frequency;
+    double former_permittivity = 1.0;         // relative, inside the winding
+    double resistivity = kCopperResistivity;  // ohm m
+};
+
+// Where a result leaves the range its model was made for; one bit each.
+enum class ModelFlag : unsigned {
+    kThinWire = 1u << 0,       // d/delta < 3
+    kNearResonance = 1u << 1,  // f >= f0 / 2
+    kPitchOutside = 1u << 2,   // d/p outside 0..1
+    kShapeOutside = 1u << 3,   // L/D past the proximity table's last column
+};
+inline constexpr ModelFlag kAllModelFlags[] = {ModelFlag::kThinWire, ModelFlag::kNearResonance,
+                                               ModelFlag::kPitchOutside, ModelFlag::kShapeOutside};
+
+// A short key for records and the one-line reason.
+std::string_view FlagKey(ModelFlag flag);
+std::string_view FlagReason(ModelFlag flag);
+
+struct PhysicalResult {
+    double inductance;     // nH at f: current sheet less Rosa's round-wire correction
+    double capacitance;    // pF, Knight's self-capacitance with the former's permittivity
+    double resistance;     // ohm at f: proximity factor times the straight wire's AC resistance
+    double dc_resistance;  // ohm
+    double q;              // 2 pi f L / R
+    double resonance;      // MHz, one end grounded (quarter wave on the helix)
+    std::optional<double> effective_inductance;  // nH, L / (1 - (f/f0)^2), below f0 only
+    std::optional<double> effective_q;           // Q (1 - (f/f0)^2), below f0 only
+    double wire_length;                          // mm, N sqrt((pi D)^2 + p^2)
+    double skin_depth;                           // mm; infinite at DC
+    unsigned flags;                              // ModelFlag bits
+
+    bool Has(ModelFlag flag) const { return (flags & static_cast<unsigned>(flag)) != 0; }
+};
+
+PhysicalResult EvaluatePhysical(const CoilSpec& coil);
+
+}  // namespace physics

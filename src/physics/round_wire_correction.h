@@ -1,0 +1,27 @@
+#pragma once
+
+namespace physics {
+
+// Rosa's correction from a current sheet to a helix of round wire (E. B. Rosa,
+// "The self and mutual inductances of linear conductors", Bull. Bureau of
+// Standards 4, 1908, pp. 301-344, eq. 60 with the tables of A and B; SI form
+// from D. W. Knight, "An introduction to the art of solenoid inductance
+// calculation", 2016, sec. 5): L = L_s - mu0 N (D/2) (k_s + k_m), with D to
+// the wire centres.
+
+// Self-inductance term k_s = 1 + f_i/4 - ln(2p/d) (Rosa's A with the wire's
+// internal-inductance factor f_i: 5/4 - ln(2p/d) at DC, 1 - ln(2p/d) when the
+// skin effect is complete). p the pitch and d the wire diameter in the same
+// unit, d > 0.
+double SelfTermKs(double pitch, double d, double fi);
+
+// Mutual-inductance term k_m (Rosa's B, Grover's correction) by Knight's
+// series in the number of turns N:
+//   k_m = ln(2 pi) - 3/2 - ln N / (6N) - 0.33084236/N - 1/(120 N^3)
+//         + 1/(504 N^5) - 0.0011923/N^7 + 0.0005068/N^9
+// (D. W. Knight, "An introduction to the art of solenoid inductance
+// calculation", 2010/2016, sec. 5.3). Within 1e-6 of Rosa's table for N >= 1;
+// it is 0 for one turn and below, where there is no neighbouring turn.
+double MutualTermKm(double N);
+
+}  // namespace physics

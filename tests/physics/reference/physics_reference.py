@@ -1,0 +1,284 @@
+#!/usr/bin/python3
+"""Independent reference for the physical coil model (src/physics).
+
+Written from the published formulas with SciPy (Debian python3-scipy), not
+from the C++ sources: SciPy's elliptic integrals, Kelvin functions and
+modified Bessel functions, and a root finder of its own.
+
+Units: lengths in mm, frequency in MHz, inductance in nH, capacitance in pF,
+resistance in ohm. D is measured to the wire centres, p = L/N.
+
+    physics_reference.py rows        the expected rows of tests/physics/*.cpp
+    physics_reference.py coil L D d N f [eps_i] [rho]
+                                     every result of one coil
+"""
+
+from __future__ import annotations
+
+import csv
+import math
+import pathlib
+import sys
+
+from scipy import optimize, special
+
+MU0 = 4e-7 * math.pi  # H/m (the pre-2019 exact value; the 2019 value differs by 1e-10)
+EPS0 = 8.8541878128e-12  # F/m
+C0 = 299792458.0  # m/s
+COPPER = 1.7241e-8  # ohm m at 20 degC (IACS)
+
+HERE = pathlib.Path(__file__).resolve().parent
+
+
+def nagaoka(L: float, D: float) -> float:
+    """Nagaoka's coefficient from complete elliptic integrals (k^2 = D^2/(D^2+L^2))."""
+    m = D * D / (D * D + L * L)
+    k = math.sqrt(m)
+    kp = math.sqrt(1 - m)
+    K = special.ellipk(m)
+    E = special.ellipe(m)
+    return 4 / (3 * math.pi * kp) * ((kp * kp / m) * (K - E) + E - k)
+
+
+def sheet_inductance_nh(L: float, D: float, N: float) -> float:
+    a = D / 2 * 1e-3
+    return MU0 * math.pi * a * a * N * N / (L * 1e-3) * nagaoka(L, D) * 1e9
+
+
+def km(N: float) -> float:
+    """Knight's series for Rosa/Grover's mutual-inductance correction (0 up to one turn)."""
+    if N <= 1:
+        return 0.0
+    return (math.log(2 * math.pi) - 1.5 - math.log(N) / (6 * N) - 0.33084236 / N
+            - 1 / (120 * N**3) + 1 / (504 * N**5) - 0.0011923 / N**7 + 0.0005068 / N**9)
+
+
+def skin_depth_mm(f: float, rho: float = COPPER) -> float:
+    if f == 0:
+        return math.inf
+    return math.sqrt(rho / (math.pi * f * 1e6 * MU0)) * 1e3
+
+
+def kelvin(x: float):
+    """ber, bei, ber', bei' from their power series (Abramowitz & Stegun 9.9.10)
+    summed in decimal arithmetic with enough digits to absorb the cancellation;
+    SciPy's own Kelvin functions are good to only about 1e-9 at x = 10."""
+    from decimal import Decimal, localcontext
+
+    with localcontext() as ctx:
+        ctx.prec = 40 + int(0.45 * x)
+        h = Decimal(x) / 2
+        h2 = h * h
+        ber = bei = berp = beip = Decimal(0)
+        fact2k = Decimal(1)  # (2k)!
+        k = 0
+        power = Decimal(1)  # h^(4k)
+        while True:
+            fact2k1 = fact2k * (2 * k + 1)  # (2k+1)!
+            sign = -1 if k % 2 else 1
+            t_ber = sign * power / (fact2k * fact2k)
+            t_bei = sign * power * h2 / (fact2k1 * fact2k1)
+            ber += t_ber
+            bei += t_bei
+            if k > 0:
+                berp += t_ber * 2 * k / h
+            beip += t_bei * (2 * k + 1) / h
+            if k > 5 and abs(t_ber) + abs(t_bei) < Decimal(10) ** (-ctx.prec + 5) * (abs(ber) + abs(bei)):
+                break
+            k += 1
+            fact2k = fact2k1 * (2 * k)
+            power *= h2 * h2
+        return float(ber), float(bei), float(berp), float(beip)
+
+
+def wire_impedance_ratio(d: float, f: float, rho: float = COPPER) -> complex:
+    """Z/R_dc of a straight round wire (Kelvin functions), x = sqrt(2) r / delta."""
+    x = math.sqrt(2) * (d / 2) / skin_depth_mm(f, rho)
+    if x == 0:
+        return complex(1, 0), 0.0  # DC
+    ber, bei, berp, beip = kelvin(x)
+    den = berp * berp + beip * beip
+    re = x / 2 * (ber * beip - bei * berp) / den
+    im = x / 2 * (ber * berp + bei * beip) / den
+    return complex(re, im), x
+
+
+def internal_factor(d: float, f: float, rho: float = COPPER) -> float:
+    z, x = wire_impedance_ratio(d, f, rho)
+    return 1.0 if x == 0 else 8 * z.imag / (x * x)
+
+
+def ks(p: float, d: float, fi: float) -> float:
+    return 1 + fi / 4 - math.log(2 * p / d)
+
+
+def inductance_nh(L, D, d, N, f, rho=COPPER):
+    p = L / N
+    fi = internal_factor(d, f, rho)
+    corr = MU0 * N * (D / 2 * 1e-3) * (ks(p, d, fi) + km(N)) * 1e9
+    return sheet_inductance_nh(L, D, N) - corr
+
+
+def read_medhurst():
+    rows = [r for r in csv.reader(open(HERE / "medhurst_proximity_factor.csv"))
+            if r and not r[0].startswith("#")]
+    cols = [math.inf if c == "inf" else float(c) for c in rows[0][1:]]
+    dps = [float(r[0]) for r in rows[1:]]
+    vals = [[float(v) for v in r[1:]] for r in rows[1:]]
+    return dps, cols, vals
+
+
+def medhurst_phi(LD: float, dp: float) -> float:
+    """Bilinear reading: in d/p, and in L/D up to 10, then in D/L towards 0 (inf)."""
+    dps, cols, vals = read_medhurst()
+    dp = min(max(dp, 0.0), 1.0)
+
+    def column(j):
+        return lambda i: vals[i][j]
+
+    def along_dp(get):
+        for i in range(len(dps) - 1):
+            if dp <= dps[i + 1]:
+                t = (dp - dps[i]) / (dps[i + 1] - dps[i])
+                return get(i) + t * (get(i + 1) - get(i))
+        return get(len(dps) - 1)
+
+    finite = cols[:-1]
+    if LD >= finite[-1]:
+        a = along_dp(column(len(finite) - 1))
+        b = along_dp(column(len(finite)))
+        t = 1 - finite[-1] / LD  # D/L from 0.1 to 0
+        return a + t * (b - a)
+    LD = max(LD, 0.0)
+    for j in range(len(finite) - 1):
+        if LD <= finite[j + 1]:
+            t = (LD - finite[j]) / (finite[j + 1] - finite[j])
+            a = along_dp(column(j))
+            b = along_dp(column(j + 1))
+            return a + t * (b - a)
+    raise AssertionError
+
+
+def wire_length_mm(L, D, N):
+    p = L / N
+    return N * math.hypot(math.pi * D, p)
+
+
+def resistance(L, D, d, N, f, rho=COPPER):
+    length = wire_length_mm(L, D, N) * 1e-3
+    rdc = rho * length / (math.pi * (d * 1e-3) ** 2 / 4)
+    z, _ = wire_impedance_ratio(d, f, rho)
+    return medhurst_phi(L / D, d * N / L) * z.real * rdc, rdc
+
+
+def knight_capacitance_pf(L, D, N, eps_i=1.0, eps_x=1.0, pitch=True):
+    """Knight 2016 self-capacitance; the 1/cos^2(psi) factor when pitch."""
+    r = D / L
+    kc = 0.717439 * r + 0.933048 * r**1.5 + 0.106 * r * r
+    c = 4 * EPS0 * eps_x * (L * 1e-3) / math.pi * (1 + kc * (1 + eps_i / eps_x) / 2)
+    if pitch:
+        p = L / N
+        cos2 = (math.pi * D) ** 2 / ((math.pi * D) ** 2 + p * p)
+        c /= cos2
+    return c * 1e12
+
+
+def sheath_helix_srf(L, D, N, quarter=True):
+    """First resonance of a sheath helix: beta * L = pi/2 (one end grounded) or pi.
+
+    Dispersion (Pierce; Sensiper): (g a)^2 I0 K0 / (I1 K1) (g a) = (k a cot psi)^2,
+    g^2 = beta^2 - k^2, cot psi = pi D / p.
+    """
+    a = D / 2 * 1e-3
+    p = L / N * 1e-3
+    cot = math.pi * D * 1e-3 / p
+    B = (math.pi / 2 if quarter else math.pi) * a / (L * 1e-3)
+
+    def lhs(u):
+        return u * u * special.i0e(u) * special.k0e(u) / (special.i1e(u) * special.k1e(u))
+
+    u = optimize.brentq(lambda u: lhs(u) - (B * B - u * u) * cot * cot, 1e-300, B,
+                        xtol=1e-300, rtol=1e-15, maxiter=500)
+    ka = math.sqrt(B * B - u * u)
+    return ka / a * C0 / (2 * math.pi) / 1e6
+
+
+def corum_srf(L, D, N):
+    """Quarter wave along the axis at the empirical velocity factor of Corum and Corum
+    (Kandoian and Sichak): VF = 1/sqrt(1 + 20 (D/p)^2.5 (D/lambda)^0.5)."""
+    p = L / N
+
+    def err(f):
+        lam = C0 / (f * 1e6) * 1e3
+        vf = 1 / math.sqrt(1 + 20 * (D / p) ** 2.5 * (D / lam) ** 0.5)
+        return vf * C0 / (4 * L * 1e-3) / 1e6 - f
+
+    return optimize.brentq(err, 1e-6, 1e6, xtol=1e-300, rtol=1e-15)
+
+
+def coil(L, D, d, N, f, eps_i=1.0, rho=COPPER):
+    ind = inductance_nh(L, D, d, N, f, rho)
+    cap = knight_capacitance_pf(L, D, N, eps_i)
+    r, rdc = resistance(L, D, d, N, f, rho)
+    q = 2 * math.pi * f * 1e6 * ind * 1e-9 / r
+    f0 = corum_srf(L, D, N)
+    s = 1 - (f / f0) ** 2
+    return dict(inductance=ind, capacitance=cap, resistance=r, dc_resistance=rdc, q=q,
+                resonance=f0, effective_inductance=ind / s if s > 0 else math.nan,
+                effective_q=q * s if s > 0 else math.nan, wire_length=wire_length_mm(L, D, N),
+                skin_depth=skin_depth_mm(f, rho))
+
+
+KELVIN_X = [0.5, 1, 2, 5, 10, 20, 24.9, 25.1, 30, 50]
+WIRE_CASES = [(1.0, 0.0), (0.1, 0.01), (1.0, 0.01), (0.5, 1.0), (1.0, 10.0), (3.0, 100.0),
+              (0.05, 30.0)]
+HELIX_CASES = [(20, 20, 10), (30, 10, 30), (12, 40, 6), (100, 10, 100), (5, 10, 20)]
+COIL_CASES = [  # L D d N f eps_i rho
+    (20, 10, 1.0, 20, 10, 1.0, COPPER),
+    (10, 30, 0.8, 5, 3.5, 1.0, COPPER),
+    (50, 5, 0.3, 60, 30, 2.56, COPPER),
+    (30, 20, 1.5, 15, 0.5, 1.0, 2.65e-8),
+    (2, 20, 0.2, 2, 100, 1.0, COPPER),
+]
+
+
+def print_rows():
+    """The expected rows of the C++ tables, as C++ initialisers."""
+    print("// Kelvin: x, ber, bei, ber', bei'")
+    for x in KELVIN_X:
+        print("    {" + ", ".join(repr(v) for v in (x, *kelvin(x))) + "},")
+    print("// wire: d, f, skin depth, R/Rdc, X/Rdc, f_i")
+    for d, f in WIRE_CASES:
+        if f == 0:
+            print(f"    {{{d!r}, {f!r}, INFINITY, 1.0, 0.0, 1.0}},")
+            continue
+        z, _ = wire_impedance_ratio(d, f)
+        print(f"    {{{d!r}, {f!r}, {skin_depth_mm(f)!r}, {z.real!r}, {z.imag!r}, "
+              f"{internal_factor(d, f)!r}}},")
+    print("// helix: L, D, N, f0 grounded")
+    for L, D, N in HELIX_CASES:
+        print(f"    {{{L}, {D}, {N}, {corum_srf(L, D, N)!r}}},")
+    print("// coil: inputs, then L, C, R, Rdc, Q, f0, Leff, Qeff, wire length, skin depth")
+    for case in COIL_CASES:
+        r = coil(*case)
+        keys = ["inductance", "capacitance", "resistance", "dc_resistance", "q", "resonance",
+                "effective_inductance", "effective_q", "wire_length", "skin_depth"]
+        vals = ", ".join(repr(r[k]) for k in keys)
+        print(f"    {{{{{', '.join(repr(v) for v in case)}}}, {{{vals}}}}},")
+
+
+def main(argv):
+    if len(argv) >= 2 and argv[1] == "coil":
+        vals = [float(v) for v in argv[2:]]
+        for key, value in coil(*vals).items():
+            print(f"{key} {value!r}")
+        return 0
+    if len(argv) >= 2 and argv[1] == "rows":
+        print_rows()
+        return 0
+    print(__doc__)
+    return 2
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv))
