@@ -43,6 +43,8 @@ class CsvFormat : public RecordFormat {
         if (!seen_) throw BatchFileError(1, "no header row: the input is empty");
     }
 
+    bool HeaderRead() const override { return seen_; }
+
     std::string Preamble() const override {
         std::string out;
         if (reader_.StartedWithBom()) out += kUtf8Bom;
@@ -84,6 +86,8 @@ class JsonlFormat : public RecordFormat {
         FirstRecordSink first(sink, seen_, [this](const RecordView& r) { return First(r); });
         reader_.Finish(first);
     }
+
+    bool HeaderRead() const override { return false; }
 
     std::string Preamble() const override { return {}; }
 

@@ -13,24 +13,46 @@ namespace {
 const char* OptionName(DesignField field) {
     switch (field) {
         case DesignField::Target:
-            return "inductance";
+            return "--inductance";
         case DesignField::L:
-            return "L";
+            return "--length";
         case DesignField::D:
-            return "D";
+            return "--diameter";
         case DesignField::d:
-            return "d";
+            return "--wire";
         case DesignField::N:
-            return "N";
+            return "--turns";
         case DesignField::f:
-            return "f";
+            return "--frequency";
         case DesignField::Pitch:
             break;
     }
-    return "pitch";
+    return "--pitch";
 }
 
-CommandReport Refused(const std::string& message) { return {{}, "lumivex: " + message + "\n", 1}; }
+// The option a sweep's problem ("steps: ...", "D: ...") is about.
+std::string SweepOptionName(std::string_view name) {
+    if (const auto field = FieldNamed(name)) {
+        static constexpr std::pair<CoilField, const char*> kOptions[] = {
+            {CoilField::L, "--length"},
+            {CoilField::D, "--diameter"},
+            {CoilField::d, "--wire"},
+            {CoilField::N, "--turns"},
+            {CoilField::f, "--frequency"}};
+        for (const auto& [f, option] : kOptions) {
+            if (f == *field) return option;
+        }
+    }
+    return "--" + std::string(name);
+}
+
+CommandReport BadValue(std::string option, const std::string& message) {
+    return {{}, message, 2, std::move(option)};
+}
+
+CommandReport Refused(const std::string& message) {
+    return {{}, "lumivex: " + message + "\n", 1, {}};
+}
 
 // The solved value first, exactly; the coil as calc shows it after that.
 std::string SolvedLine(const Design& design, const DesignProblem& problem) {
@@ -59,8 +81,7 @@ CommandReport RunSolve(const SolveOptions& o) {
         .f = o.f};
     const DesignReading reading = ReadDesignInputs(texts);
     if (reading.failure) {
-        return Refused(std::string(OptionName(reading.failure->field)) + ": " +
-                       reading.failure->message);
+        return BadValue(OptionName(reading.failure->field), reading.failure->message);
     }
     const SolveResult result = Solve(reading.problem);
     if (result.failure) return Refused(result.failure->message);
@@ -68,23 +89,27 @@ CommandReport RunSolve(const SolveOptions& o) {
     const CoilField solved = turns ? CoilField::N : CoilField::L;
 
     if (o.format) {
-        return {WriteDesignRecords(*o.format, {design.coil}, solved).text, {}, 0};
+        return {WriteDesignRecords(*o.format, {design.coil}, solved).text, {}, 0, {}};
     }
     const CoilInputs& c = design.coil;
     const std::string exact[] = {ExactFloatText(c.L), ExactFloatText(c.D), ExactFloatText(c.d),
                                  ExactFloatText(c.N), ExactFloatText(c.f)};
     const CommandReport report = ReportSingleCoil(
         {.L = exact[0], .D = exact[1], .d = exact[2], .N = exact[3], .f = exact[4]});
-    return {SolvedLine(design, reading.problem) + report.out, report.err, report.status};
+    return {SolvedLine(design, reading.problem) + report.out, report.err, report.status, {}};
 }
 
 CommandReport RunSweep(const SweepOptions& o) {
     const SweepReading reading = ReadSweep(o.texts);
-    if (!reading.spec) return Refused(reading.problem);
+    if (!reading.spec) {
+        const auto colon = reading.problem.find(": ");
+        return BadValue(SweepOptionName(reading.problem.substr(0, colon)),
+                        reading.problem.substr(colon + 2));
+    }
     const SweepSpec& spec = *reading.spec;
 
     const DesignRecords records = WriteDesignRecords(o.format, SweepInputs(spec));
-    CommandReport report{records.text, {}, records.anyError ? 1 : 0};
+    CommandReport report{records.text, {}, records.anyError ? 1 : 0, {}};
     if (o.plot.empty()) return report;
 
     PlotRequest request{spec, {}, o.plot};

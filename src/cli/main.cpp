@@ -1,12 +1,16 @@
 // lumivex: the calculator's results from the command line, one coil or a
 // batch from CSV or JSON Lines.
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <CLI/CLI.hpp>
 #include <algorithm>
+#include <cerrno>
+#include <cstdio>
 #include <iostream>
 #include <optional>
+#include <sstream>
 #include <string>
 #include <system_error>
 #include <thread>
@@ -28,8 +32,10 @@ struct Options {
     std::string input;
     std::string format;
     std::string output;
-    unsigned jobs = std::max(1u, std::thread::hardware_concurrency());
+    std::string jobs;
 };
+
+constexpr unsigned kMaxJobs = 256;
 
 int Fail(const std::string& message) {
     std::cerr << "lumivex: " << message << '\n';
@@ -44,10 +50,50 @@ std::string Lower(std::string text) {
     return text;
 }
 
-int Report(const CommandReport& report) {
-    std::cout << report.out << std::flush;
+// Standard output that cannot take what is written is an error of its own.
+int WriteOut(std::string_view text, int status) {
+    if (WriteAll(STDOUT_FILENO, text)) return status;
+    return Fail(std::string("standard output: write error: ") +
+                std::generic_category().message(errno));
+}
+
+// The option table's help for a long option name of the command.
+std::string OptionHelp(const CLI::App& command, const std::string& name) {
+    try {
+        return command.get_option(name)->get_description();
+    } catch (const CLI::OptionNotFound&) {
+        return {};
+    }
+}
+
+int Report(const CommandReport& report, const CLI::App& command) {
+    if (!report.badOption.empty()) {
+        return Fail(report.badOption + " takes " + OptionHelp(command, report.badOption) + "; " +
+                    report.err);
+    }
+    const int status = WriteOut(report.out, report.status);
     std::cerr << report.err;
-    return report.status;
+    return status;
+}
+
+// Threads for --jobs: a whole number from 1 to kMaxJobs; none given: the cores.
+std::optional<unsigned> JobsOf(const std::string& text) {
+    if (text.empty()) return std::max(1u, std::thread::hardware_concurrency());
+    unsigned jobs = 0;
+    for (const char c : text) {
+        if (c < '0' || c > '9' || jobs > kMaxJobs) return std::nullopt;
+        jobs = jobs * 10 + static_cast<unsigned>(c - '0');
+    }
+    if (jobs < 1 || jobs > kMaxJobs) return std::nullopt;
+    return jobs;
+}
+
+// Standard error and standard output are the same terminal.
+bool SameTerminal() {
+    struct stat out {
+    }, err{};
+    return isatty(STDOUT_FILENO) && fstat(STDOUT_FILENO, &out) == 0 &&
+           fstat(STDERR_FILENO, &err) == 0 && out.st_rdev == err.st_rdev;
 }
 
 std::vector<std::string> ResultKeys() {
@@ -72,11 +118,12 @@ std::optional<BatchFormat> FormatOf(const Options& options) {
     return FormatNamed(name);
 }
 
-int RunSingle(const Options& o) {
+int RunSingle(const Options& o, const CLI::App& command) {
     if (!o.L || !o.D || !o.d || !o.N || !o.f) {
         return Fail("calc needs -L, -D, -d, -N and -f, or --input FILE (see --help)");
     }
-    return Report(ReportSingleCoil({.L = *o.L, .D = *o.D, .d = *o.d, .N = *o.N, .f = *o.f}));
+    return Report(ReportSingleCoil({.L = *o.L, .D = *o.D, .d = *o.d, .N = *o.N, .f = *o.f}),
+                  command);
 }
 
 int RunFile(const Options& o) {
@@ -87,12 +134,18 @@ int RunFile(const Options& o) {
         return Fail("cannot tell the format of " + name +
                     "; name it .csv or .jsonl or give --format csv|jsonl");
     }
+    const std::optional<unsigned> jobs = JobsOf(o.jobs);
+    if (!jobs) {
+        return Fail("--jobs takes a whole number of threads from 1 to " + std::to_string(kMaxJobs) +
+                    ", not '" + o.jobs + "'");
+    }
     const int input = standardInput ? STDIN_FILENO : open(o.input.c_str(), O_RDONLY | O_CLOEXEC);
     if (input < 0) return Fail(name + ": " + std::generic_category().message(errno));
 
     InstallCleanupOnSignals();
     std::unique_ptr<OutputTarget> output;
-    const std::string outputName = o.output.empty() ? "standard output" : o.output;
+    const bool toStandardOutput = o.output.empty() || o.output == "-";
+    const std::string outputName = toStandardOutput ? "standard output" : o.output;
     try {
         output = o.output.empty() ? OutputTarget::StandardOutput() : OutputTarget::File(o.output);
     } catch (const OutputError& e) {
@@ -100,7 +153,8 @@ int RunFile(const Options& o) {
     }
 
     std::optional<TerminalProgress> progress;
-    if (isatty(STDERR_FILENO)) progress.emplace();
+    // Never between records on the same terminal.
+    if (isatty(STDERR_FILENO) && !(toStandardOutput && SameTerminal())) progress.emplace();
     const auto failDuringBatch = [&](const std::string& message) {
         if (progress) progress->EndLine();
         return Fail(message);
@@ -109,7 +163,7 @@ int RunFile(const Options& o) {
     try {
         summary = RunBatch(
             input, *output,
-            {.format = *format, .jobs = o.jobs, .progress = progress ? &*progress : nullptr});
+            {.format = *format, .jobs = *jobs, .progress = progress ? &*progress : nullptr});
     } catch (const BatchFileError& e) {
         return failDuringBatch(name + ": " + e.what());
     } catch (const OutputError& e) {
@@ -201,18 +255,23 @@ void AddSweep(CLI::App& app, DesignOptions& o) {
         ->needs(plot);
 }
 
-// The sweep needs every input but the one it steps.
-std::optional<std::string> MissingSweepInput(const DesignOptions& o) {
+// The sweep needs every input but the one it steps, and takes no value for that one.
+std::optional<std::string> SweepInputProblem(const DesignOptions& o) {
     const std::pair<const char*, const std::optional<std::string>*> inputs[] = {
         {"L", &o.L}, {"D", &o.D}, {"d", &o.d}, {"N", &o.N}, {"f", &o.f}};
     for (const auto& [name, value] : inputs) {
-        if (*o.vary != name && !*value) return std::string("sweep needs -") + name;
+        if (*o.vary != name && !*value)
+            return std::string("sweep needs -") + name + " (see --help)";
+        if (*o.vary == name && *value) {
+            return std::string("sweep --vary ") + name + " steps " + name +
+                   " from --from to --to; -" + name + " has no place beside it";
+        }
     }
     return std::nullopt;
 }
 
-int RunSweepCommand(DesignOptions& o) {
-    if (const auto missing = MissingSweepInput(o)) return Fail(*missing + " (see --help)");
+int RunSweepCommand(DesignOptions& o, const CLI::App& command) {
+    if (const auto problem = SweepInputProblem(o)) return Fail(*problem);
     const auto text = [](const std::optional<std::string>& value) {
         return value ? std::string_view(*value) : std::string_view();
     };
@@ -224,12 +283,10 @@ int RunSweepCommand(DesignOptions& o) {
         .logarithmic = o.log,
         .fixed = {.L = text(o.L), .D = text(o.D), .d = text(o.d), .N = text(o.N), .f = text(o.f)}};
     o.sweep.format = *FormatNamed(o.sweepFormat);
-    return Report(RunSweep(o.sweep));
+    return Report(RunSweep(o.sweep), command);
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
+int Run(int argc, char** argv) {
     CLI::App app{
         "Coil calculator: inductance, self-capacitance, unloaded Q and self-resonant\n"
         "frequency of single-layer air-core coils, as the Lumivex window gives them.",
@@ -258,8 +315,7 @@ int main(int argc, char** argv) {
     calc->add_option("-o,--output", o.output,
                      "batch: write here (whole, or not at all) instead of standard output")
         ->needs(input);
-    calc->add_option("-j,--jobs", o.jobs, "batch: threads that compute (default: cores)")
-        ->check(CLI::Range(1u, 256u))
+    calc->add_option("-j,--jobs", o.jobs, "batch: threads that compute, 1 to 256 (default: cores)")
         ->needs(input);
     for (CLI::Option* field : fields) field->excludes(input);
 
@@ -270,13 +326,35 @@ int main(int argc, char** argv) {
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& e) {
-        const int status = app.exit(e);
-        return status == 0 ? 0 : kUsageError;
+        if (e.get_exit_code() == 0) {
+            // --help and --version.
+            std::ostringstream out, err;
+            app.exit(e, out, err);
+            return WriteOut(out.str(), 0);
+        }
+        return Fail(std::string(e.what()) + " (see --help)");
     }
     if (app.got_subcommand("solve")) {
         design.solve.format = FormatNamed(design.solveFormat);
-        return Report(RunSolve(design.solve));
+        const CLI::App* solve = app.get_subcommand("solve");
+        return Report(RunSolve(design.solve),
+                      *(solve->got_subcommand("turns") ? solve->get_subcommand("turns")
+                                                       : solve->get_subcommand("length")));
     }
-    if (app.got_subcommand("sweep")) return RunSweepCommand(design);
-    return o.input.empty() ? RunSingle(o) : RunFile(o);
+    if (app.got_subcommand("sweep")) return RunSweepCommand(design, *app.get_subcommand("sweep"));
+    return o.input.empty() ? RunSingle(o, *calc) : RunFile(o);
 }
+
+// Output that cannot be flushed or closed fails the command like a write.
+int FinishStandardOutput(int status) {
+    std::cout.flush();
+    if (std::fflush(stdout) != 0 || (close(STDOUT_FILENO) != 0 && errno != EBADF)) {
+        return Fail(std::string("standard output: write error: ") +
+                    std::generic_category().message(errno));
+    }
+    return status;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) { return FinishStandardOutput(Run(argc, argv)); }
