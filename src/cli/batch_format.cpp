@@ -97,17 +97,22 @@ class JsonlFormat : public RecordFormat {
     }
 
   private:
-    // A first line that is no JSON object at all says the input is not JSON
-    // Lines; later ones are bad records.
+    // A first line that does not start an object, or whose object the line
+    // cuts short (JSON written over several lines), says the input is not
+    // JSON Lines; any other fault is one bad record, as on later lines.
     bool First(const RecordView& record) {
         if (!record.problem.empty()) return true;
+        const std::string_view line = record.fields[0];
         JsonObject object;
-        ParseJsonObject(record.fields[0], object);
-        if (!object.problem.empty()) {
-            object.problem = "not JSON Lines: " + object.problem;
-            throw BatchFileError(record.line, ObjectProblemText(record.line, object));
-        }
-        return true;
+        ParseJsonObject(line, object);
+        if (object.problem.empty()) return true;
+        const std::size_t start = line.starts_with(kUtf8Bom) ? kUtf8Bom.size() : 0;
+        const std::size_t first = line.find_first_not_of(" \t\r", start);
+        const std::size_t end = line.find_last_not_of(" \t\r") + 1;
+        const bool startsObject = first != std::string_view::npos && line[first] == '{';
+        if (startsObject && object.column > 0 && object.column <= end) return true;
+        object.problem = "not JSON Lines: " + object.problem;
+        throw BatchFileError(record.line, ObjectProblemText(record.line, object));
     }
 
     JsonlLineReader reader_;

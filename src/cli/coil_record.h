@@ -35,6 +35,9 @@ struct CoilRecord {
     std::optional<std::pair<CoilField, float>> solved;
 };
 
+// Why a text of that many bytes is refused: the window's field holds fewer.
+std::string TooLongMessage(std::size_t bytes);
+
 // What Calculate in the window makes of these texts, plus the tuning
-// capacitance.
+// capacitance; a text the window's field could not hold is a parse error.
 void EvaluateCoil(const CoilInputTexts& texts, CoilRecord& out);

@@ -104,8 +104,7 @@ void CsvLayout::AppendRecord(std::string& out, const RecordView& record, std::st
             problem = LineText(record.line) + ": NUL byte in column " + std::to_string(column + 1);
         }
     }
-    const bool readable = problem.empty();
-    if (readable) {
+    if (problem.empty()) {
         // kColumnOrder order: L, D, d, N, f.
         EvaluateCoil({.L = fields[columnOf_[0]],
                       .D = fields[columnOf_[1]],
@@ -121,7 +120,8 @@ void CsvLayout::AppendRecord(std::string& out, const RecordView& record, std::st
         if (!kept_[column]) continue;
         if (computed && fieldOf_[column] >= 0) {
             out += coil.writtenBack[static_cast<std::size_t>(fieldOf_[column])];
-        } else if (readable) {
+        } else if (column < fields.size() && fields[column].find('\0') == std::string_view::npos) {
+            // What could be read stays, so the row can be joined back.
             AppendCsvField(out, fields[column]);
         }
         out += ',';

@@ -1,5 +1,10 @@
 #include "cli/design_commands.h"
 
+#include <initializer_list>
+#include <optional>
+
+#include "calc/number_reading.h"
+#include "cli/coil_record.h"
 #include "cli/design_records.h"
 #include "cli/plot_launch.h"
 #include "cli/single_coil.h"
@@ -50,6 +55,19 @@ CommandReport BadValue(std::string option, const std::string& message) {
     return {{}, message, 2, std::move(option)};
 }
 
+struct OptionText {
+    const char* option;
+    std::string_view text;
+};
+
+// The first value that the window's field could not hold, refused as such.
+std::optional<CommandReport> TooLong(std::initializer_list<OptionText> values) {
+    for (const auto& [option, text] : values) {
+        if (text.size() > kFieldBytes) return BadValue(option, TooLongMessage(text.size()));
+    }
+    return std::nullopt;
+}
+
 CommandReport Refused(const std::string& message) {
     return {{}, "lumivex: " + message + "\n", 1, {}};
 }
@@ -79,6 +97,15 @@ CommandReport RunSolve(const SolveOptions& o) {
         .N = o.N ? *o.N : std::string_view(),
         .pitch = o.closeWound ? std::string_view(o.d) : (o.pitch ? *o.pitch : std::string_view()),
         .f = o.f};
+    if (auto refused = TooLong({{"--inductance", texts.target},
+                                {"--diameter", texts.D},
+                                {"--wire", texts.d},
+                                {"--length", texts.L},
+                                {"--turns", texts.N},
+                                {"--pitch", texts.pitch},
+                                {"--frequency", texts.f}})) {
+        return *refused;
+    }
     const DesignReading reading = ReadDesignInputs(texts);
     if (reading.failure) {
         return BadValue(OptionName(reading.failure->field), reading.failure->message);
@@ -100,6 +127,16 @@ CommandReport RunSolve(const SolveOptions& o) {
 }
 
 CommandReport RunSweep(const SweepOptions& o) {
+    const CoilInputTexts& fixed = o.texts.fixed;
+    if (auto refused = TooLong({{"--length", fixed.L},
+                                {"--diameter", fixed.D},
+                                {"--wire", fixed.d},
+                                {"--turns", fixed.N},
+                                {"--frequency", fixed.f},
+                                {"--from", o.texts.from},
+                                {"--to", o.texts.to}})) {
+        return *refused;
+    }
     const SweepReading reading = ReadSweep(o.texts);
     if (!reading.spec) {
         const auto colon = reading.problem.find(": ");

@@ -43,6 +43,7 @@ class ObjectSax {
     }
     bool end_object() {
         --depth_;
+        ValueEnded();
         return true;
     }
     bool start_array(std::size_t) {
@@ -51,6 +52,7 @@ class ObjectSax {
     }
     bool end_array() {
         --depth_;
+        ValueEnded();
         return true;
     }
     bool parse_error(std::size_t position, const std::string&,
@@ -64,18 +66,26 @@ class ObjectSax {
     }
 
     bool IsObject() const { return isObject_; }
+    // Members of the top object whose value was read to its end.
+    std::size_t Completed() const { return completed_; }
 
   private:
     bool InTopObject() const { return isObject_ && depth_ == 1; }
 
     bool Scalar(JsonMember::Kind kind = JsonMember::Kind::Other) {
         if (InTopObject()) out_.members.back().kind = kind;
+        ValueEnded();
         return true;
+    }
+
+    void ValueEnded() {
+        if (InTopObject()) completed_ = out_.members.size();
     }
 
     JsonObject& out_;
     int depth_ = 0;
     bool isObject_ = false;
+    std::size_t completed_ = 0;
 };
 
 // The end of the string starting at i (at its quote), in valid JSON.
@@ -195,7 +205,19 @@ void ParseJsonObject(std::string_view line, JsonObject& out) {
     out.members.clear();
     ObjectSax sax(out);
     if (!nlohmann::json::sax_parse(line.begin(), line.end(), &sax)) {
-        out.members.clear();
+        // The members read whole before the fault stay, so the record keeps
+        // what can still identify it.
+        out.members.resize(sax.IsObject() ? sax.Completed() : 0);
+        TakeRawValues(line, out.members);
+        // A value the fault cuts into ("01") is not one that was read.
+        const std::size_t fault = out.column > 0 ? out.column - 1 : line.size();
+        while (!out.members.empty()) {
+            const std::string_view raw = out.members.back().raw;
+            if (!raw.empty() &&
+                static_cast<std::size_t>(raw.data() - line.data()) + raw.size() <= fault)
+                break;
+            out.members.pop_back();
+        }
         return;
     }
     if (!sax.IsObject()) {

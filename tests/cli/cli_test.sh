@@ -98,6 +98,8 @@ order|-L 10 -D 10 -d x -N y -f 10|lumivex: N: 请键入一个数。
 range|-L 10 -D 10 -d 0.5 -N 10 -f 1001|lumivex: f: “请填入一个在0和1000之间的数字。”
 negative|-L -5 -D 10 -d 0.5 -N 10 -f 10|lumivex: L: “请填入一个在0.01和100之间的数字。”
 winding|-L 10 -D 10 -d 0.1 -N 100 -f 10|lumivex: 数据输入错误:线圈长度<线径×匝数!
+long|-L 1.000000000000000000000000000000e1 -D 10 -d 0.5 -N 10 -f 10|lumivex: L: a text of 34 bytes; an input field holds at most 31
+long_after_failure|-L x -D 1.000000000000000000000000000000e1 -d 0.5 -N 10 -f 10|lumivex: L: 请键入一个数。
 CASES
 
 run version 0 "$prog" --version
@@ -157,6 +159,12 @@ batch_dash|calc -i computed.csv -o -
 batch_j2|calc -i computed.csv -j 2
 CASES
 fi
+
+# A first line of JSON Lines that is one bad object is one bad record, not a bad file.
+printf '{"id":"A0","L":"\xff"}\n' >first_utf8.jsonl
+run first_utf8 1 "$prog" calc -i first_utf8.jsonl
+grep -q '^{"id":"A0","error":{"kind":"record","message":"line 1, column 17: syntax error while parsing value - invalid string: ill-formed UTF-8 byte' first_utf8.out ||
+    fail "bad first JSON line: $(cat first_utf8.out first_utf8.err)"
 
 # ---- files that cannot be read at all: status 2, one line naming file and line, no output
 printf '\xef\xbb\xbf' >bom_only.csv

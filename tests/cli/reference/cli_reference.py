@@ -36,6 +36,12 @@ GOLDEN = HERE.parent / "golden"
 NOT_A_NUMBER = "请键入一个数。"
 WINDING = "数据输入错误:线圈长度<线径×匝数!"
 FLOAT_OVERFLOW = float.fromhex("0x1.ffffffp+127")
+# The window's field stops typing at 31 bytes; the command line refuses longer texts.
+FIELD_BYTES = 31
+
+
+def too_long(size: int) -> str:
+    return f"a text of {size} bytes; an input field holds at most {FIELD_BYTES}"
 
 
 def f32(x: float) -> float:
@@ -85,6 +91,8 @@ def evaluate(texts: dict[str, bytes]) -> dict:
     """What Calculate makes of five texts: an error or the results."""
     v = {}
     for field in READING_ORDER:
+        if len(texts[field]) > FIELD_BYTES:
+            return {"error": (field, "parse", too_long(len(texts[field])))}
         value = read_number(texts[field])
         if value is None:
             return {"error": (field, "parse", NOT_A_NUMBER)}
@@ -158,7 +166,9 @@ CSV_ERRORS = ("error_field", "error_kind", "error_message")
 
 def csv_case(header: list[bytes], rows: list, *, crlf=False, bom=False, end=True) -> tuple:
     """rows: lists of field texts (bytes), or (raw bytes, line message) for a
-    record that cannot be read, or b"" for an empty line."""
+    record that cannot be read, or (raw bytes, line message, "split") for one
+    refused once split at its commas (its readable fields are carried), or
+    b"" for an empty line."""
     nl = b"\r\n" if crlf else b"\n"
     inp = (b"\xef\xbb\xbf" if bom else b"") + b",".join(csv_field(h) for h in header)
     dropped = {i for i, h in enumerate(header) if h.decode("latin-1") in RESULTS + CSV_ERRORS}
@@ -170,9 +180,12 @@ def csv_case(header: list[bytes], rows: list, *, crlf=False, bom=False, end=True
         if row == b"":
             continue
         if isinstance(row, tuple):
-            raw, message = row
+            raw, message = row[:2]
             inp += raw
-            out += b"," * len(kept) + b",,,,,,,record," + csv_field(message.encode()) + nl
+            fields = raw.split(b",") if len(row) == 3 else []
+            cells = [fields[i] if i < len(fields) and b"\0" not in fields[i] else b"" for i in kept]
+            out += b",".join(csv_field(c) for c in cells) + b",,,,,,,,record,"
+            out += csv_field(message.encode()) + nl
             continue
         inp += b",".join(csv_field(f) for f in row)
         texts = {c: row[header.index(c.encode())] for c in COLUMNS}
@@ -201,7 +214,8 @@ def csv_case(header: list[bytes], rows: list, *, crlf=False, bom=False, end=True
 
 def jsonl_case(lines: list, *, bom=False) -> tuple:
     """lines: a dict as written (keys in order; values are JSON texts), or
-    (raw bytes, message) for a line that is not read, or (dict, message) for
+    (raw bytes, message) for a line that is not read, or (raw bytes, message,
+    members) for one whose members before its fault are carried, or (dict, message) for
     an object that is read but refused, or b"" for a blank line. Returns the
     input and the expected output."""
     inp, out = b"\xef\xbb\xbf" if bom else b"", b""
@@ -209,15 +223,15 @@ def jsonl_case(lines: list, *, bom=False) -> tuple:
         if line == b"":
             inp += b"\n"
             continue
-        if isinstance(line, tuple) and isinstance(line[0], bytes):
-            raw, message = line
-            inp += raw + b"\n"
-            out += ('{"error":{"kind":"record","message":' + json_text(message) + "}}\n").encode()
-            continue
         if isinstance(line, tuple):
             # Its members carried, the five as texts where they are texts or numbers.
-            members, message = line
-            inp += ("{" + ",".join(f"{json_text(k)}:{v}" for k, v in members) + "}\n").encode()
+            if isinstance(line[0], bytes):
+                raw, message = line[:2]
+                members = line[2] if len(line) == 3 else []
+                inp += raw + b"\n"
+            else:
+                members, message = line
+                inp += ("{" + ",".join(f"{json_text(k)}:{v}" for k, v in members) + "}\n").encode()
             written = []
             for k, v in members:
                 value = json.loads(v)
@@ -318,6 +332,7 @@ COILS_CSV = csv_case(
         b("empty", "", "", "", "", ""),
         b("non-ASCII", "１０", "10", "0.5", "10", "10"),
         b("long text", "10" + " " * 29 + "x", "10", "0.5", "10", "10"),
+        b("31 bytes", "10" + " " * 29, "10", "0.5", "10", "10"),
     ],
 )
 
@@ -337,14 +352,14 @@ BAD_CSV = csv_case(
         b("10", "10", "0.5", "10", "10"),
         (b'1"0,10,0.5,10,10', "line 3: misplaced quote"),
         (b'"10"x,10,0.5,10,10', "line 4: misplaced quote"),
-        (b"10,10,0.5,10", "line 5: 4 fields where the header has 5"),
-        (b"10,10,0.5,10,10,", "line 6: 6 fields where the header has 5"),
-        (b"L,D,d,N,f", "line 7: the header row again"),
-        (b"10,1\x000,0.5,10,10", "line 8: NUL byte in column 2"),
+        (b"10,10,0.5,10", "line 5: 4 fields where the header has 5", "split"),
+        (b"10,10,0.5,10,10,", "line 6: 6 fields where the header has 5", "split"),
+        (b"L,D,d,N,f", "line 7: the header row again", "split"),
+        (b"10,1\x000,0.5,10,10", "line 8: NUL byte in column 2", "split"),
         b"",
         b"",
         [b"\xff10", b"10", b"0.5", b"10", b"10"],
-        (bytes(range(1, 10)) + b"\xfe\xff", "line 12: 1 fields where the header has 5"),
+        (bytes(range(1, 10)) + b"\xfe\xff", "line 12: 1 fields where the header has 5", "split"),
         b("10", "10", "0.5", "10", "10"),
         (b'"10,10,0.5,10,10\n10,10,0.5,10,10',
          "line 14: quoted field still open at the end of the input"),
@@ -367,6 +382,8 @@ COILS_JSONL = jsonl_case(
         {"L": "10", "D": "60", "d": "0.5", "N": "10", "f": "10"},
         {"L": '"\\u0031\\u0030"', "D": "10", "d": "0.5", "N": "10", "f": "10"},
         {"L": '"请"', "D": "10", "d": "0.5", "N": "10", "f": "10", "note": '"线圈"'},
+        {"L": '"1.000000000000000000000000000000e1"', "D": "10", "d": "0.5", "N": "10", "f": "10"},
+        {"L": "1.00000000000000000000000000000e1", "D": "10", "d": "0.5", "N": "10", "f": "10"},
     ],
     bom=True,
 )
@@ -385,11 +402,36 @@ BAD_JSONL = jsonl_case(
         (list(zip("LDdNf", ('"1\\u0000"', '"10"', '"0.5"', '"10"', '"1"'))),
          "line 7: L holds a NUL character"),
         (b'{"L":"10","x":"\xff"}', "line 8, column 16: syntax error while parsing value - invalid "
-                                   "string: ill-formed UTF-8 byte; last read: '\"\ufffd'"),
+                                   "string: ill-formed UTF-8 byte; last read: '\"\ufffd'",
+         [("L", '"10"')]),
         b"",
         (b"\x01\x02\x00garbage", "line 10, column 1: syntax error while parsing value - invalid "
                                  "literal; last read: '<U+0001>'"),
         {"L": "10", "D": "10", "d": "0.5", "N": "10", "f": "10"},
+    ],
+)
+
+# Rows that cannot be computed keep the columns that identify them.
+CARRIED_CSV = csv_case(
+    b("id", "name", "L", "D", "d", "N", "f"),
+    [
+        (b"A1,coil,10,10,0.5,10,10,", "line 2: 8 fields where the header has 7", "split"),
+        (b"A2,co\x00il,10,10,0.5,10,10", "line 3: NUL byte in column 2", "split"),
+        (b"A3,short,10,10", "line 4: 4 fields where the header has 7", "split"),
+        b("A4", "coil", "10", "10", "0.5", "10", "10"),
+    ],
+)
+
+# A bad first line of a file that is recognisably JSON Lines is one bad record.
+FIRST_BAD_JSONL = jsonl_case(
+    [
+        (b'{"id":"A0","L":NaN,"D":"10","d":"0.5","N":"10","f":"10"}',
+         "line 1, column 16: syntax error while parsing value - invalid literal; "
+         "last read: '\"L\":N'", [("id", '"A0"')]),
+        {"id": '"A1"', "L": "10", "D": "10", "d": "0.5", "N": "10", "f": "10"},
+        (b'{"id":"A2","L":"10",}', "line 3, column 21: syntax error while parsing object key - "
+                                   "unexpected '}'; expected string literal",
+         [("id", '"A2"'), ("L", '"10"')]),
     ],
 )
 
@@ -399,6 +441,8 @@ CASES = {
     "bad_records.csv": BAD_CSV,
     "coils.jsonl": COILS_JSONL,
     "bad_records.jsonl": BAD_JSONL,
+    "carried.csv": CARRIED_CSV,
+    "first_bad.jsonl": FIRST_BAD_JSONL,
 }
 
 
