@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "cli/batch_format.h"
+#include "cli/text_decoder.h"
 
 namespace {
 
@@ -144,6 +145,7 @@ void ReadBlocks(int input, RecordFormat& format, Block* block, Submit&& submit, 
     bool waiting = false;  // something waits to be shown
     Clock::time_point waitingSince;
     std::vector<char> buffer(kReadBytes);
+    TextDecoder decoder;
     for (;;) {
         int timeoutMs = -1;
         if (waiting) {
@@ -166,12 +168,13 @@ void ReadBlocks(int input, RecordFormat& format, Block* block, Submit&& submit, 
         }
         if (got == 0) break;
         const bool before = sink.submitted_;
-        format.Feed({buffer.data(), static_cast<std::size_t>(got)}, sink);
+        format.Feed(decoder.Feed({buffer.data(), static_cast<std::size_t>(got)}), sink);
         if (sink.submitted_ != before) waiting = false;
         const bool pending = block->count > 0 || (!sink.submitted_ && format.HeaderRead());
         if (pending && !waiting) waitingSince = Clock::now();
         waiting = pending;
     }
+    format.Feed(decoder.Finish(), sink);
     format.Finish(sink);
     if (block->count > 0) block = submit(block);
 }
@@ -389,7 +392,7 @@ class Pipeline {
 }  // namespace
 
 BatchSummary RunBatch(int input, ByteOutput& output, const BatchOptions& options) {
-    const auto format = MakeRecordFormat(options.format);
+    const auto format = MakeRecordFormat(options);
     if (options.jobs <= 1) return RunInline(input, *format, output, options.progress);
     Pipeline pipeline(*format, options.jobs);
     return pipeline.Run(input, output, options.progress);

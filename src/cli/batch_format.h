@@ -31,4 +31,4 @@ class RecordFormat {
                        bool& error) const = 0;
 };
 
-std::unique_ptr<RecordFormat> MakeRecordFormat(BatchFormat format);
+std::unique_ptr<RecordFormat> MakeRecordFormat(const BatchOptions& options);

@@ -4,6 +4,7 @@
 
 #include "calc/coil_input_reading.h"
 #include "calc/number_text.h"
+#include "cli/input_columns.h"
 #include "cli/result_names.h"
 
 namespace {
@@ -13,32 +14,13 @@ bool IsResultName(std::string_view name) {
            std::find(kCsvErrorNames.begin(), kCsvErrorNames.end(), name) != kCsvErrorNames.end();
 }
 
-void AppendResults(std::string& out, const CoilRecord& coil) {
-    const CoilResults& results = coil.outcome.results;
-    for (const std::string* text :
-         {&results.inductance, &results.capacitance, &results.q, &results.resonance}) {
-        AppendCsvField(out, *text);
-        out += ',';
-    }
-    out += coil.outcome.aboveResonance ? "true," : "false,";
-    if (coil.tuning) out += FormatNumber(*coil.tuning);
-    out += ",,,";
-}
-
-void AppendError(std::string& out, const RecordError& error) {
-    out += ",,,,,,";
-    if (error.field) out += FieldName(*error.field);
-    out += ',';
-    out += ErrorKindName(error.kind);
-    out += ',';
-    AppendCsvField(out, error.message);
-}
-
 }  // namespace
 
-void AppendCsvField(std::string& out, std::string_view field) {
+void AppendCsvField(std::string& out, std::string_view field, char delimiter) {
     bool plain = true;
-    for (const char c : field) plain = plain && c != ',' && c != '"' && c != '\r' && c != '\n';
+    for (const char c : field) {
+        plain = plain && c != delimiter && c != '"' && c != '\r' && c != '\n';
+    }
     if (plain) {
         out += field;
         return;
@@ -51,13 +33,47 @@ void AppendCsvField(std::string& out, std::string_view field) {
     out += '"';
 }
 
+void CsvLayout::AppendNumber(std::string& out, std::string_view text) const {
+    if (!decimalComma_) {
+        out += text;
+        return;
+    }
+    std::string comma(text);
+    for (char& c : comma) {
+        if (c == '.') c = ',';
+    }
+    AppendCsvField(out, comma, delimiter_);
+}
+
+void CsvLayout::AppendResults(std::string& out, const CoilRecord& coil) const {
+    const CoilResults& results = coil.outcome.results;
+    for (const std::string* text :
+         {&results.inductance, &results.capacitance, &results.q, &results.resonance}) {
+        AppendNumber(out, *text);
+        out += delimiter_;
+    }
+    out += coil.outcome.aboveResonance ? "true" : "false";
+    out += delimiter_;
+    if (coil.tuning) AppendNumber(out, FormatNumber(*coil.tuning));
+    out.append(3, delimiter_);
+}
+
+void CsvLayout::AppendError(std::string& out, const RecordError& error) const {
+    out.append(6, delimiter_);
+    if (error.field) out += FieldName(*error.field);
+    out += delimiter_;
+    out += ErrorKindName(error.kind);
+    out += delimiter_;
+    AppendCsvField(out, error.message, delimiter_);
+}
+
 std::optional<std::string> CsvLayout::Read(std::span<const std::string_view> header) {
     header_.assign(header.begin(), header.end());
     kept_.assign(header.size(), true);
     fieldOf_.assign(header.size(), -1);
     std::array<int, 5> count{};
     for (std::size_t column = 0; column < header.size(); ++column) {
-        if (const std::optional<std::size_t> i = FieldColumnNamed(header[column])) {
+        if (const std::optional<std::size_t> i = InputColumnOfHeader(header[column])) {
             fieldOf_[column] = static_cast<int>(*i);
             columnOf_[*i] = column;
             ++count[*i];
@@ -70,21 +86,32 @@ std::optional<std::string> CsvLayout::Read(std::span<const std::string_view> hea
         if (count[i] > 1) return "the header names column " + name + " more than once";
         if (count[i] == 0) missing += (missing.empty() ? "" : ", ") + name;
     }
-    if (!missing.empty()) return "the header row lacks column(s) " + missing;
+    if (!missing.empty()) {
+        std::string found;
+        for (const std::string_view name : header) {
+            found += found.empty() ? "" : ", ";
+            found += name;
+        }
+        return "the header row lacks column(s) " + missing + "; it has " + found +
+               "; the columns are named " + InputColumnNamesText();
+    }
     return std::nullopt;
 }
 
 void CsvLayout::AppendHeader(std::string& out, std::string_view lineEnd) const {
     for (std::size_t column = 0; column < header_.size(); ++column) {
         if (!kept_[column]) continue;
-        AppendCsvField(out, header_[column]);
-        out += ',';
+        AppendCsvField(out, header_[column], delimiter_);
+        out += delimiter_;
     }
     for (const std::string_view name : kResultNames) {
         out += name;
-        out += ',';
+        out += delimiter_;
     }
-    out += "error_field,error_kind,error_message";
+    for (const std::string_view name : kCsvErrorNames) {
+        out += name;
+        if (name != kCsvErrorNames.back()) out += delimiter_;
+    }
     out += lineEnd;
 }
 
@@ -106,11 +133,19 @@ void CsvLayout::AppendRecord(std::string& out, const RecordView& record, std::st
     }
     if (problem.empty()) {
         // kColumnOrder order: L, D, d, N, f.
-        EvaluateCoil({.L = fields[columnOf_[0]],
-                      .D = fields[columnOf_[1]],
-                      .d = fields[columnOf_[2]],
-                      .N = fields[columnOf_[3]],
-                      .f = fields[columnOf_[4]]},
+        std::array<std::string_view, 5> texts;
+        std::array<std::string, 5> points;
+        for (std::size_t i = 0; i < texts.size(); ++i) {
+            texts[i] = fields[columnOf_[i]];
+            if (decimalComma_ && texts[i].find(',') != std::string_view::npos) {
+                points[i].assign(texts[i]);
+                for (char& c : points[i]) {
+                    if (c == ',') c = '.';
+                }
+                texts[i] = points[i];
+            }
+        }
+        EvaluateCoil({.L = texts[0], .D = texts[1], .d = texts[2], .N = texts[3], .f = texts[4]},
                      coil);
     } else {
         coil.error = RecordError{std::nullopt, ErrorKind::Record, std::move(problem)};
@@ -119,12 +154,12 @@ void CsvLayout::AppendRecord(std::string& out, const RecordView& record, std::st
     for (std::size_t column = 0; column < header_.size(); ++column) {
         if (!kept_[column]) continue;
         if (computed && fieldOf_[column] >= 0) {
-            out += coil.writtenBack[static_cast<std::size_t>(fieldOf_[column])];
+            AppendNumber(out, coil.writtenBack[static_cast<std::size_t>(fieldOf_[column])]);
         } else if (column < fields.size() && fields[column].find('\0') == std::string_view::npos) {
             // What could be read stays, so the row can be joined back.
-            AppendCsvField(out, fields[column]);
+            AppendCsvField(out, fields[column], delimiter_);
         }
-        out += ',';
+        out += delimiter_;
     }
     if (computed) {
         AppendResults(out, coil);

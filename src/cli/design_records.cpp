@@ -61,7 +61,7 @@ class Collect : public RecordSink {
 DesignRecords WriteDesignRecords(BatchFormat format, const std::vector<CoilInputs>& coils,
                                  std::optional<CoilField> solved) {
     DesignRecords out;
-    const std::unique_ptr<RecordFormat> records = MakeRecordFormat(format);
+    const std::unique_ptr<RecordFormat> records = MakeRecordFormat({.format = format});
     Collect sink(*records, solved, coils, out);
     records->Feed(AsInput(format, coils), sink);
     records->Finish(sink);

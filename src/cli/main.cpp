@@ -33,7 +33,17 @@ struct Options {
     std::string format;
     std::string output;
     std::string jobs;
+    std::string delimiter;
+    bool decimalComma = false;
 };
+
+// The byte --delimiter names: one character, or "tab".
+std::optional<char> DelimiterNamed(const std::string& name) {
+    if (name.empty()) return '\0';
+    if (name == "tab" || name == "\t") return '\t';
+    if (name.size() == 1 && name != "\"" && name != "\n" && name != "\r") return name[0];
+    return std::nullopt;
+}
 
 constexpr unsigned kMaxJobs = 256;
 
@@ -139,6 +149,13 @@ int RunFile(const Options& o) {
         return Fail("--jobs takes a whole number of threads from 1 to " + std::to_string(kMaxJobs) +
                     ", not '" + o.jobs + "'");
     }
+    const std::optional<char> delimiter = DelimiterNamed(o.delimiter);
+    if (!delimiter) {
+        return Fail("--delimiter takes one character (, ; |) or tab, not '" + o.delimiter + "'");
+    }
+    if (*format != BatchFormat::Csv && (!o.delimiter.empty() || o.decimalComma)) {
+        return Fail("--delimiter and --decimal-comma are for CSV input");
+    }
     const int input = standardInput ? STDIN_FILENO : open(o.input.c_str(), O_RDONLY | O_CLOEXEC);
     if (input < 0) return Fail(name + ": " + std::generic_category().message(errno));
 
@@ -161,9 +178,12 @@ int RunFile(const Options& o) {
     };
     BatchSummary summary;
     try {
-        summary = RunBatch(
-            input, *output,
-            {.format = *format, .jobs = *jobs, .progress = progress ? &*progress : nullptr});
+        summary = RunBatch(input, *output,
+                           {.format = *format,
+                            .delimiter = *delimiter,
+                            .decimalComma = o.decimalComma,
+                            .jobs = *jobs,
+                            .progress = progress ? &*progress : nullptr});
     } catch (const BatchFileError& e) {
         return failDuringBatch(name + ": " + e.what());
     } catch (const OutputError& e) {
@@ -311,6 +331,13 @@ int Run(int argc, char** argv) {
         "-i,--input", o.input, "batch: CSV or JSON Lines file of coils, - for standard input");
     calc->add_option("--format", o.format, "csv or jsonl (default: from the file name)")
         ->check(CLI::IsMember({"csv", "jsonl"}))
+        ->needs(input);
+    calc->add_option("--delimiter", o.delimiter,
+                     "CSV: the character between fields, or tab (default: from the header row, "
+                     "or a first line sep=;)")
+        ->needs(input);
+    calc->add_flag("--decimal-comma", o.decimalComma,
+                   "CSV: numbers with a decimal comma (0,5), read and written")
         ->needs(input);
     calc->add_option("-o,--output", o.output,
                      "batch: write here (whole, or not at all) instead of standard output")
