@@ -28,15 +28,18 @@ same() { cmp -s "$1" "$2" || fail "$3: $1 differs from $2"; }
 for input in "$golden"/*.csv "$golden"/*.jsonl; do
     name=$(basename "$input")
     format=${name##*.}
+    # Options the input is read with (NAME.args, one a line).
+    args=()
+    [ -f "$input.args" ] && mapfile -t args <"$input.args"
     for jobs in 1 2 3; do
-        run "$name.j$jobs" 1 "$prog" calc --input "$input" --jobs "$jobs"
+        run "$name.j$jobs" 1 "$prog" calc --input "$input" --jobs "$jobs" "${args[@]}"
         same "$name.j$jobs.out" "$input.expected" "$name with $jobs job(s)"
         [ -s "$name.j$jobs.err" ] && fail "$name: unexpected message $(cat "$name.j$jobs.err")"
     done
-    run "$name.o" 1 "$prog" calc -i "$input" -o "out.$name"
+    run "$name.o" 1 "$prog" calc -i "$input" -o "out.$name" "${args[@]}"
     same "out.$name" "$input.expected" "$name to -o"
     [ -s "$name.o.out" ] && fail "$name: -o also wrote to standard output"
-    run "$name.stdin" 1 "$prog" calc -i - --format "$format" <"$input"
+    run "$name.stdin" 1 "$prog" calc -i - --format "$format" "${args[@]}" <"$input"
     same "$name.stdin.out" "$input.expected" "$name from standard input"
 done
 ls -A | grep -q '^\.out\.' && fail "temporary files left: $(ls -A | grep '^\.out\.')"
@@ -129,6 +132,8 @@ jobs|calc -i computed.csv --jobs 0|--jobs takes a whole number of threads from 1
 jobs_text|calc -i computed.csv -j abc|--jobs takes a whole number of threads from 1 to 256, not 'abc'
 unknown|calc --colour|--colour
 stdin|calc -i -|cannot tell the format of standard input
+delimiter|calc -i computed.csv --delimiter ab|--delimiter takes one character (, ; |) or tab, not 'ab'
+comma_jsonl|calc -i any.jsonl --decimal-comma|--delimiter and --decimal-comma are for CSV input
 extension|calc -i $golden/../cli_test.sh|cannot tell the format
 steps|$sweep --steps 1|--steps takes records, both ends included (2 to 10000); “请填入一个在2和10000之间的数字。”
 sweep_D|sweep --vary L --from 1 --to 10 --steps 3 -D abc -d 0.5 -N 10 -f 10|--diameter takes coil diameter in mm (0.1 to 50); 请键入一个数。
@@ -160,6 +165,15 @@ batch_j2|calc -i computed.csv -j 2
 CASES
 fi
 
+# UTF-16 big-endian reads as the little-endian golden file does.
+python3 -c 'import sys; d = open(sys.argv[1], "rb").read()[2:].decode("utf-16-le"); open("utf16be.csv", "wb").write(b"\xfe\xff" + d.encode("utf-16-be"))' "$golden/utf16.csv"
+run utf16be 1 "$prog" calc -i utf16be.csv
+same utf16be.out "$golden/utf16.csv.expected" "UTF-16 big-endian"
+# An explicit delimiter wins over the header row's.
+tr ';' '|' <"$golden/sep_line.csv" | sed 1d >pipes.csv
+run pipes 1 "$prog" calc -i pipes.csv --delimiter '|'
+tr ';' '|' <"$golden/sep_line.csv.expected" | sed 1d | cmp -s - pipes.out || fail "--delimiter '|': $(head -c 300 pipes.out)"
+
 # A first line of JSON Lines that is one bad object is one bad record, not a bad file.
 printf '{"id":"A0","L":"\xff"}\n' >first_utf8.jsonl
 run first_utf8 1 "$prog" calc -i first_utf8.jsonl
@@ -176,6 +190,8 @@ awk 'BEGIN { for (i = 0; i < 4000; i++) printf "%c", (i * 7919) % 256 }' >garbag
 cp garbage.csv garbage.jsonl
 printf '{"L":"10",\n"D":"10"}\n' >pretty.jsonl
 mkdir dir.csv
+printf 'L,D,d,N,f,caf\xe9\n10,10,0.5,10,10,1\n' >latin1.csv
+printf 'L (mm),D,d,N,f (kHz)\n10,10,0.5,10,10\n' >units.csv
 : >empty.csv
 while IFS='|' read -r file message; do
     run "file_$file" 2 "$prog" calc -i "$file" -o "out_$file"
@@ -190,7 +206,9 @@ bom_only.csv|lumivex: bom_only.csv: no header row: the input is empty
 lacks.csv|lumivex: lacks.csv: line 1: the header row lacks column(s) f
 twice.csv|lumivex: twice.csv: line 1: the header names column L more than once
 open_header.csv|lumivex: open_header.csv: line 1: quoted field still open at the end of the input
-ff.csv|lumivex: ff.csv: line 1: the header row lacks column(s) L, D, d, N, f
+ff.csv|lumivex: ff.csv: line 1: the header row is not UTF-8 text; save the file as UTF-8, or UTF-16 with a byte-order mark
+latin1.csv|lumivex: latin1.csv: line 1: the header row is not UTF-8 text; save the file as UTF-8, or UTF-16 with a byte-order mark
+units.csv|lumivex: units.csv: line 1: the header row lacks column(s) f; it has L (mm), D, d, N, f (kHz); the columns are named L or 线圈长度L (mm),
 garbage.csv|lumivex: garbage.csv: line 1:
 garbage.jsonl|lumivex: garbage.jsonl: line 1, column 1: not JSON Lines:
 pretty.jsonl|lumivex: pretty.jsonl: line 1, column 11: not JSON Lines: syntax error

@@ -148,10 +148,30 @@ def shortest(x: float) -> str:
     return sign + (fixed if len(fixed) <= len(sci) else sci)
 
 
-def csv_field(b: bytes) -> bytes:
-    if any(c in b for c in b',"\r\n'):
+def csv_field(b: bytes, sep: bytes = b",") -> bytes:
+    if any(c in b for c in sep + b'"\r\n'):
         return b'"' + b.replace(b'"', b'""') + b'"'
     return b
+
+
+# How a header may name an input: its name or the window's label, alone or
+# with the input's own unit in round or square brackets or after blanks.
+LABELS = {"L": "线圈长度L", "D": "线圈直径D", "d": "导线直径d", "N": "线圈匝数N", "f": "工作频率f"}
+UNITS = {"L": "mm", "D": "mm", "d": "mm", "N": None, "f": "MHz"}
+
+
+def input_named(header: bytes) -> str | None:
+    text = header.decode("utf-8", "replace").strip(" \t")
+    for c in COLUMNS:
+        for name in (c, LABELS[c]):
+            if text == name:
+                return c
+            unit = UNITS[c]
+            if unit and re.fullmatch(re.escape(name) + r"(?:[ \t]*\([ \t]*" + unit + r"[ \t]*\)|"
+                                     r"[ \t]*\[[ \t]*" + unit + r"[ \t]*\]|[ \t]+" + unit + ")",
+                                     text):
+                return c
+    return None
 
 
 def json_text(s: str) -> str:
@@ -164,17 +184,24 @@ CSV_ERRORS = ("error_field", "error_kind", "error_message")
 # ---------------------------------------------------------------- CSV
 
 
-def csv_case(header: list[bytes], rows: list, *, crlf=False, bom=False, end=True) -> tuple:
+def csv_case(header: list[bytes], rows: list, *, crlf=False, bom=False, end=True, sep=b",",
+             sep_line=False, decimal_comma=False, utf16=False) -> tuple:
     """rows: lists of field texts (bytes), or (raw bytes, line message) for a
     record that cannot be read, or (raw bytes, line message, "split") for one
-    refused once split at its commas (its readable fields are carried), or
-    b"" for an empty line."""
+    refused once split at its delimiters (its readable fields are carried), or
+    b"" for an empty line. sep_line starts the file with "sep=X"; utf16 writes
+    the input as UTF-16 with its byte-order mark (the output is UTF-8 with one)."""
     nl = b"\r\n" if crlf else b"\n"
-    inp = (b"\xef\xbb\xbf" if bom else b"") + b",".join(csv_field(h) for h in header)
+    bom = bom or utf16
+    mark = b"\xef\xbb\xbf" if bom else b""
+    lead = b"sep=" + sep + nl if sep_line else b""
+    inp = mark + lead + sep.join(csv_field(h, sep) for h in header)
     dropped = {i for i, h in enumerate(header) if h.decode("latin-1") in RESULTS + CSV_ERRORS}
     kept = [i for i in range(len(header)) if i not in dropped]
-    out = (b"\xef\xbb\xbf" if bom else b"") + b",".join(
-        [csv_field(header[i]) for i in kept] + [n.encode() for n in RESULTS + CSV_ERRORS]) + nl
+    column = {input_named(h): i for i, h in enumerate(header)}
+    number = (lambda t: t.replace(".", ",")) if decimal_comma else (lambda t: t)  # noqa: E731
+    out = mark + lead + sep.join(
+        [csv_field(header[i], sep) for i in kept] + [n.encode() for n in RESULTS + CSV_ERRORS]) + nl
     for row in rows:
         inp += nl
         if row == b"":
@@ -182,30 +209,38 @@ def csv_case(header: list[bytes], rows: list, *, crlf=False, bom=False, end=True
         if isinstance(row, tuple):
             raw, message = row[:2]
             inp += raw
-            fields = raw.split(b",") if len(row) == 3 else []
+            fields = raw.split(sep) if len(row) == 3 else []
             cells = [fields[i] if i < len(fields) and b"\0" not in fields[i] else b"" for i in kept]
-            out += b",".join(csv_field(c) for c in cells) + b",,,,,,,,record,"
-            out += csv_field(message.encode()) + nl
+            out += sep.join(csv_field(c, sep) for c in cells) + sep * 8 + b"record" + sep
+            out += csv_field(message.encode(), sep) + nl
             continue
-        inp += b",".join(csv_field(f) for f in row)
-        texts = {c: row[header.index(c.encode())] for c in COLUMNS}
+        inp += sep.join(csv_field(f, sep) for f in row)
+        if all(f == b"" for f in row):
+            continue  # a spreadsheet's blank row
+        texts = {c: row[column[c]] for c in COLUMNS}
+        if decimal_comma:
+            texts = {c: t.replace(b",", b".") for c, t in texts.items()}
         r = evaluate(texts)
         cells = []
         for i in kept:
-            name = header[i].decode("latin-1")
+            name = input_named(header[i])
             if "error" not in r and name in COLUMNS:
-                cells.append(r["back"][COLUMNS.index(name)].encode())
+                cells.append(csv_field(number(r["back"][COLUMNS.index(name)]).encode(), sep))
             else:
-                cells.append(csv_field(row[i]))
+                cells.append(csv_field(row[i], sep))
         if "error" in r:
             field, kind, message = r["error"]
-            cells += [b""] * 6 + [(field or "").encode(), kind.encode(), csv_field(message.encode())]
+            cells += [b""] * 6 + [(field or "").encode(), kind.encode(),
+                                  csv_field(message.encode(), sep)]
         else:
-            cells += [t.encode() for t in r["texts"]]
-            cells += [b"true" if r["above"] else b"false", r["tuning"].encode(), b"", b"", b""]
-        out += b",".join(cells) + nl
+            cells += [csv_field(number(t).encode(), sep) for t in r["texts"]]
+            cells += [b"true" if r["above"] else b"false",
+                      csv_field(number(r["tuning"]).encode(), sep), b"", b"", b""]
+        out += sep.join(cells) + nl
     if end:
         inp += nl
+    if utf16:
+        inp = b"\xff\xfe" + inp[len(mark):].decode("utf-8").encode("utf-16-le")
     return inp, out
 
 
@@ -411,6 +446,50 @@ BAD_JSONL = jsonl_case(
     ],
 )
 
+# Files as spreadsheets export them: other delimiters, decimal commas, a
+# sep= line, UTF-16, units and the window's labels in the header, blank rows.
+SEMICOLON_CSV = csv_case(
+    b("id", "L (mm)", "D[mm]", "d mm", "N", "f (MHz)"),
+    [
+        b("A1", "10", "10", "0,5", "10", "10"),
+        b("", "", "", "", "", ""),
+        b("A2", "1,5D1", "10", "0,1", "10", "0"),
+        b("A3", "10", "10", "0.25", "40", "100"),
+        b("A4", "10", "10", "0,5", "10", "1001"),
+    ],
+    sep=b";", decimal_comma=True, crlf=True,
+)
+
+SEP_LINE_CSV = csv_case(
+    b("id", "L", "D", "d", "N", "f"),
+    [
+        b("A1", "10", "10", "0.5", "10", "10"),
+        b("A;2", "10", "10", "0.5", "10", "10"),
+        b("", "", "", "", "", ""),
+        b("A3", "10", "10", "0,5", "10", "10"),
+    ],
+    sep=b";", sep_line=True,
+)
+
+TAB_CSV = csv_case(
+    b("线圈长度L", "线圈直径D (mm)", "导线直径d", "线圈匝数N", "工作频率f[MHz]", "note"),
+    [
+        b("10", "10", "0.5", "10", "10", "a, b"),
+        b("", "", "", "", "", ""),
+        b("10", "10", "0.1", "100", "10", ""),
+    ],
+    sep=b"\t",
+)
+
+UTF16_CSV = csv_case(
+    b("名称", "L", "D", "d", "N", "f"),
+    [
+        b("线圈", "10", "10", "0.5", "10", "10"),
+        b("𝄞", "x", "10", "0.5", "10", "10"),
+    ],
+    utf16=True, crlf=True,
+)
+
 # Rows that cannot be computed keep the columns that identify them.
 CARRIED_CSV = csv_case(
     b("id", "name", "L", "D", "d", "N", "f"),
@@ -435,6 +514,9 @@ FIRST_BAD_JSONL = jsonl_case(
     ],
 )
 
+# Options a golden input is read with, one a line, in NAME.args.
+ARGS = {"semicolon.csv": "--decimal-comma\n"}
+
 CASES = {
     "coils.csv": COILS_CSV,
     "crlf_bom.csv": CRLF_BOM_CSV,
@@ -442,6 +524,10 @@ CASES = {
     "coils.jsonl": COILS_JSONL,
     "bad_records.jsonl": BAD_JSONL,
     "carried.csv": CARRIED_CSV,
+    "semicolon.csv": SEMICOLON_CSV,
+    "sep_line.csv": SEP_LINE_CSV,
+    "tab.csv": TAB_CSV,
+    "utf16.csv": UTF16_CSV,
     "first_bad.jsonl": FIRST_BAD_JSONL,
 }
 
@@ -463,6 +549,8 @@ def main(argv: list[str]) -> int:
     for name, (inp, out) in CASES.items():
         for path, data in ((GOLDEN / name, inp), (GOLDEN / (name + ".expected"), out)):
             failures += write_or_check(path, data, check)
+    for name, args in ARGS.items():
+        failures += write_or_check(GOLDEN / (name + ".args"), args.encode(), check)
     print(f"{failures} disagreement(s)")
     return 1 if failures else 0
 
