@@ -17,20 +17,28 @@ double UnloadedQ(float L, float D, float d, float N, float f) {
     const double y = static_cast<double>(L) / D;
     const double x = static_cast<double>(d) * N / L;
 
-    // Beyond L/D = 8 the polynomial along y runs through the distant node
-    // 100 and overshoots the table by orders of magnitude (Q in the
-    // thousands for ordinary long coils). Blend the two end columns
-    // linearly instead, and hold the last one beyond it.
+    // From L/D = 2 on, the polynomial along y runs through distant nodes and
+    // swings far outside the table (at close winding it reads 1.005 at
+    // L/D 3.5 and 0.197 at 6.5, where the neighbouring columns hold 0.63 to
+    // 0.93). There the table is read linearly between its columns at 2, 4, 8
+    // and 100, and held beyond the last one. A NaN falls through to the last
+    // segment and stays NaN.
+    constexpr int kFirstLinear = 4;  // the column L/D = 2
+    constexpr int kLast = kQShapeCount - 1;
     double Qc;
-    if (y <= 8.0) {
+    if (y < QShapeNodes[kFirstLinear]) {
         Qc = QCoefficient(x, y);
-    } else if (y >= 100.0) {
-        Qc = QCoefficient(x, 100.0);
+    } else if (y >= QShapeNodes[kLast]) {
+        Qc = QCoefficient(x, QShapeNodes[kLast]);
     } else {
-        const double Qc8 = QCoefficient(x, 8.0);
-        const double Qc100 = QCoefficient(x, 100.0);
-        const double w = (y - 8.0) / 92.0;
-        Qc = Qc8 + w * (Qc100 - Qc8);
+        int i = kFirstLinear;
+        while (i + 1 < kLast && y >= QShapeNodes[i + 1]) ++i;
+        const double a = QShapeNodes[i];
+        const double b = QShapeNodes[i + 1];
+        const double Qa = QCoefficient(x, a);
+        const double Qb = QCoefficient(x, b);
+        const double w = (y - a) / (b - a);
+        Qc = Qa + w * (Qb - Qa);
     }
     return Qc * std::sqrt(static_cast<double>(f)) * D * 7.5;
 }

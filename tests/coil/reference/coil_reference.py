@@ -6,7 +6,8 @@ Written from the formulas, not from the C++ sources: IEEE double arithmetic
 and D squared in single precision, the program's own constants, the truncated
 Simpson refinement of the elliptic integrals, windowed Lagrange interpolation
 and the six-digit %g text with a three-digit exponent, rounded from the exact
-binary value. The long-coil Q blends the table read at L/D 8 and 100 (README).
+binary value. From L/D 2 on, the Q reads the table linearly between its columns 2, 4, 8
+and 100 (README).
 
     coil_reference.py                 every row of tests/coil/*.cpp with the
                                       reference text; exit 1 on a disagreement
@@ -326,14 +327,15 @@ def q_coefficient(x: float, y: float, model: Model = PROGRAM) -> float:
 def unloaded_q(L: float, D: float, d: float, N: float, f: float, model: Model = PROGRAM) -> float:
     y = L / D
     x = d * N / L
-    if y <= 8.0:
+    if y < 2.0:
         qc = q_coefficient(x, y, model)
     elif y >= 100.0:
         qc = q_coefficient(x, 100.0, model)
-    else:  # README: linear between the columns at 8 and 100
-        at8 = q_coefficient(x, 8.0, model)
-        at100 = q_coefficient(x, 100.0, model)
-        qc = at8 + (y - 8.0) / 92.0 * (at100 - at8)
+    else:  # README: linear between the table's columns 2, 4, 8 and 100
+        a, b = (2.0, 4.0) if y < 4.0 else (4.0, 8.0) if y < 8.0 else (8.0, 100.0)
+        qa = q_coefficient(x, a, model)
+        qb = q_coefficient(x, b, model)
+        qc = qa + (y - a) / (b - a) * (qb - qa)
     return qc * math.sqrt(f) * D * 7.5
 
 
