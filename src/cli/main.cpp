@@ -132,14 +132,20 @@ int RunSingle(const Options& o, const CLI::App& command) {
     if (!o.L || !o.D || !o.d || !o.N || !o.f) {
         return Fail("calc needs -L, -D, -d, -N and -f, or --input FILE (see --help)");
     }
-    return Report(ReportSingleCoil({.L = *o.L, .D = *o.D, .d = *o.d, .N = *o.N, .f = *o.f}),
-                  command);
+    const CoilInputTexts texts{.L = *o.L, .D = *o.D, .d = *o.d, .N = *o.N, .f = *o.f};
+    if (o.format.empty() || o.format == "text") return Report(ReportSingleCoil(texts), command);
+    const std::optional<BatchFormat> format = FormatNamed(o.format);
+    if (!format) return Fail("--format takes text, csv or jsonl, not '" + o.format + "'");
+    return Report(ReportSingleCoilRecord(*format, texts), command);
 }
 
 int RunFile(const Options& o) {
     const auto format = FormatOf(o);
     const bool standardInput = o.input == "-";
     const std::string name = standardInput ? "standard input" : o.input;
+    if (!o.format.empty() && !format) {
+        return Fail("--format takes csv or jsonl with --input, not '" + o.format + "'");
+    }
     if (!format) {
         return Fail("cannot tell the format of " + name +
                     "; name it .csv or .jsonl or give --format csv|jsonl");
@@ -329,9 +335,9 @@ int Run(int argc, char** argv) {
     };
     CLI::Option* input = calc->add_option(
         "-i,--input", o.input, "batch: CSV or JSON Lines file of coils, - for standard input");
-    calc->add_option("--format", o.format, "csv or jsonl (default: from the file name)")
-        ->check(CLI::IsMember({"csv", "jsonl"}))
-        ->needs(input);
+    calc->add_option("--format", o.format,
+                     "one coil: text, csv or jsonl (default: text); batch: csv or jsonl "
+                     "(default: from the file name)");
     calc->add_option("--delimiter", o.delimiter,
                      "CSV: the character between fields, or tab (default: from the header row, "
                      "or a first line sep=;)")

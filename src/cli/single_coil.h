@@ -1,8 +1,13 @@
 #pragma once
 
 #include "calc/coil_input_reading.h"
+#include "cli/batch.h"
 #include "cli/command_report.h"
 
 // The one-coil form: the results on standard output with labels and units,
 // the window's message on standard error, and the exit status.
 CommandReport ReportSingleCoil(const CoilInputTexts& texts);
+
+// The one coil as the record a batch of it gives, in CSV (with its header)
+// or JSON Lines; status 1 when it has no results.
+CommandReport ReportSingleCoilRecord(BatchFormat format, const CoilInputTexts& texts);

@@ -105,6 +105,15 @@ long|-L 1.000000000000000000000000000000e1 -D 10 -d 0.5 -N 10 -f 10|lumivex: L: 
 long_after_failure|-L x -D 1.000000000000000000000000000000e1 -d 0.5 -N 10 -f 10|lumivex: L: 请键入一个数。
 CASES
 
+# One coil as a batch's record (golden/one_coil: NAME.args, one a line; NAME.status; NAME.expected).
+for case in "$golden"/one_coil/*.args; do
+    name=one_coil_$(basename "$case" .args)
+    mapfile -t args <"$case"
+    run "$name" "$(cat "${case%.args}.status")" "$prog" "${args[@]}"
+    same "$name.out" "${case%.args}.expected" "$name"
+    [ -s "$name.err" ] && fail "$name: unexpected message $(cat "$name.err")"
+done
+
 run version 0 "$prog" --version
 [ "$(cat version.out)" = "lumivex 1.0.0.1" ] || fail "--version: $(cat version.out)"
 run help 0 "$prog" calc --help

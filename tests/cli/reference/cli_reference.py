@@ -514,6 +514,28 @@ FIRST_BAD_JSONL = jsonl_case(
     ],
 )
 
+# One coil from options, in a batch's formats: its record is a batch's of
+# that coil alone.
+def one_coil(fmt: str, texts: list[str]) -> dict[str, bytes]:
+    if fmt == "csv":
+        _, out = csv_case(b("L", "D", "d", "N", "f"), [b(*texts)])
+    else:
+        _, out = jsonl_case([{c: json_text(t) for c, t in zip(COLUMNS, texts)}])
+    computed = "error" not in evaluate(dict(zip(COLUMNS, (t.encode() for t in texts))))
+    args = ["calc", "--format", fmt] + [a for c, t in zip(COLUMNS, texts) for a in ("-" + c, t)]
+    return {"args": ("\n".join(args) + "\n").encode(), "expected": out,
+            "status": b"0\n" if computed else b"1\n"}
+
+
+ONE_COIL = {
+    "readme_csv": one_coil("csv", ["10", "10", "0.5", "10", "10"]),
+    "readme_jsonl": one_coil("jsonl", ["10", "10", "0.5", "10", "10"]),
+    "typed_csv": one_coil("csv", [" 1.5", "10.", "1e-1", "1D1", "10\t"]),
+    "warning_jsonl": one_coil("jsonl", ["10", "10", "0.25", "40", "100"]),
+    "range_csv": one_coil("csv", ["10", "10", "0.5", "10", "1001"]),
+    "long_jsonl": one_coil("jsonl", ["1.000000000000000000000000000000e1", "10", "0.5", "10", "10"]),
+}
+
 # Options a golden input is read with, one a line, in NAME.args.
 ARGS = {"semicolon.csv": "--decimal-comma\n"}
 
@@ -535,6 +557,7 @@ CASES = {
 def write_or_check(path: pathlib.Path, data: bytes, check: bool) -> int:
     """Writes a golden file, or with check counts 1 where it differs."""
     if not check:
+        path.parent.mkdir(exist_ok=True)
         path.write_bytes(data)
         return 0
     if path.exists() and path.read_bytes() == data:
@@ -549,6 +572,9 @@ def main(argv: list[str]) -> int:
     for name, (inp, out) in CASES.items():
         for path, data in ((GOLDEN / name, inp), (GOLDEN / (name + ".expected"), out)):
             failures += write_or_check(path, data, check)
+    for name, files in ONE_COIL.items():
+        for suffix, data in files.items():
+            failures += write_or_check(GOLDEN / "one_coil" / f"{name}.{suffix}", data, check)
     for name, args in ARGS.items():
         failures += write_or_check(GOLDEN / (name + ".args"), args.encode(), check)
     print(f"{failures} disagreement(s)")
