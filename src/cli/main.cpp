@@ -234,7 +234,8 @@ void AddSolve(CLI::App& app, DesignOptions& o) {
         "turns", "Turns in a winding length (-L), at a pitch (--pitch) or close-wound");
     CLI::App* length = solve->add_subcommand("length", "Winding length for a number of turns (-N)");
     for (CLI::App* command : {turns, length}) {
-        AddCoilInput(command, "--inductance", o.solve.inductance, "target inductance in nH");
+        AddCoilInput(command, "--inductance", o.solve.inductance,
+                     "target inductance, a number with nH or µH (uH) after it; nH if none");
         AddCoilInput(command, "-D,--diameter", o.solve.D, "coil diameter in mm (0.1 to 50)");
         AddCoilInput(command, "-d,--wire", o.solve.d, "wire diameter in mm (0.01 to 3)");
         AddCoilInput(command, "-f,--frequency", o.solve.f, "working frequency in MHz (0 to 1000)");
