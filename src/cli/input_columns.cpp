@@ -3,22 +3,25 @@
 #include <array>
 
 #include "calc/coil_input_reading.h"
+#include "calc/number_text.h"
 
 namespace {
 
 struct InputColumn {
     CoilField field;
-    std::string_view label;  // the window's, beside the field
-    std::string_view unit;   // empty: none
+    std::string_view label;    // the window's, beside the field
+    std::string_view unit;     // empty: none
+    std::string_view option;   // the long option
+    std::string_view meaning;  // what the number is
 };
 
 // In kColumnOrder order.
 constexpr std::array<InputColumn, 5> kInputColumns{{
-    {CoilField::L, "线圈长度L", "mm"},
-    {CoilField::D, "线圈直径D", "mm"},
-    {CoilField::d, "导线直径d", "mm"},
-    {CoilField::N, "线圈匝数N", ""},
-    {CoilField::f, "工作频率f", "MHz"},
+    {CoilField::L, "线圈长度L", "mm", "--length", "winding length"},
+    {CoilField::D, "线圈直径D", "mm", "--diameter", "coil diameter measured to the wire centres"},
+    {CoilField::d, "导线直径d", "mm", "--wire", "wire diameter"},
+    {CoilField::N, "线圈匝数N", "", "--turns", "number of turns"},
+    {CoilField::f, "工作频率f", "MHz", "--frequency", "working frequency"},
 }};
 
 bool IsBlank(char c) { return c == ' ' || c == '\t'; }
@@ -74,4 +77,34 @@ std::string InputColumnNamesText() {
         }
     }
     return text + ", the unit in brackets, after a blank, or left out";
+}
+
+InputOptionText InputOption(std::size_t column) {
+    const InputColumn& input = kInputColumns[column];
+    const InputRange& range = RangeOf(input.field);
+    std::string help(input.meaning);
+    if (!input.unit.empty()) {
+        help += " in ";
+        help += input.unit;
+    }
+    help += " (";
+    help += FormatNumber(range.min);
+    help += " to ";
+    help += FormatNumber(range.max);
+    help += ')';
+    std::string names = "-";
+    names += FieldName(input.field);
+    names += ',';
+    names += input.option;
+    return {names, help};
+}
+
+std::string InputsHelpText() {
+    std::string text = "Inputs:\n";
+    for (std::size_t i = 0; i < kInputColumns.size(); ++i) {
+        text += "  ";
+        text += FieldName(kInputColumns[i].field);
+        text += "  " + InputOption(i).help + "\n";
+    }
+    return text + "\n";
 }

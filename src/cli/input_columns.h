@@ -13,3 +13,14 @@ std::optional<std::size_t> InputColumnOfHeader(std::string_view header);
 
 // How each input's column may be named, for a message.
 std::string InputColumnNamesText();
+
+// The command-line options of an input, in kColumnOrder order: "-L,--length"
+// and what it takes, "winding length in mm (0.01 to 100)".
+struct InputOptionText {
+    std::string names;
+    std::string help;
+};
+InputOptionText InputOption(std::size_t column);
+
+// One line for each input: name, meaning, unit and range.
+std::string InputsHelpText();

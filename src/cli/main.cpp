@@ -17,6 +17,7 @@
 
 #include "cli/batch.h"
 #include "cli/design_commands.h"
+#include "cli/input_columns.h"
 #include "cli/output_file.h"
 #include "cli/progress.h"
 #include "cli/single_coil.h"
@@ -226,6 +227,13 @@ void AddCoilInput(CLI::App* command, const char* names, std::string& value, cons
     command->add_option(names, value, help)->required();
 }
 
+// An input's option with its unit and range, as every command names it.
+template <class Value, class Command>
+CLI::Option* AddInput(Command* command, std::size_t column, Value& value) {
+    const InputOptionText option = InputOption(column);
+    return command->add_option(option.names, value, option.help);
+}
+
 void AddSolve(CLI::App& app, DesignOptions& o) {
     CLI::App* solve = app.add_subcommand(
         "solve", "Find the turns or the winding length of a coil for a target inductance");
@@ -236,19 +244,19 @@ void AddSolve(CLI::App& app, DesignOptions& o) {
     for (CLI::App* command : {turns, length}) {
         AddCoilInput(command, "--inductance", o.solve.inductance,
                      "target inductance, a number with nH or µH (uH) after it; nH if none");
-        AddCoilInput(command, "-D,--diameter", o.solve.D, "coil diameter in mm (0.1 to 50)");
-        AddCoilInput(command, "-d,--wire", o.solve.d, "wire diameter in mm (0.01 to 3)");
-        AddCoilInput(command, "-f,--frequency", o.solve.f, "working frequency in MHz (0 to 1000)");
+        AddInput(command, 1, o.solve.D)->required();
+        AddInput(command, 2, o.solve.d)->required();
+        AddInput(command, 4, o.solve.f)->required();
         command->add_option("--format", o.solveFormat, "csv or jsonl: one record (default: text)")
             ->check(CLI::IsMember({"csv", "jsonl"}));
     }
     CLI::Option_group* spacing = turns->add_option_group("spacing");
-    spacing->add_option("-L,--length", o.solve.L, "winding length in mm (0.01 to 100)");
+    AddInput(spacing, 0, o.solve.L);
     spacing->add_option("--pitch", o.solve.pitch,
                         "distance of turns centre to centre in mm, at least d");
     spacing->add_flag("--close-wound", o.solve.closeWound, "turns touching: the pitch is d");
     spacing->require_option(1);
-    length->add_option("-N,--turns", o.solve.N, "number of turns (0.1 to 100)")->required();
+    AddInput(length, 3, o.solve.N)->required();
     turns->callback([&o] { o.solve.unknown = Unknown::Turns; });
     length->callback([&o] { o.solve.unknown = Unknown::Length; });
 }
@@ -263,11 +271,11 @@ void AddSweep(CLI::App& app, DesignOptions& o) {
     sweep->add_option("--to", o.to, "its last value")->required();
     sweep->add_option("--steps", o.steps, "records, both ends included (2 to 10000)")->required();
     sweep->add_flag("--log", o.log, "steps of equal ratio instead of equal difference");
-    sweep->add_option("-L,--length", o.L, "winding length in mm (0.01 to 100)");
-    sweep->add_option("-D,--diameter", o.D, "coil diameter in mm (0.1 to 50)");
-    sweep->add_option("-d,--wire", o.d, "wire diameter in mm (0.01 to 3)");
-    sweep->add_option("-N,--turns", o.N, "number of turns (0.1 to 100)");
-    sweep->add_option("-f,--frequency", o.f, "working frequency in MHz (0 to 1000)");
+    AddInput(sweep, 0, o.L);
+    AddInput(sweep, 1, o.D);
+    AddInput(sweep, 2, o.d);
+    AddInput(sweep, 3, o.N);
+    AddInput(sweep, 4, o.f);
     sweep->add_option("--format", o.sweepFormat, "csv or jsonl (default: csv)")
         ->check(CLI::IsMember({"csv", "jsonl"}));
     CLI::Option* plot =
@@ -320,19 +328,16 @@ int Run(int argc, char** argv) {
         "lumivex"};
     app.set_version_flag("--version", "lumivex " LUMIVEX_VERSION);
     app.require_subcommand(1);
-    app.footer(
-        "Exit status: 0 all computed, 1 some record refused, 2 usage or file error.\n"
-        "See lumivex(1).");
+    app.footer(InputsHelpText() +
+               "Exit status: 0 all computed, 1 some record refused, 2 usage or file error.\n"
+               "See lumivex(1).");
 
     Options o;
     CLI::App* calc =
         app.add_subcommand("calc", "Compute one coil from -L -D -d -N -f, or a batch with --input");
     CLI::Option* fields[] = {
-        calc->add_option("-L,--length", o.L, "winding length in mm (0.01 to 100)"),
-        calc->add_option("-D,--diameter", o.D, "coil diameter in mm (0.1 to 50)"),
-        calc->add_option("-d,--wire", o.d, "wire diameter in mm (0.01 to 3)"),
-        calc->add_option("-N,--turns", o.N, "number of turns (0.1 to 100)"),
-        calc->add_option("-f,--frequency", o.f, "working frequency in MHz (0 to 1000)"),
+        AddInput(calc, 0, o.L), AddInput(calc, 1, o.D), AddInput(calc, 2, o.d),
+        AddInput(calc, 3, o.N), AddInput(calc, 4, o.f),
     };
     CLI::Option* input = calc->add_option(
         "-i,--input", o.input, "batch: CSV or JSON Lines file of coils, - for standard input");

@@ -116,6 +116,17 @@ done
 
 run version 0 "$prog" --version
 [ "$(cat version.out)" = "lumivex 1.0.0.1" ] || fail "--version: $(cat version.out)"
+run top_help 0 "$prog" --help
+while read -r line; do
+    grep -qxF "  $line" top_help.out || fail "--help lacks: $line"
+done <<'LINES'
+L  winding length in mm (0.01 to 100)
+D  coil diameter measured to the wire centres in mm (0.1 to 50)
+d  wire diameter in mm (0.01 to 3)
+N  number of turns (0.1 to 100)
+f  working frequency in MHz (0 to 1000)
+LINES
+grep -q 'measured to the wire centres' "$manpage" || fail "manual page: D is not said to be measured to the wire centres"
 run help 0 "$prog" calc --help
 for option in --length --diameter --wire --turns --frequency --input --format --output --jobs; do
     grep -q -- "$option" help.out || fail "--help lacks $option"
@@ -145,11 +156,11 @@ delimiter|calc -i computed.csv --delimiter ab|--delimiter takes one character (,
 comma_jsonl|calc -i any.jsonl --decimal-comma|--delimiter and --decimal-comma are for CSV input
 extension|calc -i $golden/../cli_test.sh|cannot tell the format
 steps|$sweep --steps 1|--steps takes records, both ends included (2 to 10000); “请填入一个在2和10000之间的数字。”
-sweep_D|sweep --vary L --from 1 --to 10 --steps 3 -D abc -d 0.5 -N 10 -f 10|--diameter takes coil diameter in mm (0.1 to 50); 请键入一个数。
+sweep_D|sweep --vary L --from 1 --to 10 --steps 3 -D abc -d 0.5 -N 10 -f 10|--diameter takes coil diameter measured to the wire centres in mm (0.1 to 50); 请键入一个数。
 sweep_from|sweep --vary L --from x --to 10 --steps 3 -D 10 -d 0.5 -N 10 -f 10|--from takes its first value; 请键入一个数。
 sweep_twice|sweep --vary N --from 1 --to 10 --steps 3 -L 10 -D 10 -d 0.5 -N 5 -f 10|-N has no place beside it
 solve_unit|$solve --inductance 1kg|--inductance takes target inductance
-solve_D|solve length --inductance 100 -D 0 -d 0.5 -f 10 -N 10|--diameter takes coil diameter in mm (0.1 to 50); “请填入一个在0.1和50之间的数字。”
+solve_D|solve length --inductance 100 -D 0 -d 0.5 -f 10 -N 10|--diameter takes coil diameter measured to the wire centres in mm (0.1 to 50); “请填入一个在0.1和50之间的数字。”
 CASES
 
 # ---- standard output that cannot be written: status 2 and one message, every command

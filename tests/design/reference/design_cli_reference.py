@@ -210,7 +210,8 @@ CASES = {
         "线圈长度连0.1匝也放不下(线圈长度<线径×匝数)。"),
     "solve_bad_diameter": refused(
         TURNS + ["--inductance", "10", "-D", "60", "-d", "x", "-f", "10", "-L", "10"],
-        "--diameter takes coil diameter in mm (0.1 to 50); “请填入一个在0.1和50之间的数字。”", 2),
+        "--diameter takes coil diameter measured to the wire centres in mm (0.1 to 50); "
+        "“请填入一个在0.1和50之间的数字。”", 2),
     "solve_bad_target": refused(
         TURNS + ["--inductance", "1 kg", "-D", "10", "-d", "0.5", "-f", "10", "-L", "10"],
         "--inductance takes target inductance, a number with nH or µH (uH) after it; nH if none; "
