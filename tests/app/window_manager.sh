@@ -19,11 +19,12 @@ trap 'stop_processes $pids; rm -f "$openbox_log"' EXIT
 openbox --config-file /dev/null >"$openbox_log" 2>&1 &
 openbox=$!
 pids="$pids $openbox"
-for _ in $(seq 100); do
-    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q window && break
-    kill -0 $openbox 2>/dev/null || { echo "openbox ended:"; cat "$openbox_log"; exit 1; }
-    sleep 0.1
-done
+# Whether openbox manages the screen, or has ended.
+managing_or_ended() {
+    has_ended $openbox || xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q window
+}
+wait_for managing_or_ended
+has_ended $openbox && { echo "openbox ended:"; cat "$openbox_log"; exit 1; }
 
 failed=0
 fail() { echo "FAIL $*"; failed=1; }
@@ -32,8 +33,8 @@ fail() { echo "FAIL $*"; failed=1; }
 # and the frame extents the window manager gives it.
 frame_of() {
     local info extents
-    info=$(xwininfo -id "$1")
-    extents=$(xprop -id "$1" _NET_FRAME_EXTENTS | sed -n 's/.*= //p' | tr -d ' ')
+    info=$(xwininfo -id "$1" 2>/dev/null) || return 1
+    extents=$(xprop -id "$1" _NET_FRAME_EXTENTS 2>/dev/null | sed -n 's/.*= //p' | tr -d ' ')
     [ -n "$extents" ] || return 1
     local x y w h left right top bottom
     x=$(awk '/Absolute upper-left X/ {print $4}' <<<"$info")
@@ -44,57 +45,57 @@ frame_of() {
     echo $((x - left)) $((y - top)) $((w + left + right)) $((h + top + bottom))
 }
 
-# The frame once the window manager has framed and placed the window and it
-# has not moved for half a second, longer than the program follows its frame.
-settled_frame_of() {
-    local last="" now same=0
-    for _ in $(seq 60); do
-        now=$(frame_of "$1") || { sleep 0.1; continue; }
-        if [ "$now" = "$last" ]; then
-            same=$((same + 1))
-            [ $same -ge 2 ] && { echo "$now"; return 0; }
-        else
-            same=0
-        fi
-        last=$now
-        sleep 0.25
-    done
-    return 1
-}
-
-# Checks that frame "x y w h" has its centre within two pixels of (cx2/2, cy2/2).
-expect_centred() {
-    local name="$1" frame="$2" cx2="$3" cy2="$4"
+# How far the centre of frame "x y w h" lies from (cx2/2, cy2/2): "dx dy",
+# in half pixels.
+offset_of() {
     local x y w h
-    read -r x y w h <<<"$frame"
-    local dx=$((2 * x + w - cx2)) dy=$((2 * y + h - cy2))
-    # Twice the distance, in half pixels.
-    if [ ${dx#-} -gt 4 ] || [ ${dy#-} -gt 4 ]; then
-        fail "$name: frame $frame is off centre by ($((dx / 2)), $((dy / 2)))"
-    else
-        echo "ok $name: frame $frame"
-    fi
+    read -r x y w h <<<"$1"
+    echo $((2 * x + w - $2)) $((2 * y + h - $3))
 }
 
-wait_for_window() {
-    timeout 20 xdotool search --sync --onlyvisible --name "$1" 2>/dev/null | head -n 1
+# Whether frame "x y w h" has its centre within two pixels of (cx2/2, cy2/2).
+is_centred() {
+    local dx dy
+    read -r dx dy < <(offset_of "$@")
+    [ ${dx#-} -le 4 ] && [ ${dy#-} -le 4 ]
+}
+
+# Whether the window manager has framed window and the frame is centred on
+# (cx2/2, cy2/2); sets `frame` to the frame seen.
+framed_and_centred() { frame=$(frame_of "$1") && is_centred "$frame" "$2" "$3"; }
+
+# Checks that window gets a frame centred on (cx2/2, cy2/2): the window
+# manager frames and places it, and the program follows its frame. Sets
+# `frame` to the last frame seen.
+expect_centred() {
+    local name="$1"
+    shift
+    frame=""
+    if wait_for framed_and_centred "$@"; then
+        echo "ok $name: frame $frame"
+    elif [ -z "$frame" ]; then
+        fail "$name: no frame"
+    else
+        local dx dy
+        read -r dx dy < <(offset_of "$frame" "$2" "$3")
+        fail "$name: frame $frame is off centre by ($((dx / 2)), $((dy / 2)))"
+    fi
 }
 
 "$program" &
 app=$!
 pids="$pids $app"
-window=$(wait_for_window '^Lumivex')
+window=$(viewable_window --name '^Lumivex' --)
 [ -n "$window" ] || { echo "FAIL no calculator window"; exit 1; }
 
 read -r ax ay aw ah < <(xprop -root _NET_WORKAREA | sed -n 's/.*= //p' | tr -d ' ' |
     awk -F, '{print $1, $2, $3, $4}')
-calculator=$(settled_frame_of "$window") || {
-    echo "FAIL the calculator is not framed"
-    kill -0 $openbox 2>/dev/null || { echo "openbox ended:"; cat "$openbox_log"; }
+expect_centred "calculator on the work area" "$window" $((2 * ax + aw)) $((2 * ay + ah))
+[ -n "$frame" ] || {
+    has_ended $openbox && { echo "openbox ended:"; cat "$openbox_log"; }
     exit 1
 }
-expect_centred "calculator on the work area" "$calculator" $((2 * ax + aw)) $((2 * ay + ah))
-read -r cx cy cw ch <<<"$calculator"
+read -r cx cy cw ch <<<"$frame"
 
 # The desktop links the window to its entry by the window's class.
 class=$(xprop -id "$window" WM_CLASS | sed -n 's/.*", "\(.*\)"$/\1/p')
@@ -104,34 +105,39 @@ wm_class=$(sed -n 's/^StartupWMClass=//p' "$desktop_entry")
     fail "window class \"$class\", desktop entry's StartupWMClass \"$wm_class\""
 
 # Checks that box, a window other than the calculator, is framed and centred
-# over it, then closes it with key.
+# over it, then closes it with key once it holds the focus.
 expect_box_over_calculator() {
-    local name="$1" box="$2" key="$3" frame
-    if [ -z "$box" ] || [ "$box" = "$window" ]; then
-        fail "no $name"
-        return
-    fi
-    frame=$(settled_frame_of "$box") &&
-        expect_centred "$name over the calculator" "$frame" $((2 * cx + cw)) $((2 * cy + ch)) ||
-        fail "the $name is not framed"
+    local name="$1" box="$2" key="$3"
+    [ -n "$box" ] || { fail "no $name"; return; }
+    expect_centred "$name over the calculator" "$box" $((2 * cx + cw)) $((2 * cy + ch))
+    focus_window "$box" || { fail "$name"; return; }
     xdotool key "$key"
+    wait_for is_gone "$box" || fail "the $name stays open after $key"
 }
 
 # The About box, from the last entry of the menu that Shift+F10 opens.
-xdotool windowfocus --sync "$window"
+focus_window "$window" || exit 1
 xdotool key shift+F10
-sleep 0.5
-xdotool key Up Return
-expect_box_over_calculator "About box" "$(wait_for_window '^欢迎使用$')" Escape
+menu=$(viewable_window --pid $app -- "$window")
+if [ -n "$menu" ]; then
+    xdotool key Up Return
+    expect_box_over_calculator "About box" "$(viewable_window --name '^欢迎使用$' --)" Escape
+else
+    fail "no menu from Shift+F10"
+fi
 
 # A message box: Calculate with the inputs at 0 reports the length's range.
-sleep 0.5
-xdotool windowfocus --sync "$window"
+focus_window "$window" || exit 1
 xdotool key Tab Tab Tab Tab Tab Tab space
-expect_box_over_calculator "message box" "$(wait_for_window "^$(basename "$program")\$")" Return
+expect_box_over_calculator "message box" \
+    "$(viewable_window --name "^$(basename "$program")\$" -- "$window")" Return
 
-sleep 0.3
-xdotool windowfocus --sync "$window" key Escape
-for _ in $(seq 50); do kill -0 $app 2>/dev/null || break; sleep 0.1; done
-kill -0 $app 2>/dev/null && fail "the calculator did not close"
+# Where the window manager and the program left it, after both boxes.
+if ! frame=$(frame_of "$window") || ! is_centred "$frame" $((2 * ax + aw)) $((2 * ay + ah)); then
+    fail "the calculator has left the centre of the work area: frame $frame"
+fi
+
+focus_window "$window" || exit 1
+xdotool key Escape
+wait_for has_ended $app || fail "the calculator did not close"
 exit $failed
