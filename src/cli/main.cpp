@@ -16,6 +16,7 @@
 #include <thread>
 
 #include "cli/batch.h"
+#include "cli/completion.h"
 #include "cli/design_commands.h"
 #include "cli/input_columns.h"
 #include "cli/output_file.h"
@@ -362,6 +363,13 @@ int Run(int argc, char** argv) {
     AddSolve(app, design);
     AddSweep(app, design);
 
+    // For the installed completion scripts; not listed by --help.
+    std::string shell;
+    CLI::App* completion =
+        app.add_subcommand("completion", "Print the completion script for bash, zsh or fish");
+    completion->group("");
+    completion->add_option("shell", shell, "bash, zsh or fish")->required();
+
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& e) {
@@ -381,6 +389,11 @@ int Run(int argc, char** argv) {
                                                        : solve->get_subcommand("length")));
     }
     if (app.got_subcommand("sweep")) return RunSweepCommand(design, *app.get_subcommand("sweep"));
+    if (app.got_subcommand(completion)) {
+        const std::optional<std::string> script = CompletionScript(app, shell);
+        if (!script) return Fail("completion takes bash, zsh or fish, not '" + shell + "'");
+        return WriteOut(*script, 0);
+    }
     return o.input.empty() ? RunSingle(o, *calc) : RunFile(o);
 }
 

@@ -133,6 +133,47 @@ for option in --length --diameter --wire --turns --frequency --input --format --
     grep -q -- "${option//-/\\\\-}" "$manpage" || fail "manual page lacks $option"
 done
 
+# ---- shell completion, from the same options as --help
+run completion_bash 0 "$prog" completion bash
+: >golden_input.csv
+complete_words() {
+    (
+        # shellcheck disable=SC1091
+        source ./completion_bash.out
+        COMP_WORDS=("$@")
+        COMP_CWORD=$(($# - 1))
+        _lumivex
+        printf '%s\n' "${COMPREPLY[@]}" | LC_ALL=C sort | paste -sd ' '
+    )
+}
+# The words before the one completed | that word | what is offered.
+while IFS='|' read -r words current expected; do
+    # shellcheck disable=SC2086
+    got=$(complete_words $words "$current")
+    [ "$got" = "$expected" ] || fail "completing '$words $current': '$got', expected '$expected'"
+done <<'CASES'
+lumivex||--help --version -h calc solve sweep
+lumivex calc|--de|--decimal-comma --delimiter
+lumivex solve||--help -h length turns
+lumivex solve turns|--in|--inductance
+lumivex sweep --vary||D L N d f
+lumivex calc --format||csv jsonl text
+lumivex calc -i|golden_in|golden_input.csv
+lumivex sweep --plot|golden_in|golden_input.csv
+CASES
+"$prog" calc --help | grep -o -- '--[a-z-]*' | sort -u | while read -r option; do
+    complete_words lumivex calc "$option" | grep -qw -- "$option" || fail "completion lacks calc $option"
+done
+for shell in zsh fish; do
+    run "completion_$shell" 0 "$prog" completion "$shell"
+    grep -q -- 'decimal-comma' "completion_$shell.out" || fail "$shell completion lacks --decimal-comma"
+    if command -v "$shell" >/dev/null; then
+        "$shell" -n "completion_$shell.out" || fail "$shell completion: syntax"
+    else
+        echo "skipped: $shell syntax check ($shell not installed)"
+    fi
+done
+
 # ---- usage errors: status 2, one message that starts with lumivex: and names what is wrong
 sweep="sweep --vary L --from 1 --to 10 -D 10 -d 0.5 -N 10 -f 10"
 solve="solve turns -D 10 -d 0.5 -f 10 -L 10"
@@ -151,6 +192,7 @@ format|calc -i computed.csv --format xml|--format
 jobs|calc -i computed.csv --jobs 0|--jobs takes a whole number of threads from 1 to 256
 jobs_text|calc -i computed.csv -j abc|--jobs takes a whole number of threads from 1 to 256, not 'abc'
 unknown|calc --colour|--colour
+completion_shell|completion tcsh|completion takes bash, zsh or fish, not 'tcsh'
 stdin|calc -i -|cannot tell the format of standard input
 delimiter|calc -i computed.csv --delimiter ab|--delimiter takes one character (, ; |) or tab, not 'ab'
 comma_jsonl|calc -i any.jsonl --decimal-comma|--delimiter and --decimal-comma are for CSV input
