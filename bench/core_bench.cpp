@@ -2,6 +2,7 @@
 #include <time.h>
 
 #include <cmath>
+#include <cstdio>
 #include <string>
 #include <utility>
 #include <vector>
@@ -10,6 +11,7 @@
 #include "calc/number_reading.h"
 #include "calc/number_text.h"
 #include "coil/capacitance_table.h"
+#include "coil/coil_constants.h"
 #include "coil/coil_formulas.h"
 #include "coil/coil_math_instance.h"
 #include "coil/q_table.h"
@@ -58,8 +60,8 @@ class RefinementFloor {
         extraRoot_ = h2;
         // Both integrals at the coil amplitude, as Inductance takes them.
         SineRecorder recorder;
-        ProbedEllipticF(k, 1.57079632, recorder);
-        ProbedEllipticE(k, 1.57079632, recorder);
+        ProbedEllipticF(k, kCompleteAmplitude, recorder);
+        ProbedEllipticE(k, kCompleteAmplitude, recorder);
         sineArgs_ = std::move(recorder.sineArgs);
         rootArgs_ = std::move(recorder.rootArgs);
         singularSineArgs_ = std::move(recorder.singularSineArgs);
@@ -150,11 +152,33 @@ void BM_ReadNumber(benchmark::State& state, const char* text) {
 BENCHMARK_CAPTURE(BM_ReadNumber, plain, "12.5");
 BENCHMARK_CAPTURE(BM_ReadNumber, exponent, "  1.23456D-003\t");
 
+// The number texts, and the C library's "%.6g" on the same values as the
+// reference (its exponent has two digits, and it rounds ties to even: the
+// cost, not the text, is compared). The tie takes the exact path.
+constexpr double kFixedText = 679.44612345678;
+constexpr double kExponentText = 9.86542123e-7;
+constexpr double kTieText = 2.890625;
+
 void BM_FormatNumber(benchmark::State& state, double value) {
     for (auto _ : state) benchmark::DoNotOptimize(FormatNumber(value));
 }
-BENCHMARK_CAPTURE(BM_FormatNumber, fixed, 679.44612345678);
-BENCHMARK_CAPTURE(BM_FormatNumber, exponent, 9.86542123e-7);
+BENCHMARK_CAPTURE(BM_FormatNumber, fixed, kFixedText);
+BENCHMARK_CAPTURE(BM_FormatNumber, exponent, kExponentText);
+BENCHMARK_CAPTURE(BM_FormatNumber, tie, kTieText);
+
+void BM_Snprintf6g(benchmark::State& state, double value) {
+    // Read through a volatile, so that the compiler cannot work out the
+    // text of a constant.
+    const volatile double source = value;
+    char text[32];
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(std::snprintf(text, sizeof text, "%.6g", source));
+        benchmark::DoNotOptimize(text[0]);
+    }
+}
+BENCHMARK_CAPTURE(BM_Snprintf6g, fixed, kFixedText);
+BENCHMARK_CAPTURE(BM_Snprintf6g, exponent, kExponentText);
+BENCHMARK_CAPTURE(BM_Snprintf6g, tie, kTieText);
 
 void BM_CalculateCoil(benchmark::State& state, CoilInputs in) {
     for (auto _ : state) benchmark::DoNotOptimize(CalculateCoil(in));

@@ -1,88 +1,67 @@
 #include "calc/number_text.h"
 
-#include <array>
 #include <cmath>
-#include <cstddef>
+#include <cstdint>
+#include <optional>
 #include <string>
 
-#include "calc/decimal_conversion.h"
+#include "calc/six_digit_rounding.h"
 
 namespace {
 
 constexpr int kSignificant = 6;
 
-// The first seven significant digits of the exact |value|, truncated, and the
-// decimal exponent of the first one.
-struct LeadingDigits {
-    std::array<int, kSignificant + 1> digits;
-    int exponent;
-};
+// The "%g" layout of six rounded digits, without trailing zeros.
+std::string Layout(bool negative, SixDigits rounded) {
+    char digits[kSignificant];
+    std::uint32_t rest = rounded.significand;
+    for (int i = kSignificant - 1; i >= 0; --i, rest /= 10) {
+        digits[i] = static_cast<char>('0' + rest % 10);
+    }
+    int count = kSignificant;
+    while (count > 1 && digits[count - 1] == '0') --count;
+    const int exponent = rounded.exponent;
 
-LeadingDigits Leading(double magnitude) {
-    const DecimalNumber exact = ExactDecimal(magnitude);
-    LeadingDigits out{};
-    const int count = static_cast<int>(exact.digits.size());
-    for (int i = 0; i <= kSignificant && i < count; ++i) out.digits[i] = exact.digits[i] - '0';
-    out.exponent = count - 1 + static_cast<int>(exact.exponent);
-    return out;
-}
-
-void AppendExponent(std::string& text, int exponent) {
-    text += 'e';
-    text += exponent < 0 ? '-' : '+';
-    const int magnitude = exponent < 0 ? -exponent : exponent;
-    text += static_cast<char>('0' + magnitude / 100);
-    text += static_cast<char>('0' + magnitude / 10 % 10);
-    text += static_cast<char>('0' + magnitude % 10);
+    // At most "-0.000" + six digits, or "-d." + five digits + "e-308".
+    char text[16];
+    int length = 0;
+    if (negative) text[length++] = '-';
+    if (exponent < -4 || exponent >= kSignificant) {
+        text[length++] = digits[0];
+        if (count > 1) {
+            text[length++] = '.';
+            for (int i = 1; i < count; ++i) text[length++] = digits[i];
+        }
+        const int magnitude = exponent < 0 ? -exponent : exponent;
+        text[length++] = 'e';
+        text[length++] = exponent < 0 ? '-' : '+';
+        text[length++] = static_cast<char>('0' + magnitude / 100);
+        text[length++] = static_cast<char>('0' + magnitude / 10 % 10);
+        text[length++] = static_cast<char>('0' + magnitude % 10);
+    } else if (exponent < 0) {
+        text[length++] = '0';
+        text[length++] = '.';
+        for (int i = exponent + 1; i < 0; ++i) text[length++] = '0';
+        for (int i = 0; i < count; ++i) text[length++] = digits[i];
+    } else {
+        for (int i = 0; i <= exponent; ++i) text[length++] = i < count ? digits[i] : '0';
+        if (count > exponent + 1) {
+            text[length++] = '.';
+            for (int i = exponent + 1; i < count; ++i) text[length++] = digits[i];
+        }
+    }
+    return std::string(text, static_cast<std::string::size_type>(length));
 }
 
 }  // namespace
 
 std::string FormatNumber(double value) {
     if (std::isnan(value)) return "nan";
-    std::string text;
-    if (std::signbit(value)) text += '-';
-    if (std::isinf(value)) return text + "inf";
-    if (value == 0.0) return text + "0";
+    const bool negative = std::signbit(value);
+    if (std::isinf(value)) return negative ? "-inf" : "inf";
+    if (value == 0.0) return negative ? "-0" : "0";
 
-    LeadingDigits lead = Leading(std::fabs(value));
-    std::array<int, kSignificant> digits;
-    for (int i = 0; i < kSignificant; ++i) digits[i] = lead.digits[i];
-    int exponent = lead.exponent;
-    if (lead.digits[kSignificant] >= 5) {
-        int i = kSignificant - 1;
-        while (i >= 0 && digits[i] == 9) digits[i--] = 0;
-        if (i >= 0) {
-            ++digits[i];
-        } else {
-            digits[0] = 1;
-            ++exponent;
-        }
-    }
-    int count = kSignificant;
-    while (count > 1 && digits[count - 1] == 0) --count;
-
-    if (exponent < -4 || exponent >= kSignificant) {
-        text += static_cast<char>('0' + digits[0]);
-        if (count > 1) {
-            text += '.';
-            for (int i = 1; i < count; ++i) text += static_cast<char>('0' + digits[i]);
-        }
-        AppendExponent(text, exponent);
-        return text;
-    }
-    if (exponent < 0) {
-        text += "0.";
-        text.append(static_cast<std::size_t>(-exponent - 1), '0');
-        for (int i = 0; i < count; ++i) text += static_cast<char>('0' + digits[i]);
-        return text;
-    }
-    for (int i = 0; i <= exponent; ++i) {
-        text += static_cast<char>('0' + (i < count ? digits[i] : 0));
-    }
-    if (count > exponent + 1) {
-        text += '.';
-        for (int i = exponent + 1; i < count; ++i) text += static_cast<char>('0' + digits[i]);
-    }
-    return text;
+    const double magnitude = std::fabs(value);
+    const std::optional<SixDigits> quick = QuickSixDigits(magnitude);
+    return Layout(negative, quick ? *quick : ExactSixDigits(magnitude));
 }

@@ -2,9 +2,11 @@
 
 #include <cmath>
 
+#include "coil/coil_constants.h"
+
 double TuningCapacitance(double Lnh, double Cpf, double fMHz) {
     // f = 100000 / (2π·sqrt(10·L·C)) solved for C.
-    const double w = fMHz * 6.28318528;
+    const double w = fMHz * kResonanceTwoPi;
     const double total = 1e9 / (w * w * Lnh);
     return total - Cpf;
 }

@@ -6,6 +6,9 @@
 
 namespace {
 
+// Q per millimetre of diameter and per √MHz, for the coefficient Qc.
+constexpr double kQScale = 7.5;
+
 double QCoefficient(double x, double y) {
     return theCoilMath.Interpolate2D(QPitchNodes, QShapeNodes, QCoefficients, kQPitchCount,
                                      kQShapeCount, x, y);
@@ -13,6 +16,21 @@ double QCoefficient(double x, double y) {
 
 }  // namespace
 
+// The unloaded Q of a single-layer coil of copper wire, Q = Qc·√f·D·7.5,
+// with an empirical coefficient Qc over the wire-to-pitch ratio x = d·N/L
+// and the length-to-diameter ratio y = L/D (q_table.cpp). The table
+// summarises Medhurst's model of the high-frequency resistance of such
+// coils: the skin-effect resistance of the wire raised by the proximity of
+// the neighbouring turns, a factor that he gives over the wire-to-pitch
+// ratio and the coil's shape.
+// R. G. Medhurst, "H.F. resistance and self-capacitance of single-layer
+// solenoids", Wireless Engineer, vol. 24, pp. 35–43 (February 1947) and
+// pp. 80–92 (March 1947).
+//
+// L: winding length (mm); D: coil diameter (mm); d: wire diameter (mm);
+// N: turns; f: working frequency (MHz). Q has no unit. The table spans
+// 0.1 ≤ x ≤ 1 and 0.2 ≤ y ≤ 100; the caller keeps x and y at or above the
+// lower limits.
 double UnloadedQ(float L, float D, float d, float N, float f) {
     const double y = static_cast<double>(L) / D;
     const double x = static_cast<double>(d) * N / L;
@@ -40,5 +58,5 @@ double UnloadedQ(float L, float D, float d, float N, float f) {
         const double w = (y - a) / (b - a);
         Qc = Qa + w * (Qb - Qa);
     }
-    return Qc * std::sqrt(static_cast<double>(f)) * D * 7.5;
+    return Qc * std::sqrt(static_cast<double>(f)) * D * kQScale;
 }
