@@ -135,6 +135,14 @@ TEST(ParseJsonObject, ReportsWhatIsNotOneObject) {
          "syntax error while parsing value - invalid string: ill-formed UTF-8 byte; last read: "
          "'\"\xFF'",
          7},
+        {"{\"id\":\"A\",\"n\":[1,{\"x\":2}],\"L\":NaN}",
+         "syntax error while parsing value - invalid literal; last read: '\"L\":N'",
+         31,
+         {"id", "n"}},
+        {"{\"a\":1-,\"b\":2}",
+         "syntax error while parsing object - invalid number; expected digit after '-'; last read: "
+         "'-,'; expected '}'",
+         8},
         {"{\"L\":1",
          "syntax error while parsing object - unexpected end of input; expected '}'",
          7,
