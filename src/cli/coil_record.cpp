@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "calc/number_reading.h"
 #include "calc/number_text.h"
 #include "calc/tuning_capacitance.h"
 #include "cli/write_back.h"
@@ -27,11 +28,42 @@ std::optional<std::size_t> FieldColumnNamed(std::string_view name) {
                                     kColumnOrder.begin());
 }
 
+namespace {
+
+std::size_t ReadingPosition(CoilField field) {
+    return static_cast<std::size_t>(std::find(kReadingOrder.begin(), kReadingOrder.end(), field) -
+                                    kReadingOrder.begin());
+}
+
+// The first input in reading order whose text the window's field could not hold.
+std::optional<CoilField> FirstTooLong(const CoilInputTexts& texts) {
+    for (const CoilField field : kReadingOrder) {
+        if (TextOf(texts, field).size() > kFieldBytes) return field;
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+std::string TooLongMessage(std::size_t bytes) {
+    return "a text of " + std::to_string(bytes) + " bytes; an input field holds at most " +
+           std::to_string(kFieldBytes);
+}
+
 void EvaluateCoil(const CoilInputTexts& texts, CoilRecord& out, const ModelChoice& model) {
     out.error.reset();
     out.tuning.reset();
     out.physical.reset();
     const CoilInputReading reading = ReadCoilInputs(texts);
+    // The window never holds a longer text, so it is refused where the window
+    // would first meet it, rather than read cut short.
+    const std::optional<CoilField> tooLong = FirstTooLong(texts);
+    if (tooLong && (!reading.failure ||
+                    ReadingPosition(*tooLong) <= ReadingPosition(reading.failure->field))) {
+        out.error =
+            RecordError{*tooLong, ErrorKind::Parse, TooLongMessage(TextOf(texts, *tooLong).size())};
+        return;
+    }
     if (reading.failure) {
         const InputFailure& failure = *reading.failure;
         out.error = RecordError{

@@ -61,7 +61,8 @@ class Collect : public RecordSink {
 DesignRecords WriteDesignRecords(BatchFormat format, const std::vector<CoilInputs>& coils,
                                  std::optional<CoilField> solved, const ModelChoice& model) {
     DesignRecords out;
-    const std::unique_ptr<RecordFormat> records = MakeRecordFormat(format, model);
+    const std::unique_ptr<RecordFormat> records =
+        MakeRecordFormat({.format = format, .model = model});
     Collect sink(*records, solved, coils, out);
     records->Feed(AsInput(format, coils), sink);
     records->Finish(sink);

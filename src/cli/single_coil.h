@@ -1,6 +1,7 @@
 #pragma once
 
 #include "calc/coil_input_reading.h"
+#include "cli/batch.h"
 #include "cli/command_report.h"
 #include "cli/model_choice.h"
 
@@ -8,3 +9,9 @@
 // the window's message on standard error, and the exit status; the classic
 // results, the physical model's (after the line "physical model") or both.
 CommandReport ReportSingleCoil(const CoilInputTexts& texts, const ModelChoice& model = {});
+
+// The one coil as the record a batch of it gives, in CSV (with its header)
+// or JSON Lines, with the chosen model's columns; status 1 when it has no
+// results.
+CommandReport ReportSingleCoilRecord(BatchFormat format, const CoilInputTexts& texts,
+                                     const ModelChoice& model = {});
