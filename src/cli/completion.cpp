@@ -29,6 +29,7 @@ ValueWords ValuesOf(const CLI::Option& option) {
     if (name == "--vary") return {false, "L D d N f"};
     if (name == "--results") return {false, "inductance q resonance tuning_capacitance"};
     if (name == "--delimiter") return {false, "tab , ;"};
+    if (name == "--model") return {false, "classic physical both"};
     return {};
 }
 

@@ -184,6 +184,9 @@ lumivex solve||--help -h length turns
 lumivex solve turns|--in|--inductance
 lumivex sweep --vary||D L N d f
 lumivex calc --format||csv jsonl text
+lumivex calc --model||both classic physical
+lumivex solve length|--mo|--model
+lumivex sweep|--res|--resistivity --results
 lumivex calc -i|golden_in|golden_input.csv
 lumivex sweep --plot|golden_in|golden_input.csv
 CASES
