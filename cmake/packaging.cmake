@@ -11,6 +11,23 @@ add_custom_command(OUTPUT ${LUMIVEX_MAN_PAGE}
 add_custom_target(lumivex_man_page ALL DEPENDS ${LUMIVEX_MAN_PAGE})
 install(FILES ${LUMIVEX_MAN_PAGE} DESTINATION share/man/man1)
 
+# Shell completion, printed by lumivex itself from the options --help lists.
+set(LUMIVEX_COMPLETIONS ${PROJECT_BINARY_DIR}/completion)
+add_custom_command(
+  OUTPUT ${LUMIVEX_COMPLETIONS}/lumivex ${LUMIVEX_COMPLETIONS}/_lumivex
+         ${LUMIVEX_COMPLETIONS}/lumivex.fish
+  COMMAND ${CMAKE_COMMAND} -E make_directory ${LUMIVEX_COMPLETIONS}
+  COMMAND lumivex completion bash > ${LUMIVEX_COMPLETIONS}/lumivex
+  COMMAND lumivex completion zsh > ${LUMIVEX_COMPLETIONS}/_lumivex
+  COMMAND lumivex completion fish > ${LUMIVEX_COMPLETIONS}/lumivex.fish
+  DEPENDS lumivex VERBATIM)
+add_custom_target(lumivex_completions ALL
+                  DEPENDS ${LUMIVEX_COMPLETIONS}/lumivex ${LUMIVEX_COMPLETIONS}/_lumivex
+                          ${LUMIVEX_COMPLETIONS}/lumivex.fish)
+install(FILES ${LUMIVEX_COMPLETIONS}/lumivex DESTINATION share/bash-completion/completions)
+install(FILES ${LUMIVEX_COMPLETIONS}/_lumivex DESTINATION share/zsh/vendor-completions)
+install(FILES ${LUMIVEX_COMPLETIONS}/lumivex.fish DESTINATION share/fish/vendor_completions.d)
+
 # One reverse-DNS id names the desktop entry, the metainfo and the icon.
 set(LUMIVEX_APP_ID org.lumivex.Lumivex)
 set(LUMIVEX_RES_DIR ${PROJECT_SOURCE_DIR}/res)

@@ -19,9 +19,11 @@ std::string Written(const std::vector<KeptRecord>& records, std::vector<KeptReco
     // A mark first, so that a first field that starts like one stays data.
     std::string out(kUtf8Bom);
     for (const KeptRecord& r : records) {
-        // One empty field is written as an empty line, which is no record;
-        // no output row of the program has a single column.
-        if (!r.problem.empty() || (r.fields.size() == 1 && r.fields[0].empty())) continue;
+        // Fields all empty are a blank row, which is no record; no output
+        // row of the program is one.
+        bool blank = true;
+        for (const std::string& field : r.fields) blank = blank && field.empty();
+        if (!r.problem.empty() || blank) continue;
         for (std::size_t i = 0; i < r.fields.size(); ++i) {
             if (i) out += ',';
             AppendCsvField(out, r.fields[i]);
@@ -38,7 +40,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     FuzzedDataProvider in(data, size);
     const std::vector<KeptRecord> whole = ReadWholeAndInPieces<CsvReader>(in);
     for (const KeptRecord& r : whole) {
-        Require(!r.problem.empty() || !r.fields.empty(), "a good record has a field");
+        bool blank = true;
+        for (const std::string& field : r.fields) blank = blank && field.empty();
+        Require(!r.problem.empty() || !blank, "a good record has a field that is not empty");
     }
 
     std::vector<KeptRecord> kept;

@@ -50,12 +50,14 @@ void CheckLine(std::string_view line) {
     const std::string shown(line);
     Require(object.problem.empty() == IsObject(line),
             "a line is an object exactly when nlohmann reads one", shown + " | " + object.problem);
-    if (!object.problem.empty()) {
-        Require(object.members.empty(), "a refused line has no members", shown);
-        return;
-    }
+    // A refused line keeps only members whose values end before its fault.
+    const std::size_t fault =
+        object.problem.empty() || object.column == 0 ? line.size() : object.column - 1;
     for (const JsonMember& member : object.members) {
         Require(Within(member.raw, line), "a member's value text lies in its line", shown);
+        Require(
+            static_cast<std::size_t>(member.raw.data() - line.data()) + member.raw.size() <= fault,
+            "a member kept from a refused line ends before its fault", shown);
         Require(RawFitsKind(member), "a member's value text fits its kind",
                 shown + " | " + member.key + " = " + std::string(member.raw));
     }

@@ -5,6 +5,7 @@
 #include <QWidget>
 
 #include "dialogkit/dialog.h"
+#include "window/design_dlg.h"
 
 HelpKey::HelpKey(Handler onHelp) : m_onHelp(std::move(onHelp)) {
     QCoreApplication::instance()->installEventFilter(this);
@@ -18,7 +19,10 @@ bool HelpKey::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() != QEvent::KeyPress || !watched->isWidgetType()) return false;
     const auto* key = static_cast<QKeyEvent*>(event);
     if (key->key() != Qt::Key_F1) return false;
-    auto* dialog = dynamic_cast<CDialog*>(static_cast<QWidget*>(watched)->window());
+    QWidget* window = static_cast<QWidget*>(watched)->window();
+    QWidget* dialog = dynamic_cast<CDialog*>(window);
+    if (dialog == nullptr && window->objectName() == QLatin1String(kDesignWindowName))
+        dialog = window;
     if (dialog == nullptr) return false;
     // With Shift, Ctrl or Alt held, F1 does nothing at all.
     if (!(key->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier))) {

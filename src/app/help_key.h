@@ -6,7 +6,7 @@
 class QWidget;
 
 // While it lives, F1 without Shift, Ctrl or Alt in any of the program's
-// dialogs asks for help with that dialog as owner. Other windows (message
+// dialogs or in the design window asks for help with that window as owner. Other windows (message
 // boxes, the help itself) and F1 with a modifier are left alone.
 class HelpKey : public QObject {
   public:

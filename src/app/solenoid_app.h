@@ -1,6 +1,7 @@
 #pragma once
 
 class QWidget;
+class CSolenoidDlg;
 
 // The application: one calculator window, run modally; closing it ends the
 // program.
@@ -15,6 +16,14 @@ class CSolenoidApp {
     // loop to run.
     bool InitInstance();
 
-    // The help of the F1 key, over the dialog that asked for it.
+    // The help of the F1 key, over the dialog that asked for it: the design
+    // window's own help there, the calculator's elsewhere.
     void OnHelp(QWidget* owner) const;
+
+    CSolenoidDlg* m_pMainWnd = nullptr;
+    // Opens the design window beside the calculator as the run starts.
+    bool m_openDesign = false;
 };
+
+// The argument that asks for the design window at start ("Lumivex --design").
+inline constexpr const char* kDesignOption = "--design";

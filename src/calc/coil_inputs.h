@@ -44,8 +44,9 @@ struct CoilInputFacts {
 inline constexpr std::array<CoilInputFacts, 5> kCoilInputFacts{{
     {CoilField::L, "L", "length", "线圈长度", "线圈长度L", "mm", "winding length", kRangeLength, 0,
      0, &CoilInputs::L, &CoilInputTexts::L},
-    {CoilField::D, "D", "diameter", "线圈直径", "线圈直径D", "mm", "coil diameter", kRangeDiameter,
-     1, 1, &CoilInputs::D, &CoilInputTexts::D},
+    {CoilField::D, "D", "diameter", "线圈直径", "线圈直径D", "mm",
+     "coil diameter measured to the wire centres", kRangeDiameter, 1, 1, &CoilInputs::D,
+     &CoilInputTexts::D},
     {CoilField::N, "N", "turns", "线圈匝数", "线圈匝数N", "", "number of turns", kRangeTurns, 2, 3,
      &CoilInputs::N, &CoilInputTexts::N},
     {CoilField::d, "d", "wire", "导线直径", "导线直径d", "mm", "wire diameter", kRangeWire, 3, 2,

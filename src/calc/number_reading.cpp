@@ -10,9 +10,6 @@
 
 namespace {
 
-// The field is read through a 31-byte buffer in code page 936.
-constexpr std::size_t kFieldBytes = 31;
-
 // Halfway between the largest float and 2^128: from here a double rounds to
 // infinity in single precision.
 constexpr double kFloatOverflow = 0x1.ffffffp+127;
@@ -28,10 +25,9 @@ bool IsSpace(char c) {
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
-// The bytes the field buffer holds, or nothing when a character outside
-// ASCII starts inside it: such a character (two bytes in code page 936) is
-// neither blank nor part of a number, so the text cannot be one. A NUL ends
-// the text as it ends the C string.
+// The bytes the field buffer holds (kFieldBytes, in code page 936), or nothing when a character
+// outside ASCII starts inside it: such a character (two bytes in code page 936) is neither blank
+// nor part of a number, so the text cannot be one. A NUL ends the text as it ends the C string.
 std::optional<std::string_view> FieldBytes(std::string_view text) {
     std::size_t length = 0;
     while (length < text.size() && length < kFieldBytes) {

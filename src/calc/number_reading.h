@@ -1,7 +1,11 @@
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string_view>
+
+// The bytes an input field holds: the window stops typing there.
+inline constexpr std::size_t kFieldBytes = 31;
 
 // Reads one input field's text (UTF-8) as the exchange does: the first 31
 // bytes in code page 936, optional blanks and tabs, a decimal number with

@@ -54,6 +54,7 @@ QAbstractAxis* MakeAxis(const std::string& title, bool log, double low, double h
 
 QChart* BuildChart(const ChartPlan& plan) {
     auto* chart = new QChart;
+    chart->setTitle(QString::fromStdString(plan.title));
     chart->legend()->hide();
     chart->setAnimationOptions(QChart::NoAnimation);
 

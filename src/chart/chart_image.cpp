@@ -1,9 +1,12 @@
 #include "chart/chart_image.h"
 
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QGraphicsScene>
 #include <QImage>
 #include <QPainter>
+#include <QStringList>
 #include <QSvgGenerator>
 #include <memory>
 
@@ -27,8 +30,19 @@ void Draw(const std::vector<ChartPlan>& plans, QPainter& painter, QSize each) {
 
 }  // namespace
 
+QString WriteProblem(const QString& path) {
+    QFile file(path);
+    if (file.open(QIODevice::WriteOnly | QIODevice::Append)) return {};
+    return QStringLiteral("无法写入文件 %1:%2。")
+        .arg(QDir::toNativeSeparators(path), file.errorString());
+}
+
 QString SaveCharts(const std::vector<ChartPlan>& plans, const QString& path, QSize each) {
     const QString suffix = QFileInfo(path).suffix().toLower();
+    // Checked first: the writers would only warn on stderr and fail.
+    if ((suffix == "svg" || suffix == "png")) {
+        if (QString problem = WriteProblem(path); !problem.isEmpty()) return problem;
+    }
     const QSize whole(each.width(), each.height() * static_cast<int>(plans.size()));
     if (suffix == "svg") {
         QSvgGenerator svg;
@@ -39,6 +53,12 @@ QString SaveCharts(const std::vector<ChartPlan>& plans, const QString& path, QSi
         svg.setResolution(96);
         svg.setViewBox(QRect(QPoint(0, 0), whole));
         svg.setTitle(QStringLiteral("Lumivex"));
+        // The drawn titles become paths; the description keeps them as text.
+        QStringList titles;
+        for (const ChartPlan& plan : plans) {
+            if (!plan.title.empty()) titles << QString::fromStdString(plan.title);
+        }
+        svg.setDescription(titles.join('\n'));
         QPainter painter;
         if (!painter.begin(&svg)) return QStringLiteral("无法写入文件。");
         Draw(plans, painter, each);

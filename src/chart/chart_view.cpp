@@ -19,6 +19,16 @@ void CoilChartView::ShowPlan(const ChartPlan& plan) {
     delete old;
 }
 
+void CoilChartView::ShowEmpty(const QString& text) {
+    m_plan = ChartPlan{};
+    auto* empty = new QChart;
+    empty->setTitle(text);
+    empty->legend()->hide();
+    QChart* old = chart();
+    setChart(empty);
+    delete old;
+}
+
 void CoilChartView::mouseMoveEvent(QMouseEvent* event) {
     QChartView::mouseMoveEvent(event);
     if (!m_hover) return;

@@ -13,6 +13,8 @@ class CoilChartView : public QChartView {
     explicit CoilChartView(QWidget* parent = nullptr);
 
     void ShowPlan(const ChartPlan& plan);
+    // No chart: no axes, only the text in their place.
+    void ShowEmpty(const QString& text);
     const ChartPlan& Plan() const { return m_plan; }
 
     using HoverHandler = std::function<void(const QPointF* value)>;

@@ -1,19 +1,25 @@
 #include "cli/batch.h"
 
+#include <fcntl.h>
+#include <poll.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <condition_variable>
 #include <exception>
 #include <map>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <queue>
 #include <system_error>
 #include <thread>
 #include <vector>
 
 #include "cli/batch_format.h"
+#include "cli/text_decoder.h"
 
 namespace {
 
@@ -21,6 +27,8 @@ namespace {
 constexpr std::size_t kBlockRecords = 1024;
 constexpr std::size_t kBlockBytes = std::size_t{1} << 20;
 constexpr std::size_t kReadBytes = std::size_t{1} << 20;
+// A block that has waited this long for more records is written as it is.
+constexpr auto kFlushAfter = std::chrono::seconds(1);
 // Storage above these sizes is given back when a block is emptied: otherwise
 // each reused slot could keep the largest record it ever held.
 constexpr std::size_t kKeepBytes = 4096;
@@ -91,35 +99,84 @@ void Process(const RecordFormat& format, Block& block, RecordScratch& scratch,
     }
 }
 
+// Whether the input can be read now, waiting at most timeoutMs (-1: for
+// ever); false when the wake descriptor became readable first.
+enum class Readiness { Input, TimedOut, Woken };
+
+Readiness WaitForInput(int input, int wake, int timeoutMs) {
+    pollfd fds[] = {{input, POLLIN, 0}, {wake, POLLIN, 0}};
+    for (;;) {
+        const int ready = poll(fds, wake >= 0 ? 2 : 1, timeoutMs);
+        if (ready < 0) {
+            if (errno == EINTR) continue;
+            // Let read itself say what is wrong with the input.
+            return Readiness::Input;
+        }
+        if (ready == 0) return Readiness::TimedOut;
+        if (wake >= 0 && fds[1].revents != 0) return Readiness::Woken;
+        return Readiness::Input;
+    }
+}
+
 // Reads the whole input through the format into blocks; submit takes each
-// full block and gives back an empty one.
+// full block and gives back an empty one. A block that has waited kFlushAfter
+// for more records goes as it is, and so does the format's header alone, so
+// a slow stream shows what it has. Stops early once wake is readable.
 template <class Submit>
-void ReadBlocks(int input, RecordFormat& format, Block* block, Submit&& submit) {
+void ReadBlocks(int input, RecordFormat& format, Block* block, Submit&& submit, int wake = -1) {
     class Sink : public RecordSink {
       public:
         Sink(Block*& block, Submit& submit) : block_(block), submit_(submit) {}
         void Record(const RecordView& view) override {
             block_->Add(view);
-            if (block_->Full()) block_ = submit_(block_);
+            if (block_->Full()) {
+                block_ = submit_(block_);
+                submitted_ = true;
+            }
         }
+        bool submitted_ = false;
 
       private:
         Block*& block_;
         Submit& submit_;
     } sink(block, submit);
 
+    using Clock = std::chrono::steady_clock;
+    bool waiting = false;  // something waits to be shown
+    Clock::time_point waitingSince;
     std::vector<char> buffer(kReadBytes);
+    TextDecoder decoder;
     for (;;) {
+        int timeoutMs = -1;
+        if (waiting) {
+            const auto left = waitingSince + kFlushAfter - Clock::now();
+            timeoutMs = static_cast<int>(std::max<std::chrono::milliseconds::rep>(
+                0, std::chrono::ceil<std::chrono::milliseconds>(left).count()));
+        }
+        const Readiness readiness = WaitForInput(input, wake, timeoutMs);
+        if (readiness == Readiness::Woken) return;
+        if (readiness == Readiness::TimedOut) {
+            block = submit(block);
+            sink.submitted_ = true;
+            waiting = false;
+            continue;
+        }
         const ssize_t got = read(input, buffer.data(), buffer.size());
         if (got < 0) {
-            if (errno == EINTR) continue;
+            if (errno == EINTR || errno == EAGAIN) continue;
             throw std::system_error(errno, std::generic_category(), "read error");
         }
         if (got == 0) break;
-        format.Feed({buffer.data(), static_cast<std::size_t>(got)}, sink);
+        const bool before = sink.submitted_;
+        format.Feed(decoder.Feed({buffer.data(), static_cast<std::size_t>(got)}), sink);
+        if (sink.submitted_ != before) waiting = false;
+        const bool pending = block->count > 0 || (!sink.submitted_ && format.HeaderRead());
+        if (pending && !waiting) waitingSince = Clock::now();
+        waiting = pending;
     }
+    format.Feed(decoder.Finish(), sink);
     format.Finish(sink);
-    if (block && block->count > 0) block = submit(block);
+    if (block->count > 0) block = submit(block);
 }
 
 // Writes processed blocks in order: the format's preamble before the first
@@ -175,6 +232,9 @@ BatchSummary RunInline(int input, RecordFormat& format, ByteOutput& output,
 class Pipeline {
   public:
     Pipeline(RecordFormat& format, unsigned jobs) : format_(format), jobs_(jobs) {
+        if (pipe2(wake_, O_CLOEXEC) != 0) {
+            throw std::system_error(errno, std::generic_category(), "cannot start the threads");
+        }
         // Enough blocks to keep every worker busy while one is read and one written.
         blocks_.resize(2 * static_cast<std::size_t>(jobs) + 2);
         for (auto& b : blocks_) {
@@ -182,6 +242,13 @@ class Pipeline {
             free_.push_back(b.get());
         }
     }
+
+    ~Pipeline() {
+        close(wake_[0]);
+        close(wake_[1]);
+    }
+    Pipeline(const Pipeline&) = delete;
+    Pipeline& operator=(const Pipeline&) = delete;
 
     BatchSummary Run(int input, ByteOutput& output, BatchProgress* progress) {
         std::thread reader([&] { Read(input); });
@@ -209,7 +276,8 @@ class Pipeline {
         try {
             Block* first = TakeFree();
             if (!first) return;
-            ReadBlocks(input, format_, first, [this](Block* full) { return Submit(full); });
+            ReadBlocks(
+                input, format_, first, [this](Block* full) { return Submit(full); }, wake_[0]);
             std::lock_guard lock(mutex_);
             readerDone_ = true;
         } catch (...) {
@@ -300,11 +368,14 @@ class Pipeline {
             failed_ = true;
         }
         changed_.notify_all();
+        // The reader may wait on an input that stalls: wake it.
+        [[maybe_unused]] const ssize_t woken = write(wake_[1], "", 1);
     }
 
     RecordFormat& format_;
     unsigned jobs_;
     std::vector<std::unique_ptr<Block>> blocks_;
+    int wake_[2] = {-1, -1};
 
     std::mutex mutex_;
     std::condition_variable changed_;
@@ -321,7 +392,7 @@ class Pipeline {
 }  // namespace
 
 BatchSummary RunBatch(int input, ByteOutput& output, const BatchOptions& options) {
-    const auto format = MakeRecordFormat(options.format, options.model);
+    const auto format = MakeRecordFormat(options);
     if (options.jobs <= 1) return RunInline(input, *format, output, options.progress);
     Pipeline pipeline(*format, options.jobs);
     return pipeline.Run(input, output, options.progress);

@@ -39,7 +39,9 @@ class BatchProgress {
 
 struct BatchOptions {
     BatchFormat format = BatchFormat::Csv;
-    unsigned jobs = 1;  // 1: all in the calling thread
+    char delimiter = 0;         // CSV: 0 to tell from the header row
+    bool decimalComma = false;  // CSV: 0,5 is a half
+    unsigned jobs = 1;          // 1: all in the calling thread
     BatchProgress* progress = nullptr;
     ModelChoice model;
 };

@@ -8,6 +8,7 @@
 #include "cli/csv_reader.h"
 #include "cli/csv_writer.h"
 #include "cli/jsonl_writer.h"
+#include "cli/text_decoder.h"
 
 namespace {
 
@@ -33,24 +34,55 @@ class FirstRecordSink : public RecordSink {
     std::function<bool(const RecordView&)> check_;
 };
 
+// The delimiter a header row is written with: the one of comma, semicolon
+// and tab found most often outside quotes; a comma when none is.
+char DelimiterOfHeader(std::string_view line) {
+    std::size_t counts[3] = {};
+    constexpr char kCandidates[3] = {',', ';', '\t'};
+    bool quoted = false;
+    for (const char c : line) {
+        if (c == '"') quoted = !quoted;
+        for (std::size_t i = 0; !quoted && i < 3; ++i) counts[i] += c == kCandidates[i];
+    }
+    std::size_t best = 0;
+    for (std::size_t i = 1; i < 3; ++i) {
+        if (counts[i] > counts[best]) best = i;
+    }
+    return kCandidates[best];
+}
+
 class CsvFormat : public RecordFormat {
   public:
-    explicit CsvFormat(const ModelChoice& model) : model_(model) {}
+    CsvFormat(char delimiter, bool decimalComma, const ModelChoice& model)
+        : model_(model),
+          delimiter_(delimiter),
+          decimalComma_(decimalComma),
+          header_(decimalComma) {}
 
     void Feed(std::string_view bytes, RecordSink& sink) override {
-        FirstRecordSink first(sink, seen_, [this](const RecordView& r) { return Header(r); });
-        reader_.Feed(bytes, first);
+        if (!started_) {
+            // The first line says how the rest is read.
+            start_.append(bytes);
+            if (start_.find('\n') == std::string::npos && start_.size() < kMaxRecordBytes) return;
+            Start(sink);
+            return;
+        }
+        FeedReader(bytes, sink);
     }
 
     void Finish(RecordSink& sink) override {
+        if (!started_) Start(sink);
         FirstRecordSink first(sink, seen_, [this](const RecordView& r) { return Header(r); });
         reader_.Finish(first);
         if (!seen_) throw BatchFileError(1, "no header row: the input is empty");
     }
 
+    bool HeaderRead() const override { return seen_; }
+
     std::string Preamble() const override {
         std::string out;
         if (reader_.StartedWithBom()) out += kUtf8Bom;
+        if (!separatorLine_.empty()) out += separatorLine_ + std::string(lineEnd_);
         layout_->AppendHeader(out, lineEnd_);
         return out;
     }
@@ -58,28 +90,70 @@ class CsvFormat : public RecordFormat {
     void Write(std::string& out, const RecordView& record, RecordScratch& scratch,
                bool& error) const override {
         CoilInputTexts texts;
-        std::string problem = header_.ReadRecord(record, texts);
-        const bool readable = problem.empty();
-        EvaluateRecord(std::move(problem), texts, scratch.coil, model_);
-        layout_->AppendRecord(out, readable ? record.fields : std::span<const std::string_view>(),
-                              scratch.coil, lineEnd_);
+        EvaluateRecord(header_.ReadRecord(record, texts), texts, scratch.coil, model_);
+        layout_->AppendRecord(out, record.fields, scratch.coil, lineEnd_);
         error = error || scratch.coil.error;
     }
 
   private:
+    void FeedReader(std::string_view bytes, RecordSink& sink) {
+        FirstRecordSink first(sink, seen_, [this](const RecordView& r) { return Header(r); });
+        reader_.Feed(bytes, first);
+    }
+
+    // A spreadsheet's "sep=;" line names the delimiter and is no row;
+    // otherwise the header row shows it, unless it was given.
+    void Start(RecordSink& sink) {
+        started_ = true;
+        std::string text;
+        text.swap(start_);
+        std::string_view rest(text);
+        const bool bom = rest.starts_with(kUtf8Bom);
+        if (bom) rest.remove_prefix(kUtf8Bom.size());
+        const std::size_t lf = rest.find('\n');
+        std::string_view line = rest.substr(0, lf);
+        if (line.ends_with('\r')) line.remove_suffix(1);
+        char delimiter = delimiter_;
+        if (line.size() == 5 && line.starts_with("sep=")) {
+            separatorLine_ = line;
+            if (delimiter == 0) delimiter = line[4];
+            rest.remove_prefix(lf == std::string_view::npos ? rest.size() : lf + 1);
+            reader_.SetFirstLine(2);
+        } else if (delimiter == 0) {
+            delimiter = DelimiterOfHeader(line);
+        }
+        reader_.SetDelimiter(delimiter);
+        delimiter_ = delimiter;
+        if (bom) FeedReader(kUtf8Bom, sink);
+        FeedReader(rest, sink);
+    }
+
     bool Header(const RecordView& record) {
         if (!record.problem.empty()) throw BatchFileError(record.line, std::string(record.problem));
+        for (const std::string_view field : record.fields) {
+            if (!IsUtf8(field)) {
+                throw BatchFileError(record.line, LineText(record.line) +
+                                                      ": the header row is not UTF-8 text; save "
+                                                      "the file as UTF-8, or UTF-16 with a "
+                                                      "byte-order mark");
+            }
+        }
         if (auto problem = header_.Read(record.fields)) {
             throw BatchFileError(record.line,
                                  "line " + std::to_string(record.line) + ": " + *problem);
         }
-        layout_.emplace(header_, model_);
+        layout_.emplace(header_, model_, delimiter_, decimalComma_);
         // Rows end as the header row ends.
         lineEnd_ = record.crlf ? "\r\n" : "\n";
         return false;
     }
 
     ModelChoice model_;
+    char delimiter_;  // 0 until read from the file
+    bool decimalComma_;
+    bool started_ = false;
+    std::string start_;  // the input until its first line is complete
+    std::string separatorLine_;
     CsvReader reader_;
     CsvHeader header_;
     std::optional<CsvLayout> layout_;  // once the header is read
@@ -101,6 +175,8 @@ class JsonlFormat : public RecordFormat {
         reader_.Finish(first);
     }
 
+    bool HeaderRead() const override { return false; }
+
     std::string Preamble() const override { return {}; }
 
     void Write(std::string& out, const RecordView& record, RecordScratch& scratch,
@@ -112,17 +188,22 @@ class JsonlFormat : public RecordFormat {
     }
 
   private:
-    // A first line that is no JSON object at all says the input is not JSON
-    // Lines; later ones are bad records.
+    // A first line that does not start an object, or whose object the line
+    // cuts short (JSON written over several lines), says the input is not
+    // JSON Lines; any other fault is one bad record, as on later lines.
     bool First(const RecordView& record) {
         if (!record.problem.empty()) return true;
+        const std::string_view line = record.fields[0];
         JsonObject object;
-        ParseJsonObject(record.fields[0], object);
-        if (!object.problem.empty()) {
-            object.problem = "not JSON Lines: " + object.problem;
-            throw BatchFileError(record.line, ObjectProblemText(record.line, object));
-        }
-        return true;
+        ParseJsonObject(line, object);
+        if (object.problem.empty()) return true;
+        const std::size_t start = line.starts_with(kUtf8Bom) ? kUtf8Bom.size() : 0;
+        const std::size_t first = line.find_first_not_of(" \t\r", start);
+        const std::size_t end = line.find_last_not_of(" \t\r") + 1;
+        const bool startsObject = first != std::string_view::npos && line[first] == '{';
+        if (startsObject && object.column > 0 && object.column <= end) return true;
+        object.problem = "not JSON Lines: " + object.problem;
+        throw BatchFileError(record.line, ObjectProblemText(record.line, object));
     }
 
     ModelChoice model_;
@@ -132,7 +213,9 @@ class JsonlFormat : public RecordFormat {
 
 }  // namespace
 
-std::unique_ptr<RecordFormat> MakeRecordFormat(BatchFormat format, const ModelChoice& model) {
-    if (format == BatchFormat::Csv) return std::make_unique<CsvFormat>(model);
-    return std::make_unique<JsonlFormat>(model);
+std::unique_ptr<RecordFormat> MakeRecordFormat(const BatchOptions& options) {
+    if (options.format == BatchFormat::Csv) {
+        return std::make_unique<CsvFormat>(options.delimiter, options.decimalComma, options.model);
+    }
+    return std::make_unique<JsonlFormat>(options.model);
 }

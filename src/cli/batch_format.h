@@ -24,10 +24,12 @@ class RecordFormat {
     // The records after the header reach the sink; throws BatchFileError.
     virtual void Feed(std::string_view bytes, RecordSink& sink) = 0;
     virtual void Finish(RecordSink& sink) = 0;
+    // A header has been read, so the preamble can be written before any record.
+    virtual bool HeaderRead() const = 0;
     // Valid once the first record has passed Feed, or after Finish.
     virtual std::string Preamble() const = 0;
     virtual void Write(std::string& out, const RecordView& record, RecordScratch& scratch,
                        bool& error) const = 0;
 };
 
-std::unique_ptr<RecordFormat> MakeRecordFormat(BatchFormat format, const ModelChoice& model = {});
+std::unique_ptr<RecordFormat> MakeRecordFormat(const BatchOptions& options);

@@ -1,5 +1,6 @@
 #include "cli/coil_record.h"
 
+#include "calc/number_reading.h"
 #include "calc/number_text.h"
 #include "calc/tuning_capacitance.h"
 
@@ -32,7 +33,20 @@ void EvaluatePhysicalOf(const CoilInputs& in, const ModelChoice& model, CoilReco
                                               .resistivity = model.resistivity});
 }
 
+// The first input in reading order whose text the window's field could not hold.
+std::optional<CoilField> FirstTooLong(const CoilInputTexts& texts) {
+    for (const CoilField field : kReadingOrder) {
+        if (TextOf(texts, field).size() > kFieldBytes) return field;
+    }
+    return std::nullopt;
+}
+
 }  // namespace
+
+std::string TooLongMessage(std::size_t bytes) {
+    return "a text of " + std::to_string(bytes) + " bytes; an input field holds at most " +
+           std::to_string(kFieldBytes);
+}
 
 void EvaluateCoil(const CoilInputTexts& texts, CoilRecord& out, const ModelChoice& model) {
     out.error.reset();
@@ -40,6 +54,15 @@ void EvaluateCoil(const CoilInputTexts& texts, CoilRecord& out, const ModelChoic
     out.physical.reset();
     CalculateFromTexts(texts, {}, out.calculation);
     const CoilInputReading& reading = out.calculation.reading;
+    // The window never holds a longer text, so it is refused where the window
+    // would first meet it, rather than read cut short.
+    const std::optional<CoilField> tooLong = FirstTooLong(texts);
+    if (tooLong && (!reading.failure ||
+                    FactsOf(*tooLong).reading <= FactsOf(reading.failure->field).reading)) {
+        out.error =
+            RecordError{*tooLong, ErrorKind::Parse, TooLongMessage(TextOf(texts, *tooLong).size())};
+        return;
+    }
     if (reading.failure) {
         const InputFailure& failure = *reading.failure;
         out.error = RecordError{

@@ -33,9 +33,13 @@ struct CoilRecord {
     std::optional<std::pair<CoilField, float>> solved;
 };
 
+// Why a text of that many bytes is refused: the window's field holds fewer.
+std::string TooLongMessage(std::size_t bytes);
+
 // What Calculate in the window makes of these texts, plus the tuning
 // capacitance, and the physical model of the same coil (the values as read)
-// when the choice asks for it.
+// when the choice asks for it; a text the window's field could not hold is a
+// parse error.
 void EvaluateCoil(const CoilInputTexts& texts, CoilRecord& out, const ModelChoice& model = {});
 
 // A record as its reader left it: the problem that keeps it from being read,

@@ -2,12 +2,14 @@
 
 #include <algorithm>
 
+#include "cli/input_columns.h"
+
 std::optional<std::string> CsvHeader::Read(std::span<const std::string_view> header) {
     names_.assign(header.begin(), header.end());
     fieldAt_.assign(header.size(), std::nullopt);
     std::array<int, 5> count{};  // by CoilField
     for (std::size_t column = 0; column < header.size(); ++column) {
-        if (const std::optional<CoilField> field = FieldNamed(header[column])) {
+        if (const std::optional<CoilField> field = InputColumnOfHeader(header[column])) {
             const auto i = static_cast<std::size_t>(*field);
             fieldAt_[column] = field;
             columnOf_[i] = column;
@@ -21,7 +23,15 @@ std::optional<std::string> CsvHeader::Read(std::span<const std::string_view> hea
         if (seen > 1) return "the header names column " + name + " more than once";
         if (seen == 0) missing += (missing.empty() ? "" : ", ") + name;
     }
-    if (!missing.empty()) return "the header row lacks column(s) " + missing;
+    if (!missing.empty()) {
+        std::string found;
+        for (const std::string_view name : header) {
+            found += found.empty() ? "" : ", ";
+            found += name;
+        }
+        return "the header row lacks column(s) " + missing + "; it has " + found +
+               "; the columns are named " + InputColumnNamesText();
+    }
     return std::nullopt;
 }
 
@@ -41,7 +51,16 @@ std::string CsvHeader::ReadRecord(const RecordView& record, CoilInputTexts& text
         }
     }
     for (const CoilField field : kColumnOrder) {
-        TextOf(texts, field) = fields[columnOf_[static_cast<std::size_t>(field)]];
+        const auto i = static_cast<std::size_t>(field);
+        std::string_view text = fields[columnOf_[i]];
+        if (decimalComma_ && text.find(',') != std::string_view::npos) {
+            points_[i].assign(text);
+            for (char& c : points_[i]) {
+                if (c == ',') c = '.';
+            }
+            text = points_[i];
+        }
+        TextOf(texts, field) = text;
     }
     return {};
 }

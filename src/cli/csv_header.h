@@ -14,13 +14,16 @@
 // What a CSV header row says: its columns, and which holds each input.
 class CsvHeader {
   public:
+    // With decimalComma the inputs are read with a decimal comma.
+    explicit CsvHeader(bool decimalComma = false) : decimalComma_(decimalComma) {}
+
     // The problem when the header does not name each of L, D, d, N and f
     // exactly once.
     std::optional<std::string> Read(std::span<const std::string_view> header);
 
     // The five texts of a record, or why it cannot be read: the reader's own
     // problem, a field count unlike the header's, the header row again, a
-    // NUL byte.
+    // NUL byte. The texts stay valid until the next record is read.
     std::string ReadRecord(const RecordView& record, CoilInputTexts& texts) const;
 
     const std::vector<std::string>& Names() const { return names_; }
@@ -28,6 +31,8 @@ class CsvHeader {
     std::optional<CoilField> FieldAt(std::size_t column) const { return fieldAt_[column]; }
 
   private:
+    bool decimalComma_;
+    mutable std::array<std::string, 5> points_;  // by CoilField: texts with a decimal point
     std::vector<std::string> names_;
     std::vector<std::optional<CoilField>> fieldAt_;  // per column
     std::array<std::size_t, 5> columnOf_{};          // by CoilField

@@ -24,8 +24,14 @@ CsvReader::CsvReader(std::size_t maxRecordBytes)
     InitParser();
 }
 
+void CsvReader::SetDelimiter(char delimiter) {
+    delimiter_ = delimiter;
+    csv_set_delim(parser_, static_cast<unsigned char>(delimiter));
+}
+
 void CsvReader::InitParser() {
     csv_init(parser_, CSV_STRICT | CSV_STRICT_FINI);
+    csv_set_delim(parser_, static_cast<unsigned char>(delimiter_));
     csv_set_space_func(parser_, IsSpace);
     csv_set_term_func(parser_, IsTerminator);
     csv_set_blk_size(parser_, kFieldBlock);
@@ -166,7 +172,11 @@ void CsvReader::RethrowFromSink() {
 
 void CsvReader::OnRecordEnd(int /*terminator*/, void* self) {
     auto* reader = static_cast<CsvReader*>(self);
-    if (!reader->thrown_) {
+    bool blank = true;
+    for (std::size_t i = 0; blank && i < reader->fieldCount_; ++i) {
+        blank = reader->fields_[i].empty();
+    }
+    if (!reader->thrown_ && !blank) {
         reader->views_.assign(
             reader->fields_.begin(),
             reader->fields_.begin() + static_cast<std::ptrdiff_t>(reader->fieldCount_));

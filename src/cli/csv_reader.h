@@ -15,7 +15,8 @@ struct csv_parser;
 // RFC 4180 records from bytes in pieces of any size (libcsv, strict): fields
 // may be quoted and then hold commas, quotes written twice and line breaks.
 // Records end at LF or CR LF; a CR at the edge of an unquoted field is
-// dropped; empty lines are no records; a leading byte-order mark is skipped.
+// dropped; empty lines, and rows whose fields are all empty (a spreadsheet's
+// blank rows), are no records; a leading byte-order mark is skipped.
 // A record with misplaced quotes, one longer than the limit, or a quoted
 // field still open at the end becomes a problem record naming its line, and
 // reading resumes on the next line.
@@ -25,6 +26,11 @@ class CsvReader {
     ~CsvReader();
     CsvReader(const CsvReader&) = delete;
     CsvReader& operator=(const CsvReader&) = delete;
+
+    // Before the first Feed: the byte between fields, and the number of the
+    // first line fed (lines dropped before it still count).
+    void SetDelimiter(char delimiter);
+    void SetFirstLine(std::uint64_t line) { line_ = line; }
 
     void Feed(std::string_view bytes, RecordSink& sink);
     void Finish(RecordSink& sink);
@@ -45,6 +51,7 @@ class CsvReader {
 
     csv_parser* parser_;
     std::size_t maxRecordBytes_;
+    char delimiter_ = ',';
     BomStripper bom_;
     std::uint64_t line_ = 1;   // the line the next byte belongs to
     std::uint64_t start_ = 0;  // where the current record starts

@@ -20,40 +20,13 @@ bool IsResultName(std::string_view name) {
            IsPhysicalColumn(name);
 }
 
-// The result columns, each followed by a comma, then the empty error columns.
-void AppendResults(std::string& out, const CoilRecord& coil, const ModelChoice& model) {
-    if (model.Classic()) {
-        const CoilOutcome& outcome = coil.calculation.outcome;
-        const CoilResults& results = outcome.results;
-        for (const std::string* text :
-             {&results.inductance, &results.capacitance, &results.q, &results.resonance}) {
-            AppendCsvField(out, *text);
-            out += ',';
-        }
-        out += outcome.aboveResonance ? "true," : "false,";
-        if (coil.tuning) out += FormatNumber(*coil.tuning);
-        out += ',';
-    }
-    if (model.Physical()) AppendPhysicalCsv(out, *coil.physical);
-    out += ",,";
-}
-
-void AppendError(std::string& out, const RecordError& error, const ModelChoice& model) {
-    const std::size_t empty = (model.Classic() ? kResultNames.size() : 0) +
-                              (model.Physical() ? kPhysicalNames.size() : 0);
-    out.append(empty, ',');
-    if (error.field) out += FieldName(*error.field);
-    out += ',';
-    out += ErrorKindName(error.kind);
-    out += ',';
-    AppendCsvField(out, error.message);
-}
-
 }  // namespace
 
-void AppendCsvField(std::string& out, std::string_view field) {
+void AppendCsvField(std::string& out, std::string_view field, char delimiter) {
     bool plain = true;
-    for (const char c : field) plain = plain && c != ',' && c != '"' && c != '\r' && c != '\n';
+    for (const char c : field) {
+        plain = plain && c != delimiter && c != '"' && c != '\r' && c != '\n';
+    }
     if (plain) {
         out += field;
         return;
@@ -66,32 +39,85 @@ void AppendCsvField(std::string& out, std::string_view field) {
     out += '"';
 }
 
-CsvLayout::CsvLayout(const CsvHeader& header, const ModelChoice& model)
-    : header_(header), model_(model) {
+CsvLayout::CsvLayout(const CsvHeader& header, const ModelChoice& model, char delimiter,
+                     bool decimalComma)
+    : header_(header), model_(model), delimiter_(delimiter), decimalComma_(decimalComma) {
     for (const std::string& name : header.Names()) kept_.push_back(!IsResultName(name));
+}
+
+void CsvLayout::AppendNumber(std::string& out, std::string_view text) const {
+    if (!decimalComma_) {
+        out += text;
+        return;
+    }
+    std::string comma(text);
+    for (char& c : comma) {
+        if (c == '.') c = ',';
+    }
+    AppendCsvField(out, comma, delimiter_);
+}
+
+void CsvLayout::AppendResults(std::string& out, const CoilRecord& coil) const {
+    if (model_.Classic()) {
+        const CoilOutcome& outcome = coil.calculation.outcome;
+        const CoilResults& results = outcome.results;
+        for (const std::string* text :
+             {&results.inductance, &results.capacitance, &results.q, &results.resonance}) {
+            AppendNumber(out, *text);
+            out += delimiter_;
+        }
+        out += outcome.aboveResonance ? "true" : "false";
+        out += delimiter_;
+        if (coil.tuning) AppendNumber(out, FormatNumber(*coil.tuning));
+        out += delimiter_;
+    }
+    if (model_.Physical()) {
+        const PhysicalCsvTexts physical = PhysicalCsvFields(*coil.physical);
+        for (std::size_t i = 0; i + 1 < physical.size(); ++i) {
+            AppendNumber(out, physical[i]);
+            out += delimiter_;
+        }
+        AppendCsvField(out, physical.back(), delimiter_);
+        out += delimiter_;
+    }
+    out.append(2, delimiter_);
+}
+
+void CsvLayout::AppendError(std::string& out, const RecordError& error) const {
+    const std::size_t empty = (model_.Classic() ? kResultNames.size() : 0) +
+                              (model_.Physical() ? kPhysicalNames.size() : 0);
+    out.append(empty, delimiter_);
+    if (error.field) out += FieldName(*error.field);
+    out += delimiter_;
+    out += ErrorKindName(error.kind);
+    out += delimiter_;
+    AppendCsvField(out, error.message, delimiter_);
 }
 
 void CsvLayout::AppendHeader(std::string& out, std::string_view lineEnd) const {
     const std::vector<std::string>& names = header_.Names();
     for (std::size_t column = 0; column < names.size(); ++column) {
         if (!kept_[column]) continue;
-        AppendCsvField(out, names[column]);
-        out += ',';
+        AppendCsvField(out, names[column], delimiter_);
+        out += delimiter_;
     }
     if (model_.Classic()) {
         for (const std::string_view name : kResultNames) {
             out += name;
-            out += ',';
+            out += delimiter_;
         }
     }
     if (model_.Physical()) {
         for (const std::string_view name : kPhysicalNames) {
             out += kPhysicalColumnPrefix;
             out += name;
-            out += ',';
+            out += delimiter_;
         }
     }
-    out += "error_field,error_kind,error_message";
+    for (const std::string_view name : kCsvErrorNames) {
+        out += name;
+        if (name != kCsvErrorNames.back()) out += delimiter_;
+    }
     out += lineEnd;
 }
 
@@ -102,16 +128,17 @@ void CsvLayout::AppendRecord(std::string& out, std::span<const std::string_view>
         if (!kept_[column]) continue;
         const std::optional<CoilField> field = header_.FieldAt(column);
         if (computed && field) {
-            out += coil.calculation.WrittenBack(*field);
-        } else if (!fields.empty()) {
-            AppendCsvField(out, fields[column]);
+            AppendNumber(out, coil.calculation.WrittenBack(*field));
+        } else if (column < fields.size() && fields[column].find('\0') == std::string_view::npos) {
+            // What could be read stays, so the row can be joined back.
+            AppendCsvField(out, fields[column], delimiter_);
         }
-        out += ',';
+        out += delimiter_;
     }
     if (computed) {
-        AppendResults(out, coil, model_);
+        AppendResults(out, coil);
     } else {
-        AppendError(out, *coil.error, model_);
+        AppendError(out, *coil.error);
     }
     out += lineEnd;
 }

@@ -1,6 +1,11 @@
 #include "cli/design_commands.h"
 
+#include <initializer_list>
+#include <optional>
+
 #include "calc/exact_text.h"
+#include "calc/number_reading.h"
+#include "cli/coil_record.h"
 #include "cli/design_records.h"
 #include "cli/plot_launch.h"
 #include "cli/single_coil.h"
@@ -10,12 +15,69 @@
 
 namespace {
 
-const char* OptionName(DesignField field) {
-    if (const std::optional<CoilField> coil = CoilFieldOf(field)) return FieldName(*coil);
-    return field == DesignField::Target ? "inductance" : "pitch";
+std::string OptionName(DesignField field) {
+    if (const std::optional<CoilField> coil = CoilFieldOf(field)) {
+        return std::string("--") + FactsOf(*coil).option;
+    }
+    return field == DesignField::Target ? "--inductance" : "--pitch";
 }
 
-CommandReport Refused(const std::string& message) { return {{}, "lumivex: " + message + "\n", 1}; }
+// The option a sweep's problem ("steps: ...", "D: ...") is about.
+std::string SweepOptionName(std::string_view name) {
+    if (const auto field = FieldNamed(name)) return std::string("--") + FactsOf(*field).option;
+    return "--" + std::string(name);
+}
+
+CommandReport BadValue(std::string option, const std::string& message) {
+    return {{}, message, 2, std::move(option)};
+}
+
+struct Target {
+    std::string_view number;
+    TargetUnit unit;
+};
+
+// "680", "680nH", "1uH", "1.5 µH": the number as typed in the design
+// window's field and the unit chosen beside it; nH when none is written.
+Target TargetOf(std::string_view text) {
+    std::string_view trimmed = text;
+    while (!trimmed.empty() && (trimmed.back() == ' ' || trimmed.back() == '\t')) {
+        trimmed.remove_suffix(1);
+    }
+    static constexpr std::pair<std::string_view, TargetUnit> kUnits[] = {
+        {"nH", TargetUnit::Nanohenry},
+        {"uH", TargetUnit::Microhenry},
+        {"\u00B5H", TargetUnit::Microhenry},  // micro sign
+        {"\u03BCH", TargetUnit::Microhenry},  // Greek small mu
+    };
+    for (const auto& [suffix, unit] : kUnits) {
+        if (trimmed.ends_with(suffix)) {
+            std::string_view number = trimmed.substr(0, trimmed.size() - suffix.size());
+            while (!number.empty() && (number.back() == ' ' || number.back() == '\t')) {
+                number.remove_suffix(1);
+            }
+            return {number, unit};
+        }
+    }
+    return {text, TargetUnit::Nanohenry};
+}
+
+struct OptionText {
+    const char* option;
+    std::string_view text;
+};
+
+// The first value that the window's field could not hold, refused as such.
+std::optional<CommandReport> TooLong(std::initializer_list<OptionText> values) {
+    for (const auto& [option, text] : values) {
+        if (text.size() > kFieldBytes) return BadValue(option, TooLongMessage(text.size()));
+    }
+    return std::nullopt;
+}
+
+CommandReport Refused(const std::string& message) {
+    return {{}, "lumivex: " + message + "\n", 1, {}};
+}
 
 // The solved value first, exactly; the coil as calc shows it after that.
 std::string SolvedLine(const Design& design, const DesignProblem& problem) {
@@ -31,21 +93,30 @@ std::string SolvedLine(const Design& design, const DesignProblem& problem) {
 CommandReport RunSolve(const SolveOptions& o) {
     const bool turns = o.unknown == Unknown::Turns;
     const bool atPitch = turns && (o.pitch || o.closeWound);
+    const Target target = TargetOf(o.inductance);
     DesignTexts texts{
         .unknown = o.unknown,
         .spacing = atPitch ? Spacing::Pitch : Spacing::FixedLength,
-        .unit = TargetUnit::Nanohenry,
-        .target = o.inductance,
+        .unit = target.unit,
+        .target = target.number,
         .pitch = o.closeWound ? std::string_view(o.d) : (o.pitch ? *o.pitch : std::string_view()),
         .coil = {.L = o.L ? *o.L : std::string_view(),
                  .D = o.D,
                  .d = o.d,
                  .N = o.N ? *o.N : std::string_view(),
                  .f = o.f}};
+    if (auto refused = TooLong({{"--inductance", texts.target},
+                                {"--diameter", texts.coil.D},
+                                {"--wire", texts.coil.d},
+                                {"--length", texts.coil.L},
+                                {"--turns", texts.coil.N},
+                                {"--pitch", texts.pitch},
+                                {"--frequency", texts.coil.f}})) {
+        return *refused;
+    }
     const DesignReading reading = ReadDesignInputs(texts);
     if (reading.failure) {
-        return Refused(std::string(OptionName(reading.failure->field)) + ": " +
-                       reading.failure->message);
+        return BadValue(OptionName(reading.failure->field), reading.failure->message);
     }
     const SolveResult result = Solve(reading.problem);
     if (result.failure) return Refused(result.failure->message);
@@ -56,21 +127,36 @@ CommandReport RunSolve(const SolveOptions& o) {
         return {
             WriteDesignRecords(*o.format, {{design.coil, design.outcome}}, solved, o.model).text,
             {},
-            0};
+            0,
+            {}};
     }
     CoilRecord record;
     RecordOfCoil(design.coil, design.outcome, record, o.model);
     const CommandReport report = ReportCoilRecord(record, o.model);
-    return {SolvedLine(design, reading.problem) + report.out, report.err, report.status};
+    return {SolvedLine(design, reading.problem) + report.out, report.err, report.status, {}};
 }
 
 CommandReport RunSweep(const SweepOptions& o) {
+    const CoilInputTexts& fixed = o.texts.fixed;
+    if (auto refused = TooLong({{"--length", fixed.L},
+                                {"--diameter", fixed.D},
+                                {"--wire", fixed.d},
+                                {"--turns", fixed.N},
+                                {"--frequency", fixed.f},
+                                {"--from", o.texts.from},
+                                {"--to", o.texts.to}})) {
+        return *refused;
+    }
     const SweepReading reading = ReadSweep(o.texts);
-    if (!reading.spec) return Refused(reading.problem);
+    if (!reading.spec) {
+        const auto colon = reading.problem.find(": ");
+        return BadValue(SweepOptionName(reading.problem.substr(0, colon)),
+                        reading.problem.substr(colon + 2));
+    }
     const SweepSpec& spec = *reading.spec;
 
     const DesignRecords records = WriteDesignRecords(o.format, Sweep(spec), std::nullopt, o.model);
-    CommandReport report{records.text, {}, records.anyError ? 1 : 0};
+    CommandReport report{records.text, {}, records.anyError ? 1 : 0, {}};
     if (o.plot.empty()) return report;
 
     PlotRequest request{spec, {}, o.plot};

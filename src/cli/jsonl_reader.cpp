@@ -44,6 +44,7 @@ class ObjectSax {
     }
     bool end_object() {
         --depth_;
+        ValueEnded();
         return true;
     }
     bool start_array(std::size_t) {
@@ -52,6 +53,7 @@ class ObjectSax {
     }
     bool end_array() {
         --depth_;
+        ValueEnded();
         return true;
     }
     bool parse_error(std::size_t position, const std::string&,
@@ -65,29 +67,39 @@ class ObjectSax {
     }
 
     bool IsObject() const { return isObject_; }
+    // Members of the top object whose value was read to its end.
+    std::size_t Completed() const { return completed_; }
 
   private:
     bool InTopObject() const { return isObject_ && depth_ == 1; }
 
     bool Scalar(JsonMember::Kind kind = JsonMember::Kind::Other) {
         if (InTopObject()) out_.members.back().kind = kind;
+        ValueEnded();
         return true;
+    }
+
+    void ValueEnded() {
+        if (InTopObject()) completed_ = out_.members.size();
     }
 
     JsonObject& out_;
     int depth_ = 0;
     bool isObject_ = false;
+    std::size_t completed_ = 0;
 };
 
-// The end of the string starting at i (at its quote), in valid JSON.
+// The end of the string starting at i (at its quote); the end of the text
+// for a string that is not closed (a line refused for a fault).
 std::size_t SkipString(std::string_view s, std::size_t i) {
     for (++i; i < s.size() && s[i] != '"'; ++i) {
         if (s[i] == '\\') ++i;
     }
-    return i + 1;
+    return i < s.size() ? i + 1 : s.size();
 }
 
-// The end of the value starting at i, in valid JSON: the comma or brace after it.
+// The end of the value starting at i: the comma or brace after it, or the
+// end of the text.
 std::size_t SkipValue(std::string_view s, std::size_t i) {
     int depth = 0;
     while (i < s.size()) {
@@ -114,15 +126,16 @@ std::size_t SkipSpace(std::string_view s, std::size_t i) {
     return i;
 }
 
-// The text of each member's value, in order, from an object nlohmann accepted.
+// The text of each member's value, in order, from an object nlohmann
+// accepted, or from the members before a fault.
 void TakeRawValues(std::string_view s, std::vector<JsonMember>& members) {
     // nlohmann skips a byte-order mark that starts the text, as one may
     // start a later line of a stream made by joining files.
     const std::size_t start = s.starts_with(kUtf8Bom) ? kUtf8Bom.size() : 0;
     std::size_t i = SkipSpace(s, start) + 1;  // past '{'
     for (JsonMember& member : members) {
-        // nlohmann accepted the text, so this never runs out; the check only
-        // keeps a disagreement from reading past the end.
+        // Where nlohmann accepted the text this never runs out; the check
+        // keeps a line with a fault from reading past the end.
         if (i >= s.size()) break;
         i = SkipSpace(s, i);
         i = SkipSpace(s, SkipString(s, i)) + 1;  // past the key and ':'
@@ -196,7 +209,24 @@ void ParseJsonObject(std::string_view line, JsonObject& out) {
     out.members.clear();
     ObjectSax sax(out);
     if (!nlohmann::json::sax_parse(line.begin(), line.end(), &sax)) {
-        out.members.clear();
+        // The members read whole before the fault stay, so the record keeps
+        // what can still identify it.
+        out.members.resize(sax.IsObject() ? sax.Completed() : 0);
+        TakeRawValues(line, out.members);
+        // A value the fault cuts into ("01", "1-") is not one that was read:
+        // members stay up to the first whose text is not a JSON value by itself.
+        const std::size_t fault = out.column > 0 ? out.column - 1 : line.size();
+        std::size_t whole = 0;
+        for (const JsonMember& member : out.members) {
+            const std::string_view raw = member.raw;
+            if (raw.empty() ||
+                static_cast<std::size_t>(raw.data() - line.data()) + raw.size() > fault ||
+                !nlohmann::json::accept(raw)) {
+                break;
+            }
+            ++whole;
+        }
+        out.members.resize(whole);
         return;
     }
     if (!sax.IsObject()) {

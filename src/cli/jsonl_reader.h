@@ -43,9 +43,11 @@ struct JsonMember {
 };
 
 struct JsonObject {
-    std::string problem;              // empty when the line is one JSON object
-    std::size_t column = 0;           // where the problem was found, from 1; 0: whole line
-    std::vector<JsonMember> members;  // in the order written, repeats kept
+    std::string problem;     // empty when the line is one JSON object
+    std::size_t column = 0;  // where the problem was found, from 1; 0: whole line
+    // In the order written, repeats kept; with a problem, those read whole
+    // before it.
+    std::vector<JsonMember> members;
 };
 
 // Reads one line as a JSON object (nlohmann, strict). Number values keep

@@ -1,20 +1,26 @@
 // lumivex: the calculator's results from the command line, one coil or a
 // batch from CSV or JSON Lines.
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <CLI/CLI.hpp>
 #include <algorithm>
 #include <array>
+#include <cerrno>
+#include <cstdio>
 #include <iostream>
 #include <optional>
+#include <sstream>
 #include <string>
 #include <system_error>
 #include <thread>
 #include <vector>
 
 #include "cli/batch.h"
+#include "cli/completion.h"
 #include "cli/design_commands.h"
+#include "cli/input_columns.h"
 #include "cli/input_options.h"
 #include "cli/output_file.h"
 #include "cli/progress.h"
@@ -86,8 +92,20 @@ struct Options {
     std::string input;
     std::string format;
     std::string output;
-    unsigned jobs = std::max(1u, std::thread::hardware_concurrency());
+    std::string jobs;
+    std::string delimiter;
+    bool decimalComma = false;
 };
+
+// The byte --delimiter names: one character, or "tab".
+std::optional<char> DelimiterNamed(const std::string& name) {
+    if (name.empty()) return '\0';
+    if (name == "tab" || name == "\t") return '\t';
+    if (name.size() == 1 && name != "\"" && name != "\n" && name != "\r") return name[0];
+    return std::nullopt;
+}
+
+constexpr unsigned kMaxJobs = 256;
 
 int Fail(const std::string& message) {
     std::cerr << "lumivex: " << message << '\n';
@@ -102,10 +120,50 @@ std::string Lower(std::string text) {
     return text;
 }
 
-int Report(const CommandReport& report) {
-    std::cout << report.out << std::flush;
+// Standard output that cannot take what is written is an error of its own.
+int WriteOut(std::string_view text, int status) {
+    if (WriteAll(STDOUT_FILENO, text)) return status;
+    return Fail(std::string("standard output: write error: ") +
+                std::generic_category().message(errno));
+}
+
+// The option table's help for a long option name of the command.
+std::string OptionHelp(const CLI::App& command, const std::string& name) {
+    try {
+        return command.get_option(name)->get_description();
+    } catch (const CLI::OptionNotFound&) {
+        return {};
+    }
+}
+
+int Report(const CommandReport& report, const CLI::App& command) {
+    if (!report.badOption.empty()) {
+        return Fail(report.badOption + " takes " + OptionHelp(command, report.badOption) + "; " +
+                    report.err);
+    }
+    const int status = WriteOut(report.out, report.status);
     std::cerr << report.err;
-    return report.status;
+    return status;
+}
+
+// Threads for --jobs: a whole number from 1 to kMaxJobs; none given: the cores.
+std::optional<unsigned> JobsOf(const std::string& text) {
+    if (text.empty()) return std::max(1u, std::thread::hardware_concurrency());
+    unsigned jobs = 0;
+    for (const char c : text) {
+        if (c < '0' || c > '9' || jobs > kMaxJobs) return std::nullopt;
+        jobs = jobs * 10 + static_cast<unsigned>(c - '0');
+    }
+    if (jobs < 1 || jobs > kMaxJobs) return std::nullopt;
+    return jobs;
+}
+
+// Standard error and standard output are the same terminal.
+bool SameTerminal() {
+    struct stat out {
+    }, err{};
+    return isatty(STDOUT_FILENO) && fstat(STDOUT_FILENO, &out) == 0 &&
+           fstat(STDERR_FILENO, &err) == 0 && out.st_rdev == err.st_rdev;
 }
 
 std::vector<std::string> ResultKeys() {
@@ -130,27 +188,50 @@ std::optional<BatchFormat> FormatOf(const Options& options) {
     return FormatNamed(name);
 }
 
-int RunSingle(const Options& o) {
+int RunSingle(const Options& o, const CLI::App& command) {
     if (std::find(o.inputs.begin(), o.inputs.end(), std::nullopt) != o.inputs.end()) {
         return Fail("calc needs -L, -D, -d, -N and -f, or --input FILE (see --help)");
     }
-    return Report(ReportSingleCoil(InputTexts(o.inputs), o.model.Choice()));
+    const CoilInputTexts texts = InputTexts(o.inputs);
+    const ModelChoice model = o.model.Choice();
+    if (o.format.empty() || o.format == "text") {
+        return Report(ReportSingleCoil(texts, model), command);
+    }
+    const std::optional<BatchFormat> format = FormatNamed(o.format);
+    if (!format) return Fail("--format takes text, csv or jsonl, not '" + o.format + "'");
+    return Report(ReportSingleCoilRecord(*format, texts, model), command);
 }
 
 int RunFile(const Options& o) {
     const auto format = FormatOf(o);
     const bool standardInput = o.input == "-";
     const std::string name = standardInput ? "standard input" : o.input;
+    if (!o.format.empty() && !format) {
+        return Fail("--format takes csv or jsonl with --input, not '" + o.format + "'");
+    }
     if (!format) {
         return Fail("cannot tell the format of " + name +
                     "; name it .csv or .jsonl or give --format csv|jsonl");
+    }
+    const std::optional<unsigned> jobs = JobsOf(o.jobs);
+    if (!jobs) {
+        return Fail("--jobs takes a whole number of threads from 1 to " + std::to_string(kMaxJobs) +
+                    ", not '" + o.jobs + "'");
+    }
+    const std::optional<char> delimiter = DelimiterNamed(o.delimiter);
+    if (!delimiter) {
+        return Fail("--delimiter takes one character (, ; |) or tab, not '" + o.delimiter + "'");
+    }
+    if (*format != BatchFormat::Csv && (!o.delimiter.empty() || o.decimalComma)) {
+        return Fail("--delimiter and --decimal-comma are for CSV input");
     }
     const int input = standardInput ? STDIN_FILENO : open(o.input.c_str(), O_RDONLY | O_CLOEXEC);
     if (input < 0) return Fail(name + ": " + std::generic_category().message(errno));
 
     InstallCleanupOnSignals();
     std::unique_ptr<OutputTarget> output;
-    const std::string outputName = o.output.empty() ? "standard output" : o.output;
+    const bool toStandardOutput = o.output.empty() || o.output == "-";
+    const std::string outputName = toStandardOutput ? "standard output" : o.output;
     try {
         output = o.output.empty() ? OutputTarget::StandardOutput() : OutputTarget::File(o.output);
     } catch (const OutputError& e) {
@@ -158,7 +239,8 @@ int RunFile(const Options& o) {
     }
 
     std::optional<TerminalProgress> progress;
-    if (isatty(STDERR_FILENO)) progress.emplace();
+    // Never between records on the same terminal.
+    if (isatty(STDERR_FILENO) && !(toStandardOutput && SameTerminal())) progress.emplace();
     const auto failDuringBatch = [&](const std::string& message) {
         if (progress) progress->EndLine();
         return Fail(message);
@@ -167,7 +249,9 @@ int RunFile(const Options& o) {
     try {
         summary = RunBatch(input, *output,
                            {.format = *format,
-                            .jobs = o.jobs,
+                            .delimiter = *delimiter,
+                            .decimalComma = o.decimalComma,
+                            .jobs = *jobs,
                             .progress = progress ? &*progress : nullptr,
                             .model = o.model.Choice()});
     } catch (const BatchFileError& e) {
@@ -209,8 +293,10 @@ void AddRequired(CLI::App* command, const std::string& names, std::string& value
     command->add_option(names, value, help)->required();
 }
 
-void AddCoilInput(CLI::App* command, CoilField field, std::string& value) {
-    AddRequired(command, InputOptionNames(field), value, InputOptionHelp(field));
+// An input's option with its unit and range, as every command names it.
+template <class Value, class Command>
+CLI::Option* AddInput(Command* command, CoilField field, Value& value) {
+    return command->add_option(InputOptionNames(field), value, InputOptionHelp(field));
 }
 
 void AddSolve(CLI::App& app, DesignOptions& o) {
@@ -221,22 +307,22 @@ void AddSolve(CLI::App& app, DesignOptions& o) {
         "turns", "Turns in a winding length (-L), at a pitch (--pitch) or close-wound");
     CLI::App* length = solve->add_subcommand("length", "Winding length for a number of turns (-N)");
     for (CLI::App* command : {turns, length}) {
-        AddRequired(command, "--inductance", o.solve.inductance, "target inductance in nH");
-        AddCoilInput(command, CoilField::D, o.solve.D);
-        AddCoilInput(command, CoilField::d, o.solve.d);
-        AddCoilInput(command, CoilField::f, o.solve.f);
+        AddRequired(command, "--inductance", o.solve.inductance,
+                    "target inductance, a number with nH or µH (uH) after it; nH if none");
+        AddInput(command, CoilField::D, o.solve.D)->required();
+        AddInput(command, CoilField::d, o.solve.d)->required();
+        AddInput(command, CoilField::f, o.solve.f)->required();
         command->add_option("--format", o.solveFormat, "csv or jsonl: one record (default: text)")
             ->check(CLI::IsMember({"csv", "jsonl"}));
         AddModelOptions(command, o.solveModel);
     }
     CLI::Option_group* spacing = turns->add_option_group("spacing");
-    spacing->add_option(InputOptionNames(CoilField::L), o.solve.L, InputOptionHelp(CoilField::L));
+    AddInput(spacing, CoilField::L, o.solve.L);
     spacing->add_option("--pitch", o.solve.pitch,
                         "distance of turns centre to centre in mm, at least d");
     spacing->add_flag("--close-wound", o.solve.closeWound, "turns touching: the pitch is d");
     spacing->require_option(1);
-    length->add_option(InputOptionNames(CoilField::N), o.solve.N, InputOptionHelp(CoilField::N))
-        ->required();
+    AddInput(length, CoilField::N, o.solve.N)->required();
     turns->callback([&o] { o.solve.unknown = Unknown::Turns; });
     length->callback([&o] { o.solve.unknown = Unknown::Length; });
 }
@@ -253,10 +339,7 @@ void AddSweep(CLI::App& app, DesignOptions& o) {
     sweep->add_option("--to", o.to, "its last value")->required();
     sweep->add_option("--steps", o.steps, "records, both ends included (2 to 10000)")->required();
     sweep->add_flag("--log", o.log, "steps of equal ratio instead of equal difference");
-    for (const CoilField field : kColumnOrder) {
-        sweep->add_option(InputOptionNames(field), InputOption(o.inputs, field),
-                          InputOptionHelp(field));
-    }
+    for (const CoilField field : kColumnOrder) AddInput(sweep, field, InputOption(o.inputs, field));
     sweep->add_option("--format", o.sweepFormat, "csv or jsonl (default: csv)")
         ->check(CLI::IsMember({"csv", "jsonl"}));
     AddModelOptions(sweep, o.sweepModel);
@@ -272,19 +355,22 @@ void AddSweep(CLI::App& app, DesignOptions& o) {
         ->needs(plot);
 }
 
-// The sweep needs every input but the one it steps.
-std::optional<std::string> MissingSweepInput(const DesignOptions& o) {
+// The sweep needs every input but the one it steps, and takes no value for that one.
+std::optional<std::string> SweepInputProblem(const DesignOptions& o) {
     for (const CoilField field : kColumnOrder) {
         const std::string name = FieldName(field);
-        if (*o.vary != name && !o.inputs[static_cast<std::size_t>(field)]) {
-            return "sweep needs -" + name;
+        const bool given = o.inputs[static_cast<std::size_t>(field)].has_value();
+        if (*o.vary != name && !given) return "sweep needs -" + name + " (see --help)";
+        if (*o.vary == name && given) {
+            return "sweep --vary " + name + " steps " + name + " from --from to --to; -" + name +
+                   " has no place beside it";
         }
     }
     return std::nullopt;
 }
 
-int RunSweepCommand(DesignOptions& o) {
-    if (const auto missing = MissingSweepInput(o)) return Fail(*missing + " (see --help)");
+int RunSweepCommand(DesignOptions& o, const CLI::App& command) {
+    if (const auto problem = SweepInputProblem(o)) return Fail(*problem);
     o.sweep.texts = {.vary = *o.vary,
                      .from = *o.from,
                      .to = *o.to,
@@ -293,40 +379,43 @@ int RunSweepCommand(DesignOptions& o) {
                      .fixed = InputTexts(o.inputs)};
     o.sweep.format = *FormatNamed(o.sweepFormat);
     o.sweep.model = o.sweepModel.Choice();
-    return Report(RunSweep(o.sweep));
+    return Report(RunSweep(o.sweep), command);
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
+int Run(int argc, char** argv) {
     CLI::App app{
         "Coil calculator: inductance, self-capacitance, unloaded Q and self-resonant\n"
         "frequency of single-layer air-core coils, as the Lumivex window gives them.",
         "lumivex"};
     app.set_version_flag("--version", "lumivex " LUMIVEX_VERSION);
     app.require_subcommand(1);
-    app.footer(
-        "Exit status: 0 all computed, 1 some record refused, 2 usage or file error.\n"
-        "See lumivex(1).");
+    app.footer(InputsHelpText() +
+               "Exit status: 0 all computed, 1 some record refused, 2 usage or file error.\n"
+               "See lumivex(1).");
 
     Options o;
     CLI::App* calc =
         app.add_subcommand("calc", "Compute one coil from -L -D -d -N -f, or a batch with --input");
     std::vector<CLI::Option*> fields;
     for (const CoilField field : kColumnOrder) {
-        fields.push_back(calc->add_option(InputOptionNames(field), InputOption(o.inputs, field),
-                                          InputOptionHelp(field)));
+        fields.push_back(AddInput(calc, field, InputOption(o.inputs, field)));
     }
     CLI::Option* input = calc->add_option(
         "-i,--input", o.input, "batch: CSV or JSON Lines file of coils, - for standard input");
-    calc->add_option("--format", o.format, "csv or jsonl (default: from the file name)")
-        ->check(CLI::IsMember({"csv", "jsonl"}))
+    calc->add_option("--format", o.format,
+                     "one coil: text, csv or jsonl (default: text); batch: csv or jsonl "
+                     "(default: from the file name)");
+    calc->add_option("--delimiter", o.delimiter,
+                     "CSV: the character between fields, or tab (default: from the header row, "
+                     "or a first line sep=;)")
+        ->needs(input);
+    calc->add_flag("--decimal-comma", o.decimalComma,
+                   "CSV: numbers with a decimal comma (0,5), read and written")
         ->needs(input);
     calc->add_option("-o,--output", o.output,
                      "batch: write here (whole, or not at all) instead of standard output")
         ->needs(input);
-    calc->add_option("-j,--jobs", o.jobs, "batch: threads that compute (default: cores)")
-        ->check(CLI::Range(1u, 256u))
+    calc->add_option("-j,--jobs", o.jobs, "batch: threads that compute, 1 to 256 (default: cores)")
         ->needs(input);
     for (CLI::Option* field : fields) field->excludes(input);
     AddModelOptions(calc, o.model);
@@ -335,17 +424,51 @@ int main(int argc, char** argv) {
     AddSolve(app, design);
     AddSweep(app, design);
 
+    // For the installed completion scripts; not listed by --help.
+    std::string shell;
+    CLI::App* completion =
+        app.add_subcommand("completion", "Print the completion script for bash, zsh or fish");
+    completion->group("");
+    completion->add_option("shell", shell, "bash, zsh or fish")->required();
+
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& e) {
-        const int status = app.exit(e);
-        return status == 0 ? 0 : kUsageError;
+        if (e.get_exit_code() == 0) {
+            // --help and --version.
+            std::ostringstream out, err;
+            app.exit(e, out, err);
+            return WriteOut(out.str(), 0);
+        }
+        return Fail(std::string(e.what()) + " (see --help)");
     }
     if (app.got_subcommand("solve")) {
         design.solve.format = FormatNamed(design.solveFormat);
         design.solve.model = design.solveModel.Choice();
-        return Report(RunSolve(design.solve));
+        const CLI::App* solve = app.get_subcommand("solve");
+        return Report(RunSolve(design.solve),
+                      *(solve->got_subcommand("turns") ? solve->get_subcommand("turns")
+                                                       : solve->get_subcommand("length")));
     }
-    if (app.got_subcommand("sweep")) return RunSweepCommand(design);
-    return o.input.empty() ? RunSingle(o) : RunFile(o);
+    if (app.got_subcommand("sweep")) return RunSweepCommand(design, *app.get_subcommand("sweep"));
+    if (app.got_subcommand(completion)) {
+        const std::optional<std::string> script = CompletionScript(app, shell);
+        if (!script) return Fail("completion takes bash, zsh or fish, not '" + shell + "'");
+        return WriteOut(*script, 0);
+    }
+    return o.input.empty() ? RunSingle(o, *calc) : RunFile(o);
 }
+
+// Output that cannot be flushed or closed fails the command like a write.
+int FinishStandardOutput(int status) {
+    std::cout.flush();
+    if (std::fflush(stdout) != 0 || (close(STDOUT_FILENO) != 0 && errno != EBADF)) {
+        return Fail(std::string("standard output: write error: ") +
+                    std::generic_category().message(errno));
+    }
+    return status;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) { return FinishStandardOutput(Run(argc, argv)); }

@@ -1,14 +1,19 @@
 #include "cli/output_file.h"
 
 #include <fcntl.h>
+#include <limits.h>
 #include <pthread.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 #include <atomic>
 #include <cerrno>
 #include <csignal>
 #include <cstdlib>
+#include <optional>
+#include <string>
 #include <system_error>
 #include <vector>
 
@@ -40,16 +45,102 @@ std::string BaseName(const std::string& path) {
     return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
-}  // namespace
-
-OutputTarget::OutputTarget(int fd, std::string path, std::string temporary)
-    : fd_(fd), path_(std::move(path)), temporary_(std::move(temporary)) {}
-
-std::unique_ptr<OutputTarget> OutputTarget::StandardOutput() {
-    return std::unique_ptr<OutputTarget>(new OutputTarget(STDOUT_FILENO, {}, {}));
+// The path a chain of symbolic links leads to, whether or not a file is
+// there, and that file's status when there is one.
+std::string FinalPath(std::string path, std::optional<struct stat>& status) {
+    constexpr int kMaxLinks = 40;  // as the kernel's ELOOP
+    for (int links = 0;; ++links) {
+        struct stat st {};
+        if (lstat(path.c_str(), &st) != 0) {
+            if (errno != ENOENT) throw Failure("cannot examine it");
+            status.reset();
+            return path;
+        }
+        if (!S_ISLNK(st.st_mode)) {
+            status = st;
+            return path;
+        }
+        if (links == kMaxLinks) {
+            errno = ELOOP;
+            throw Failure("cannot follow its symbolic links");
+        }
+        std::string target(static_cast<std::size_t>(st.st_size > 0 ? st.st_size : PATH_MAX) + 1,
+                           '\0');
+        const ssize_t size = readlink(path.c_str(), target.data(), target.size());
+        if (size < 0) throw Failure("cannot follow its symbolic link");
+        target.resize(static_cast<std::size_t>(size));
+        path = target.starts_with('/') ? target : Directory(path) + "/" + target;
+    }
 }
 
-std::unique_ptr<OutputTarget> OutputTarget::File(const std::string& path) {
+int ConnectSocket(const std::string& path) {
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    if (path.size() >= sizeof address.sun_path) {
+        errno = ENAMETOOLONG;
+        return -1;
+    }
+    path.copy(address.sun_path, path.size());
+    int fd = -1;
+    for (const int type : {SOCK_STREAM, SOCK_SEQPACKET, SOCK_DGRAM}) {
+        fd = socket(AF_UNIX, type | SOCK_CLOEXEC, 0);
+        if (fd < 0) return -1;
+        if (connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0) {
+            return fd;
+        }
+        const int error = errno;
+        close(fd);
+        errno = error;
+        if (error != EPROTOTYPE) return -1;
+    }
+    return -1;
+}
+
+// A file that is not a regular one gets the bytes themselves.
+int OpenStraight(const std::string& path, const struct stat& status) {
+    const int fd = S_ISSOCK(status.st_mode) ? ConnectSocket(path)
+                                            : open(path.c_str(), O_WRONLY | O_CLOEXEC | O_NOCTTY);
+    if (fd < 0) throw Failure("cannot open it for writing");
+    return fd;
+}
+
+// The replaced file's owner where the process may set it, then its mode
+// (after the owner, which may clear set-user-ID bits).
+void TakeOwnerAndMode(int fd, const std::optional<struct stat>& replaced) {
+    if (!replaced) {
+        // mkstemp makes the file private; a new file gets the usual permissions.
+        const mode_t mask = umask(0);
+        umask(mask);
+        fchmod(fd, 0666 & ~mask);
+        return;
+    }
+    if (fchown(fd, replaced->st_uid, replaced->st_gid) != 0) {
+        [[maybe_unused]] const int groupOnly = fchown(fd, static_cast<uid_t>(-1), replaced->st_gid);
+    }
+    fchmod(fd, replaced->st_mode & 07777);
+}
+
+}  // namespace
+
+OutputTarget::OutputTarget(int fd, bool owned, std::string path, std::string temporary)
+    : fd_(fd), owned_(owned), path_(std::move(path)), temporary_(std::move(temporary)) {}
+
+std::unique_ptr<OutputTarget> OutputTarget::StandardOutput() {
+    return std::unique_ptr<OutputTarget>(new OutputTarget(STDOUT_FILENO, false, {}, {}));
+}
+
+std::unique_ptr<OutputTarget> OutputTarget::File(const std::string& requested) {
+    if (requested == "-") return StandardOutput();
+    std::optional<struct stat> status;
+    const std::string path = FinalPath(requested, status);
+    if (status && S_ISDIR(status->st_mode)) {
+        errno = EISDIR;
+        throw Failure("cannot write to it");
+    }
+    if (status && !S_ISREG(status->st_mode)) {
+        return std::unique_ptr<OutputTarget>(
+            new OutputTarget(OpenStraight(path, *status), true, path, {}));
+    }
     const std::string pattern = Directory(path) + "/." + BaseName(path) + ".XXXXXX";
     auto* name = new char[pattern.size() + 1];
     pattern.copy(name, pattern.size());
@@ -59,7 +150,7 @@ std::unique_ptr<OutputTarget> OutputTarget::File(const std::string& path) {
     sigset_t all, previous;
     sigfillset(&all);
     pthread_sigmask(SIG_BLOCK, &all, &previous);
-    const int fd = mkstemp(name);
+    const int fd = mkostemp(name, O_CLOEXEC);
     const int error = errno;
     if (fd >= 0) gTemporary.store(name);
     pthread_sigmask(SIG_SETMASK, &previous, nullptr);
@@ -67,42 +158,34 @@ std::unique_ptr<OutputTarget> OutputTarget::File(const std::string& path) {
         delete[] name;
         throw OutputError(error, std::generic_category(), "cannot create a file beside it");
     }
-    // mkstemp makes the file private; the result gets the usual permissions.
-    const mode_t mask = umask(0);
-    umask(mask);
-    fchmod(fd, 0666 & ~mask);
-    return std::unique_ptr<OutputTarget>(new OutputTarget(fd, path, name));
+    TakeOwnerAndMode(fd, status);
+    return std::unique_ptr<OutputTarget>(new OutputTarget(fd, true, path, name));
 }
 
 OutputTarget::~OutputTarget() {
+    if (owned_ && !committed_) close(fd_);
     if (temporary_.empty()) return;
-    if (!committed_) {
-        close(fd_);
-        unlink(temporary_.c_str());
-    }
+    if (!committed_) unlink(temporary_.c_str());
     const char* name = gTemporary.exchange(nullptr);
     delete[] name;
 }
 
 void OutputTarget::Write(std::string_view bytes) {
-    while (!bytes.empty()) {
-        const ssize_t written = write(fd_, bytes.data(), bytes.size());
-        if (written < 0) {
-            if (errno == EINTR) continue;
-            throw Failure("write error");
-        }
-        bytes.remove_prefix(static_cast<std::size_t>(written));
-    }
+    if (!WriteAll(fd_, bytes)) throw Failure("write error");
 }
 
 void OutputTarget::Commit() {
-    if (temporary_.empty()) return;
-    if (close(fd_) != 0) {
-        committed_ = true;  // closed: the destructor only removes it
-        unlink(temporary_.c_str());
-        throw Failure("write error");
-    }
+    if (committed_) return;
     committed_ = true;
+    if (!owned_) return;
+    int error = 0;
+    if (!temporary_.empty() && fsync(fd_) != 0) error = errno;
+    if (close(fd_) != 0 && error == 0) error = errno;
+    if (error != 0) {
+        if (!temporary_.empty()) unlink(temporary_.c_str());
+        throw OutputError(error, std::generic_category(), "write error");
+    }
+    if (temporary_.empty()) return;
     if (rename(temporary_.c_str(), path_.c_str()) != 0) {
         const auto failure = Failure("cannot rename the finished file to it");
         unlink(temporary_.c_str());
@@ -110,11 +193,23 @@ void OutputTarget::Commit() {
     }
 }
 
+bool WriteAll(int fd, std::string_view bytes) {
+    while (!bytes.empty()) {
+        const ssize_t written = write(fd, bytes.data(), bytes.size());
+        if (written < 0) {
+            if (errno == EINTR) continue;
+            return false;
+        }
+        bytes.remove_prefix(static_cast<std::size_t>(written));
+    }
+    return true;
+}
+
 void InstallCleanupOnSignals() {
     struct sigaction action {};
     action.sa_handler = RemoveTemporaryAndDie;
     sigemptyset(&action.sa_mask);
-    for (const int signal : {SIGINT, SIGTERM, SIGHUP}) {
+    for (const int signal : {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGPIPE, SIGXFSZ}) {
         // A signal ignored by whoever started us (nohup, a background job) stays ignored.
         struct sigaction previous {};
         sigaction(signal, nullptr, &previous);

@@ -37,13 +37,14 @@ std::string PhysicalFlagsText(const PhysicalResult& result) {
     return text;
 }
 
-void AppendPhysicalCsv(std::string& out, const PhysicalResult& result) {
-    for (const std::optional<double>& value : Values(result)) {
-        if (value) out += PhysicalNumberText(*value);
-        out += ',';
+PhysicalCsvTexts PhysicalCsvFields(const PhysicalResult& result) {
+    PhysicalCsvTexts texts;
+    const auto values = Values(result);
+    for (std::size_t i = 0; i < values.size(); ++i) {
+        if (values[i]) texts[i] = PhysicalNumberText(*values[i]);
     }
-    out += PhysicalFlagsText(result);
-    out += ',';
+    texts.back() = PhysicalFlagsText(result);
+    return texts;
 }
 
 void AppendPhysicalJson(std::string& out, const PhysicalResult& result) {

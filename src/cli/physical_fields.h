@@ -22,8 +22,10 @@ std::string PhysicalNumberText(double value);
 // The keys of the flags that are set, separated by spaces.
 std::string PhysicalFlagsText(const physics::PhysicalResult& result);
 
-// Each CSV field followed by a comma; an absent effective value is empty.
-void AppendPhysicalCsv(std::string& out, const physics::PhysicalResult& result);
+// The CSV fields in kPhysicalNames order: the numbers, empty where an
+// effective value is absent, then the flags.
+using PhysicalCsvTexts = std::array<std::string, kPhysicalNames.size()>;
+PhysicalCsvTexts PhysicalCsvFields(const physics::PhysicalResult& result);
 
 // "physical":{...}: numbers to six significant digits, null where a value
 // is absent or infinite, the flags as an array of keys.

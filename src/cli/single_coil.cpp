@@ -1,6 +1,10 @@
 #include "cli/single_coil.h"
 
 #include "calc/number_text.h"
+#include "cli/batch_format.h"
+#include "cli/coil_record.h"
+#include "cli/csv_writer.h"
+#include "cli/json_text.h"
 #include "cli/physical_fields.h"
 
 namespace {
@@ -68,4 +72,55 @@ CommandReport ReportCoilRecord(const CoilRecord& coil, const ModelChoice& model)
     if (model.Classic()) AppendClassicLines(report, coil);
     if (model.Physical()) AppendPhysicalLines(report.out, *coil.physical);
     return report;
+}
+
+namespace {
+
+class RecordWriter : public RecordSink {
+  public:
+    explicit RecordWriter(const RecordFormat& format) : format_(format) {}
+
+    void Record(const RecordView& record) override {
+        format_.Write(out_, record, scratch_, error_);
+    }
+
+    std::string out_;
+    bool error_ = false;
+
+  private:
+    const RecordFormat& format_;
+    RecordScratch scratch_;
+};
+
+}  // namespace
+
+CommandReport ReportSingleCoilRecord(BatchFormat format, const CoilInputTexts& texts,
+                                     const ModelChoice& model) {
+    // The coil as a batch of one, so the record is the batch's own.
+    std::string in;
+    if (format == BatchFormat::Csv) {
+        in = "L,D,d,N,f\n";
+        const char* separator = "";
+        for (const CoilField field : kColumnOrder) {
+            in += separator;
+            AppendCsvField(in, TextOf(texts, field));
+            separator = ",";
+        }
+    } else {
+        char separator = '{';
+        for (const CoilField field : kColumnOrder) {
+            in += separator;
+            AppendJsonString(in, FieldName(field));
+            in += ':';
+            AppendJsonString(in, TextOf(texts, field));
+            separator = ',';
+        }
+        in += '}';
+    }
+    in += '\n';
+    const auto records = MakeRecordFormat({.format = format, .model = model});
+    RecordWriter writer(*records);
+    records->Feed(in, writer);
+    records->Finish(writer);
+    return {records->Preamble() + writer.out_, {}, writer.error_ ? 1 : 0, {}};
 }

@@ -147,10 +147,11 @@ SolveResult Solve(const DesignProblem& problem, const InductanceFunction& induct
     if (!(lo.value <= target && target <= hi.value)) {
         const End& end = target < lo.value ? span.lo : span.hi;
         if (end.bound == Bound::ShortCoil) {
-            result.failure = Failure(SolveFailureKind::NotMonotonic,
-                                     ShortCoilMessage(kMonotoneMinRatio, reach), reach);
+            result.failure =
+                Failure(SolveFailureKind::NotMonotonic,
+                        ShortCoilMessage(kMonotoneMinRatio, reach, problem.unit), reach);
         } else {
-            std::string message = OutOfReachMessage(reach);
+            std::string message = OutOfReachMessage(reach, problem.unit);
             if (end.bound == Bound::Fit) message += TurnsStopFittingNote(problem.unknown);
             result.failure = Failure(SolveFailureKind::OutOfReach, std::move(message), reach);
         }
@@ -166,10 +167,10 @@ SolveResult Solve(const DesignProblem& problem, const InductanceFunction& induct
     }
     // Within half a smooth step, unless the target lies in a jump.
     if (std::fabs(nearest.best.value - target) > 0.5 * kMaxSmoothStep * std::fabs(target)) {
-        result.failure = Failure(
-            SolveFailureKind::Jump,
-            JumpMessage(problem.unknown, sign * nearest.below.value, sign * nearest.above.value),
-            reach);
+        result.failure = Failure(SolveFailureKind::Jump,
+                                 JumpMessage(problem.unknown, sign * nearest.below.value,
+                                             sign * nearest.above.value, problem.unit),
+                                 reach);
         return result;
     }
     const CoilInputs coil = coilAt(nearest.best.x);

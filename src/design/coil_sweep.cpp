@@ -39,6 +39,12 @@ std::optional<SweepFailure> CheckSweep(const SweepSpec& spec) {
         return SweepFailure{spec.from <= 0 ? SweepField::From : SweepField::To, spec.field,
                             kLogSweepAtZeroMessage};
     }
+    if (spec.pitch && spec.field == CoilField::N) {
+        if (!kRangeLength.Contains(LengthAtPitch(spec.from, *spec.pitch)))
+            return SweepFailure{SweepField::From, CoilField::L, RangeMessage(kRangeLength)};
+        if (!kRangeLength.Contains(LengthAtPitch(spec.to, *spec.pitch)))
+            return SweepFailure{SweepField::To, CoilField::L, RangeMessage(kRangeLength)};
+    }
     if (spec.steps < kRangeSweepSteps.min || spec.steps > kRangeSweepSteps.max) {
         return SweepFailure{SweepField::Steps, spec.field, RangeMessage(kRangeSweepSteps)};
     }
@@ -51,6 +57,8 @@ std::vector<CoilInputs> SweepInputs(const SweepSpec& spec) {
     for (const float value : SweepValues(spec)) {
         coils.push_back(spec.fixed);
         ValueOf(coils.back(), spec.field) = value;
+        if (spec.pitch && spec.field == CoilField::N)
+            coils.back().L = LengthAtPitch(value, *spec.pitch);
     }
     return coils;
 }

@@ -7,6 +7,7 @@
 #include "calc/coil_calculation.h"
 #include "calc/coil_input_reading.h"
 #include "calc/input_range.h"
+#include "design/design_problem.h"
 
 enum class SweepScale { Linear, Logarithmic };
 
@@ -21,6 +22,9 @@ struct SweepSpec {
     int steps = 2;  // points, the ends included
     SweepScale scale = SweepScale::Linear;
     CoilInputs fixed;  // the other inputs; the varied one is ignored
+    // Set, a sweep of N winds at this pitch (mm): L is LengthAtPitch(N, pitch)
+    // at each point, as a design at a pitch is wound.
+    std::optional<float> pitch = std::nullopt;
 };
 
 // The values of the varied input, for a spec that passes CheckSweep, from
@@ -30,7 +34,8 @@ struct SweepSpec {
 std::vector<float> SweepValues(const SweepSpec& spec);
 
 // Where a sweep cannot be run: the first input out of its range, in the
-// calculator's order, then the ends and the steps.
+// calculator's order, then the ends and the steps; at a pitch, an end whose
+// length is out of range.
 enum class SweepField { Input, From, To, Steps };
 struct SweepFailure {
     SweepField what;

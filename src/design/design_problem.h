@@ -7,6 +7,7 @@
 
 #include "calc/coil_calculation.h"
 #include "calc/input_range.h"
+#include "design/inductance_unit.h"
 
 // Which input a design solves for; the others are given.
 enum class Unknown { Turns, Length };
@@ -23,7 +24,8 @@ struct DesignProblem {
     // is not given either.
     CoilInputs known;
     Spacing spacing = Spacing::FixedLength;
-    float pitch = 0;  // mm, at least d; d itself is close-wound
+    float pitch = 0;                          // mm, at least d; d itself is close-wound
+    TargetUnit unit = TargetUnit::Nanohenry;  // of the target as typed, and of the messages
 };
 
 // The inputs of a design, named as the front ends name them.

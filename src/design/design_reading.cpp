@@ -14,7 +14,7 @@ void Store(DesignProblem& problem, DesignField field, float value, TargetUnit un
     if (const std::optional<CoilField> coil = CoilFieldOf(field)) {
         ValueOf(problem.known, *coil) = value;
     } else if (field == DesignField::Target) {
-        problem.target = unit == TargetUnit::Microhenry ? value * 1000.0 : value;
+        problem.target = value * NanohenryPer(unit);
     } else {
         problem.pitch = value;
     }
@@ -26,6 +26,7 @@ DesignReading ReadDesignInputs(const DesignTexts& texts) {
     DesignReading reading;
     reading.problem.unknown = texts.unknown;
     reading.problem.spacing = texts.spacing;
+    reading.problem.unit = texts.unit;
     for (const DesignField field : DesignReadingOrder(reading.problem)) {
         const std::optional<float> value = ReadNumber(TextOf(texts, field));
         if (!value) {

@@ -4,8 +4,7 @@
 #include <string_view>
 
 #include "design/design_problem.h"
-
-enum class TargetUnit { Nanohenry, Microhenry };
+#include "design/inductance_unit.h"
 
 // A design's inputs as typed (UTF-8); only those the problem reads are used.
 struct DesignTexts {

@@ -4,16 +4,21 @@
 
 namespace {
 
-std::string ReachText(const InductanceReach& reach) {
-    return FormatNumber(reach.low) + " 至 " + FormatNumber(reach.high) + " nH";
+std::string InductanceText(double nanohenry, TargetUnit unit) {
+    return FormatNumber(InUnit(nanohenry, unit));
+}
+
+std::string ReachText(const InductanceReach& reach, TargetUnit unit) {
+    return InductanceText(reach.low, unit) + " 至 " + InductanceText(reach.high, unit) + " " +
+           UnitSymbol(unit);
 }
 
 const char* UnknownName(Unknown unknown) { return unknown == Unknown::Turns ? "匝数" : "线圈长度"; }
 
 }  // namespace
 
-std::string OutOfReachMessage(const InductanceReach& reach) {
-    return "目标电感无法达到:在给定条件下,可达到的电感为 " + ReachText(reach) + "。";
+std::string OutOfReachMessage(const InductanceReach& reach, TargetUnit unit) {
+    return "目标电感无法达到:在给定条件下,可达到的电感为 " + ReachText(reach, unit) + "。";
 }
 
 std::string TurnsStopFittingNote(Unknown unknown) {
@@ -26,10 +31,11 @@ std::string NothingFitsMessage(Unknown unknown) {
     return "线圈长度最长100,也放不下这些匝(线圈长度<线径×匝数)。";
 }
 
-std::string ShortCoilMessage(double minRatio, const std::optional<InductanceReach>& reach) {
+std::string ShortCoilMessage(double minRatio, const std::optional<InductanceReach>& reach,
+                             TargetUnit unit) {
     std::string text = "线圈长度不到直径的 " + FormatNumber(minRatio) +
                        " 倍时,算出的电感随线圈长度跳变,不单调,无法求解。";
-    if (reach) text += "在此之外可达到的电感为 " + ReachText(*reach) + "。";
+    if (reach) text += "在此之外可达到的电感为 " + ReachText(*reach, unit) + "。";
     return text;
 }
 
@@ -37,8 +43,9 @@ std::string NotMonotoneMessage(Unknown unknown) {
     return std::string("算出的电感在目标附近随") + UnknownName(unknown) + "的变化不单调,无法求解。";
 }
 
-std::string JumpMessage(Unknown unknown, double from, double to) {
-    return std::string("算出的电感在这里随") + UnknownName(unknown) + "从 " + FormatNumber(from) +
-           " nH 直接跳到 " + FormatNumber(to) + " nH,没有更接近目标的" + UnknownName(unknown) +
-           "。";
+std::string JumpMessage(Unknown unknown, double from, double to, TargetUnit unit) {
+    const std::string symbol = UnitSymbol(unit);
+    return std::string("算出的电感在这里随") + UnknownName(unknown) + "从 " +
+           InductanceText(from, unit) + " " + symbol + " 直接跳到 " + InductanceText(to, unit) +
+           " " + symbol + ",没有更接近目标的" + UnknownName(unknown) + "。";
 }

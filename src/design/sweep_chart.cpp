@@ -5,6 +5,7 @@
 
 #include "calc/number_text.h"
 #include "calc/tuning_capacitance.h"
+#include "design/float_order.h"
 
 namespace {
 
@@ -22,10 +23,10 @@ std::string InputName(CoilField input) {
     return std::string(facts.name) + " " + facts.key;
 }
 
-const char* ResultUnit(ChartResult result) {
+const char* ResultUnit(ChartResult result, TargetUnit unit) {
     switch (result) {
         case ChartResult::Inductance:
-            return "nH";
+            return UnitSymbol(unit);
         case ChartResult::Q:
             return "";
         case ChartResult::Resonance:
@@ -44,8 +45,8 @@ std::string WithUnit(const std::string& name, const char* unit) {
 
 std::string AxisTitle(CoilField input) { return WithUnit(InputName(input), InputUnit(input)); }
 
-std::string AxisTitle(ChartResult result) {
-    return WithUnit(ResultName(result), ResultUnit(result));
+std::string AxisTitle(ChartResult result, TargetUnit unit) {
+    return WithUnit(ResultName(result), ResultUnit(result, unit));
 }
 
 std::string ResultName(ChartResult result) {
@@ -77,7 +78,8 @@ std::optional<double> ResultOf(const CoilOutcome& outcome, float f, ChartResult 
     return TuningCapacitanceOf(outcome, f);
 }
 
-SweepSpec SweepAround(const CoilInputs& coil, CoilField input, int steps) {
+SweepSpec SweepAround(const CoilInputs& coil, CoilField input, int steps,
+                      std::optional<float> pitch) {
     const InputRange& range = RangeOf(input);
     const float value = ValueOf(coil, input);
     SweepSpec spec{input, range.min, range.max, steps, SweepScale::Linear, coil};
@@ -85,14 +87,25 @@ SweepSpec SweepAround(const CoilInputs& coil, CoilField input, int steps) {
         spec.from = std::max(range.min, value / 4);
         spec.to = std::min(range.max, value * 4);
     }
+    if (pitch && input == CoilField::N) {
+        spec.pitch = pitch;
+        const auto lengthAt = [&](float N) { return LengthAtPitch(N, *pitch); };
+        const std::optional<float> longEnough = LeastFloatWhere(
+            spec.from, spec.to, [&](float N) { return lengthAt(N) >= kRangeLength.min; });
+        const std::optional<float> tooLong = LeastFloatWhere(
+            spec.from, spec.to, [&](float N) { return lengthAt(N) > kRangeLength.max; });
+        if (longEnough) spec.from = *longEnough;
+        if (tooLong) spec.to = NextFloatDown(*tooLong);
+    }
     return spec;
 }
 
 ChartPlan PlanChart(const SweepSpec& spec, const std::vector<SweepRecord>& records,
-                    ChartResult result, const std::optional<SweepRecord>& mark) {
+                    ChartResult result, const std::optional<SweepRecord>& mark, TargetUnit unit) {
+    const double scale = result == ChartResult::Inductance ? NanohenryPer(unit) : 1.0;
     ChartPlan plan;
     plan.xTitle = AxisTitle(spec.field);
-    plan.yTitle = AxisTitle(result);
+    plan.yTitle = AxisTitle(result, unit);
     plan.xMin = std::min(spec.from, spec.to);
     plan.xMax = std::max(spec.from, spec.to);
     plan.xLog = SpansDecades(plan.xMin, plan.xMax);
@@ -106,16 +119,16 @@ ChartPlan PlanChart(const SweepSpec& spec, const std::vector<SweepRecord>& recor
             run.clear();
             continue;
         }
-        run.push_back({ValueOf(record.inputs, spec.field), *y});
-        ys.push_back(*y);
+        run.push_back({ValueOf(record.inputs, spec.field), *y / scale});
+        ys.push_back(*y / scale);
     }
     if (!run.empty()) plan.runs.push_back(std::move(run));
 
     if (mark) {
         const std::optional<double> y = ResultOf(mark->outcome, mark->inputs.f, result);
         if (y) {
-            plan.mark = ChartPoint{ValueOf(mark->inputs, spec.field), *y};
-            ys.push_back(*y);
+            plan.mark = ChartPoint{ValueOf(mark->inputs, spec.field), *y / scale};
+            ys.push_back(*y / scale);
         }
     }
     if (!ys.empty()) {
@@ -130,20 +143,53 @@ ChartPlan PlanChart(const SweepSpec& spec, const std::vector<SweepRecord>& recor
 std::optional<ChartPoint> NearestPoint(const ChartPlan& plan, double x) {
     std::optional<ChartPoint> nearest;
     const bool log = plan.xLog && x > 0;
-    const auto distance = [&](const ChartPoint& p) {
-        return log ? std::fabs(std::log(p.x / x)) : std::fabs(p.x - x);
+    const auto apart = [&](double a, double b) {
+        return log && a > 0 && b > 0 ? std::fabs(std::log(a / b)) : std::fabs(a - b);
     };
+    // The curve's two ends, each with half the step beside it.
+    std::optional<ChartPoint> first, last;
+    double firstReach = 0, lastReach = 0;
     for (const auto& run : plan.runs) {
         for (const ChartPoint& p : run) {
-            if (!nearest || distance(p) < distance(*nearest)) nearest = p;
+            if (!nearest || apart(p.x, x) < apart(nearest->x, x)) nearest = p;
+        }
+        const auto halfStep = [&](std::size_t end, std::size_t next) {
+            return run.size() > 1 ? apart(run[end].x, run[next].x) / 2 : 0.0;
+        };
+        const bool rising = run.size() < 2 || run.front().x <= run.back().x;
+        const std::size_t lo = rising ? 0 : run.size() - 1;
+        const std::size_t hi = rising ? run.size() - 1 : 0;
+        if (!first || run[lo].x < first->x) {
+            first = run[lo];
+            firstReach = halfStep(lo, rising ? lo + 1 : lo - 1);
+        }
+        if (!last || run[hi].x > last->x) {
+            last = run[hi];
+            lastReach = halfStep(hi, rising ? hi - 1 : hi + 1);
         }
     }
+    if (!nearest) return nearest;
+    if (x < first->x && apart(x, first->x) > firstReach) return std::nullopt;
+    if (x > last->x && apart(x, last->x) > lastReach) return std::nullopt;
     return nearest;
 }
 
-std::string PointText(CoilField input, ChartResult result, const ChartPoint& point) {
+std::string CoilTitle(const CoilInputs& coil) {
+    std::string title;
+    for (const CoilField field :
+         {CoilField::L, CoilField::D, CoilField::d, CoilField::N, CoilField::f}) {
+        if (!title.empty()) title += "  ";
+        const char* unit = InputUnit(field);
+        title += std::string(FieldName(field)) + " = " + FormatNumber(ValueOf(coil, field)) +
+                 (*unit ? std::string(" ") + unit : "");
+    }
+    return title;
+}
+
+std::string PointText(CoilField input, ChartResult result, const ChartPoint& point,
+                      TargetUnit unit) {
     const auto withUnit = [](const char* unit) { return *unit ? std::string(" ") + unit : ""; };
     return std::string(FieldName(input)) + " = " + FormatNumber(point.x) +
            withUnit(InputUnit(input)) + "  " + ResultName(result) + " = " + FormatNumber(point.y) +
-           withUnit(ResultUnit(result));
+           withUnit(ResultUnit(result, unit));
 }

@@ -7,6 +7,7 @@
 #include "calc/coil_calculation.h"
 #include "calc/coil_input_reading.h"
 #include "design/coil_sweep.h"
+#include "design/inductance_unit.h"
 
 // The results a chart can show against an input.
 enum class ChartResult { Inductance, Q, Resonance, TuningCapacitance };
@@ -14,9 +15,9 @@ inline constexpr ChartResult kChartResults[] = {ChartResult::Inductance, ChartRe
                                                 ChartResult::Resonance,
                                                 ChartResult::TuningCapacitance};
 
-// Axis titles with their units.
+// Axis titles with their units; an inductance in the unit given.
 std::string AxisTitle(CoilField input);
-std::string AxisTitle(ChartResult result);
+std::string AxisTitle(ChartResult result, TargetUnit unit = TargetUnit::Nanohenry);
 // The name alone, as the value under the mouse is labelled.
 std::string ResultName(ChartResult result);
 
@@ -26,8 +27,10 @@ std::optional<double> ResultOf(const CoilOutcome& outcome, float f, ChartResult 
 
 // A sweep of one input from a quarter to four times its value in the coil,
 // within the input's range, in even steps; a frequency of 0 is swept over
-// its whole range.
-SweepSpec SweepAround(const CoilInputs& coil, CoilField input, int steps);
+// its whole range. With a pitch, N is swept at it (L = N·p), only as far as
+// the length stays in its range.
+SweepSpec SweepAround(const CoilInputs& coil, CoilField input, int steps,
+                      std::optional<float> pitch = std::nullopt);
 
 struct ChartPoint {
     double x;
@@ -35,6 +38,7 @@ struct ChartPoint {
 };
 
 struct ChartPlan {
+    std::string title;  // above the chart; none when empty
     std::string xTitle;
     std::string yTitle;
     // Where every value is positive and the largest is 100 times the least.
@@ -49,10 +53,18 @@ struct ChartPlan {
 
 // The plan of one result against the swept input; mark, when given, is the
 // coil the chart is drawn around, with the outcome already computed for it.
+// Inductances are in the unit given.
 ChartPlan PlanChart(const SweepSpec& spec, const std::vector<SweepRecord>& records,
-                    ChartResult result, const std::optional<SweepRecord>& mark = std::nullopt);
+                    ChartResult result, const std::optional<SweepRecord>& mark = std::nullopt,
+                    TargetUnit unit = TargetUnit::Nanohenry);
 
-// The computed point nearest x on the chart's axis, and its text
-// ("N = 12.5  电感 = 679.446 nH").
+// A title naming a coil's five inputs with their units
+// ("L = 4.87639 mm  D = 10 mm  d = 0.5 mm  N = 9.75278  f = 10 MHz").
+std::string CoilTitle(const CoilInputs& coil);
+
+// The computed point nearest x on the chart's axis, where x lies between the
+// curve's ends or within half a step beyond them; beyond that, nothing.
 std::optional<ChartPoint> NearestPoint(const ChartPlan& plan, double x);
-std::string PointText(CoilField input, ChartResult result, const ChartPoint& point);
+// Its text ("N = 12.5  电感 = 679.446 nH").
+std::string PointText(CoilField input, ChartResult result, const ChartPoint& point,
+                      TargetUnit unit = TargetUnit::Nanohenry);

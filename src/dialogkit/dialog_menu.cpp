@@ -6,9 +6,13 @@
 #include <QMenu>
 
 #include "dialogkit/dialog.h"
+#include "dialogkit/menu_letter_keys.h"
 
 QMenu* CDialog::GetSystemMenu() {
-    if (m_systemMenu == nullptr) m_systemMenu = new QMenu(this);
+    if (m_systemMenu == nullptr) {
+        m_systemMenu = new QMenu(this);
+        ChooseEntriesByBracketedLetter(*m_systemMenu);
+    }
     return m_systemMenu;
 }
 
@@ -51,6 +55,7 @@ bool CDialog::PopUpSystemMenu(const QPoint& globalPos) {
 void CDialog::PopUpFieldMenu(QLineEdit& field, const QPoint& globalPos) {
     QMenu* menu = field.createStandardContextMenu();
     menu->setAttribute(Qt::WA_DeleteOnClose);
+    ChooseEntriesByBracketedLetter(*menu);
     if (m_systemMenu != nullptr && !m_systemMenu->isEmpty()) {
         menu->addSeparator();
         menu->addActions(m_systemMenu->actions());

@@ -5,6 +5,7 @@
 #include <QTimer>
 #include <QWidget>
 #include <QWindow>
+#include <algorithm>
 #include <chrono>
 #include <optional>
 
@@ -120,6 +121,17 @@ QPoint CenteredOver(const QSize& window, const QRect& over, const QRect& workAre
     if (y + window.height() > bottom) y = bottom - window.height();
     if (y < workArea.y()) y = workArea.y();
     return {x, y};
+}
+
+std::optional<QPoint> BesideOwner(const QSize& frame, const QRect& owner, const QRect& workArea) {
+    if (frame.height() > workArea.height()) return std::nullopt;
+    const int bottom = workArea.y() + workArea.height();
+    const int y = std::clamp(owner.y(), workArea.y(), bottom - frame.height());
+    const int rightOfOwner = owner.x() + owner.width();
+    if (rightOfOwner + frame.width() <= workArea.x() + workArea.width())
+        return QPoint(rightOfOwner, y);
+    if (owner.x() - frame.width() >= workArea.x()) return QPoint(owner.x() - frame.width(), y);
+    return std::nullopt;
 }
 
 const QScreen* PlacementScreen(const QWidget& window) {

@@ -4,6 +4,7 @@
 #include <QPoint>
 #include <QRect>
 #include <QSize>
+#include <optional>
 
 class QScreen;
 class QWidget;
@@ -12,6 +13,12 @@ class QWidget;
 // moved back inside the work area; its top-left corner wins when the area is
 // too small.
 QPoint CenteredOver(const QSize& window, const QRect& over, const QRect& workArea);
+
+// Where a frame of that size goes beside the frame of its owner, so that
+// neither hides the other: right of it, else left of it, top edges level
+// (moved down or up into the work area); nothing where neither side has
+// room in the work area.
+std::optional<QPoint> BesideOwner(const QSize& frame, const QRect& owner, const QRect& workArea);
 
 // The screen a window is placed on: its owner's while that shows, else the
 // primary one (none without a screen).

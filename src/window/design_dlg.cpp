@@ -5,10 +5,13 @@
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
+#include <QSignalBlocker>
 #include <QVBoxLayout>
 #include <span>
 
@@ -16,6 +19,7 @@
 #include "calc/text_calculation.h"
 #include "chart/chart_view.h"
 #include "design/sweep_chart.h"
+#include "dialogkit/window_placement.h"
 #include "window/design_fields.h"
 #include "window/resource_ids.h"
 #include "window/solenoid_dlg.h"
@@ -75,10 +79,30 @@ CDesignDlg::CDesignDlg(CSolenoidDlg* calculator)
     setWindowTitle(QStringLiteral("线圈设计"));
     setAttribute(Qt::WA_DeleteOnClose);
     BuildLayout();
+    // The inductance's row holds the field and its unit's label.
+    m_inductanceUnit = m_results[2]->parentWidget()->findChild<QLabel*>();
     StartFrom(calculator);
+    for (const DesignField field : {DesignField::L, DesignField::N, DesignField::Pitch})
+        m_typed[field] = m_inputs[field]->text();
     Connect();
     UpdateEnabled();
     Recompute();
+    // An empty target is the calculator's cleared coil, not a mistake yet.
+    if (m_target->text().isEmpty()) {
+        m_message->clear();
+        m_target->setStyleSheet(QString());
+    }
+    // Results are read, not typed: on the window's grey, unlike the inputs.
+    for (QLineEdit* result : m_results) {
+        QPalette palette = result->palette();
+        palette.setColor(QPalette::Base, palette.color(QPalette::Window));
+        result->setPalette(palette);
+    }
+    // The chart is read with the mouse; Tab passes it by.
+    m_chart->setFocusPolicy(Qt::NoFocus);
+    // Typing replaces the target.
+    m_target->setFocus();
+    m_target->selectAll();
 }
 
 void CDesignDlg::BuildLayout() {
@@ -185,7 +209,10 @@ void CDesignDlg::BuildLayout() {
 
 void CDesignDlg::Connect() {
     for (auto& [field, edit] : m_inputs) {
-        connect(edit, &QLineEdit::textChanged, this, [this] { Recompute(); });
+        connect(edit, &QLineEdit::textChanged, this, [this, field = field](const QString& text) {
+            m_typed[field] = text;
+            Recompute();
+        });
     }
     connect(m_target, &QLineEdit::textChanged, this, [this] { Recompute(); });
     connect(m_unit, &QComboBox::currentIndexChanged, this, [this] { Recompute(); });
@@ -228,13 +255,33 @@ void CDesignDlg::StartFrom(CSolenoidDlg* calculator) {
     }
 }
 
+void CDesignDlg::keyPressEvent(QKeyEvent* event) {
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (enter && event->modifiers() == Qt::NoModifier) {
+        if (auto* button = qobject_cast<QPushButton*>(focusWidget())) {
+            button->animateClick();
+            return;
+        }
+    }
+    QDialog::keyPressEvent(event);
+}
+
 void CDesignDlg::UpdateEnabled() {
     const bool turns = m_unknown->checkedId() == kSolveTurns;
     const int spacing = m_spacing->checkedId();
     for (QRadioButton* button : m_spacingButtons) button->setEnabled(turns);
-    m_inputs[DesignField::L]->setEnabled(turns && spacing == kInLength);
-    m_inputs[DesignField::Pitch]->setEnabled(turns && spacing == kAtPitch);
-    m_inputs[DesignField::N]->setEnabled(!turns);
+    const std::pair<DesignField, bool> given[] = {
+        {DesignField::L, turns && spacing == kInLength},
+        {DesignField::Pitch, turns && spacing == kAtPitch},
+        {DesignField::N, !turns}};
+    for (const auto& [field, enabled] : given) {
+        QLineEdit* edit = m_inputs[field];
+        if (enabled && !edit->isEnabled()) {
+            const QSignalBlocker quiet(edit);
+            edit->setText(m_typed[field]);
+        }
+        edit->setEnabled(enabled);
+    }
 }
 
 // The value under the mouse: the computed point nearest to it.
@@ -247,12 +294,29 @@ void CDesignDlg::ShowHover(const QPointF* value) {
     }
     const CoilField input = kChartInputs[m_chartInput->currentIndex()];
     const ChartResult result = kChartResults[m_chartResult->currentIndex()];
-    m_hover->setText(QString::fromStdString(PointText(input, result, *point)));
+    m_hover->setText(QString::fromStdString(PointText(input, result, *point, Unit())));
 }
 
 void ShowDesignWindow(CSolenoidDlg* calculator) {
     QDialog* open = calculator->findChild<QDialog*>(kDesignWindowName, Qt::FindDirectChildrenOnly);
-    if (open == nullptr) open = new CDesignDlg(calculator);
+    if (open == nullptr) {
+        open = new CDesignDlg(calculator);
+        open->adjustSize();
+        // Beside the calculator where the screen has room, with the frame
+        // the window manager gives the calculator.
+        const QRect owner = calculator->frameGeometry();
+        const QMargins frame(calculator->geometry().x() - owner.x(),
+                             calculator->geometry().y() - owner.y(),
+                             owner.right() - calculator->geometry().right(),
+                             owner.bottom() - calculator->geometry().bottom());
+        const QSize framed = open->size().grownBy(frame);
+        if (const QScreen* screen = calculator->screen()) {
+            if (const auto at = BesideOwner(framed, owner, screen->availableGeometry()))
+                open->move(*at);
+        }
+    }
+    // A minimised window comes back as it was.
+    open->setWindowState(open->windowState() & ~Qt::WindowMinimized);
     open->show();
     open->raise();
     open->activateWindow();

@@ -7,6 +7,7 @@
 
 #include "design/coil_solver.h"
 #include "design/coil_sweep.h"
+#include "design/inductance_unit.h"
 
 class CSolenoidDlg;
 class CoilChartView;
@@ -26,6 +27,10 @@ class CDesignDlg : public QDialog {
     // Starts from the calculator's inputs as they stand in its fields.
     explicit CDesignDlg(CSolenoidDlg* calculator);
 
+  protected:
+    // Enter or Return on a focused button presses it, as Space does.
+    void keyPressEvent(QKeyEvent* event) override;
+
   private:
     void BuildLayout();
     void Connect();
@@ -34,6 +39,9 @@ class CDesignDlg : public QDialog {
     void Recompute();
     void ShowProblem(const QString& text, QLineEdit* field);
     void ShowDesign(const Design& design);
+    // The greyed L, N and pitch show the designed coil's values, or nothing.
+    void ShowDerivedInputs();
+    TargetUnit Unit() const;
     void UpdateChart();
     void ShowHover(const QPointF* value);
     void UseDesign();
@@ -47,7 +55,11 @@ class CDesignDlg : public QDialog {
     QButtonGroup* m_spacing = nullptr;
     std::vector<QRadioButton*> m_spacingButtons;
     std::map<DesignField, QLineEdit*> m_inputs;  // all but the target
-    std::vector<QLineEdit*> m_results;           // N, L, inductance, capacitance, Q, resonance
+    // The last text typed in L, N and the pitch, shown again when the field
+    // is given rather than derived.
+    std::map<DesignField, QString> m_typed;
+    std::vector<QLineEdit*> m_results;   // N, L, inductance, capacitance, Q, resonance
+    QLabel* m_inductanceUnit = nullptr;  // beside the designed inductance
     QLabel* m_message = nullptr;
     QComboBox* m_chartResult = nullptr;
     QComboBox* m_chartInput = nullptr;
@@ -57,6 +69,7 @@ class CDesignDlg : public QDialog {
     QPushButton* m_saveChart = nullptr;
     QPushButton* m_saveSweep = nullptr;
 
+    DesignProblem m_problem;  // the last one read
     std::optional<Design> m_design;
     std::vector<SweepRecord> m_sweep;
 };

@@ -7,10 +7,12 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSignalBlocker>
 
 #include "calc/number_text.h"
 #include "chart/chart_image.h"
 #include "chart/chart_view.h"
+#include "design/derived_inputs.h"
 #include "design/design_reading.h"
 #include "design/sweep_chart.h"
 #include "design/sweep_table.h"
@@ -22,6 +24,9 @@ namespace {
 
 // Points of the chart around the design.
 constexpr int kChartSteps = 121;
+
+// In the chart's place while there is no design.
+constexpr const char* kNoDesignText = "没有设计:填入目标电感和参数后,此处显示图表。";
 
 const QString kProblemStyle = QStringLiteral("color: #c82828;");
 const QString kWarningStyle = QStringLiteral("color: #a05a00;");
@@ -38,6 +43,7 @@ QString LabelOf(DesignField field) {
 }  // namespace
 
 void CDesignDlg::Recompute() {
+    m_inductanceUnit->setText(QString::fromUtf8(UnitSymbol(Unit())));
     const bool turns = m_unknown->checkedId() == kSolveTurns;
     const int spacing = m_spacing->checkedId();
     const auto text = [this](DesignField field) { return m_inputs[field]->text().toStdString(); };
@@ -56,7 +62,7 @@ void CDesignDlg::Recompute() {
     DesignTexts texts{
         .unknown = turns ? Unknown::Turns : Unknown::Length,
         .spacing = turns && spacing != kInLength ? Spacing::Pitch : Spacing::FixedLength,
-        .unit = m_unit->currentIndex() == 1 ? TargetUnit::Microhenry : TargetUnit::Nanohenry,
+        .unit = Unit(),
         .target = target,
         .pitch = pitch,
         .coil = coil};
@@ -67,6 +73,7 @@ void CDesignDlg::Recompute() {
         ShowProblem(LabelOf(field) + ": " + QString::fromStdString(reading.failure->message), edit);
         return;
     }
+    m_problem = reading.problem;
     const SolveResult result = Solve(reading.problem);
     if (result.failure) {
         ShowProblem(QString::fromStdString(result.failure->message), nullptr);
@@ -78,6 +85,7 @@ void CDesignDlg::Recompute() {
 void CDesignDlg::ShowProblem(const QString& text, QLineEdit* field) {
     m_design.reset();
     for (QLineEdit* result : m_results) result->clear();
+    ShowDerivedInputs();
     m_message->setStyleSheet(kProblemStyle);
     m_message->setText(text);
     m_target->setStyleSheet(field == m_target ? kFieldProblemStyle : QString());
@@ -89,9 +97,14 @@ void CDesignDlg::ShowProblem(const QString& text, QLineEdit* field) {
 void CDesignDlg::ShowDesign(const Design& design) {
     m_design = design;
     const CoilResults& results = design.outcome.results;
+    const TargetUnit unit = Unit();
+    const std::string inductance =
+        unit == TargetUnit::Nanohenry || results.inductance == kNotComputed
+            ? results.inductance
+            : FormatNumber(InUnit(design.outcome.values.inductance, unit));
     const std::string texts[] = {FormatNumber(design.coil.N),
                                  FormatNumber(design.coil.L),
-                                 results.inductance,
+                                 inductance,
                                  results.capacitance,
                                  results.q,
                                  results.resonance};
@@ -103,7 +116,23 @@ void CDesignDlg::ShowDesign(const Design& design) {
                                                      : QString());
     m_target->setStyleSheet(QString());
     for (auto& [id, edit] : m_inputs) edit->setStyleSheet(QString());
+    ShowDerivedInputs();
     UpdateChart();
+}
+
+TargetUnit CDesignDlg::Unit() const {
+    return m_unit->currentIndex() == 1 ? TargetUnit::Microhenry : TargetUnit::Nanohenry;
+}
+
+void CDesignDlg::ShowDerivedInputs() {
+    for (const DesignField field : {DesignField::L, DesignField::N, DesignField::Pitch}) {
+        QLineEdit* edit = m_inputs[field];
+        if (edit->isEnabled()) continue;
+        const std::optional<double> value =
+            m_design ? DerivedValue(m_problem, m_design->coil, field) : std::nullopt;
+        const QSignalBlocker quiet(edit);
+        edit->setText(value ? QString::fromStdString(FormatNumber(*value)) : QString());
+    }
 }
 
 void CDesignDlg::UpdateChart() {
@@ -114,15 +143,20 @@ void CDesignDlg::UpdateChart() {
     m_hover->clear();
     if (!shown) {
         m_sweep.clear();
-        m_chart->ShowPlan(ChartPlan{});
+        m_chart->ShowEmpty(QString::fromUtf8(kNoDesignText));
         return;
     }
     const CoilField input = kChartInputs[m_chartInput->currentIndex()];
     const ChartResult result = kChartResults[m_chartResult->currentIndex()];
-    const SweepSpec spec = SweepAround(m_design->coil, input, kChartSteps);
+    // At a pitch the turns are charted as they are wound: L = N·p.
+    const std::optional<float> pitch =
+        m_problem.unknown == Unknown::Turns && m_problem.spacing == Spacing::Pitch
+            ? std::optional<float>(m_problem.pitch)
+            : std::nullopt;
+    const SweepSpec spec = SweepAround(m_design->coil, input, kChartSteps, pitch);
     m_sweep = Sweep(spec);
     m_chart->ShowPlan(
-        PlanChart(spec, m_sweep, result, SweepRecord{m_design->coil, m_design->outcome}));
+        PlanChart(spec, m_sweep, result, SweepRecord{m_design->coil, m_design->outcome}, Unit()));
 }
 
 void CDesignDlg::UseDesign() {
@@ -130,6 +164,9 @@ void CDesignDlg::UseDesign() {
     m_calculator->ShowCoil(m_design->coil, m_design->outcome.results);
     m_message->setStyleSheet(QString());
     m_message->setText(QStringLiteral("已将此设计填入计算器。"));
+    // The calculator comes forward to show the coil it was given.
+    m_calculator->raise();
+    m_calculator->activateWindow();
 }
 
 namespace {
@@ -138,9 +175,12 @@ namespace {
 // none was typed.
 QString AskForFile(QWidget* parent, const QString& caption, const QString& name,
                    const QString& filters) {
+    // The folder of the last file chosen, for as long as the program runs.
+    static QString folder = QDir::homePath();
     QString chosen;
-    QString path = QFileDialog::getSaveFileName(parent, caption, QDir::home().filePath(name),
+    QString path = QFileDialog::getSaveFileName(parent, caption, QDir(folder).filePath(name),
                                                 filters, &chosen, QFileDialog::DontUseNativeDialog);
+    if (!path.isEmpty()) folder = QFileInfo(path).absolutePath();
     if (path.isEmpty() || !QFileInfo(path).suffix().isEmpty()) return path;
     const qsizetype star = chosen.indexOf("*.");
     if (star >= 0) path += chosen.mid(star + 1, chosen.indexOf(')', star) - star - 1);
@@ -155,7 +195,10 @@ void CDesignDlg::SaveChart() {
         AskForFile(this, QStringLiteral("保存图表"), QStringLiteral("线圈设计.png"),
                    QStringLiteral("PNG 图像 (*.png);;SVG 图像 (*.svg)"));
     if (path.isEmpty()) return;
-    const QString problem = SaveCharts({m_chart->Plan()}, path, m_chart->size());
+    // A saved chart names the coil it was drawn around.
+    ChartPlan plan = m_chart->Plan();
+    plan.title = CoilTitle(m_design->coil);
+    const QString problem = SaveCharts({plan}, path, m_chart->size());
     m_message->setStyleSheet(problem.isEmpty() ? QString() : kProblemStyle);
     m_message->setText(
         problem.isEmpty() ? QStringLiteral("图表已保存:") + QFileInfo(path).fileName() : problem);
@@ -174,5 +217,6 @@ void CDesignDlg::SaveSweep() {
         file.write(csv.data(), static_cast<qint64>(csv.size())) == static_cast<qint64>(csv.size());
     m_message->setStyleSheet(written ? QString() : kProblemStyle);
     m_message->setText(written ? QStringLiteral("数据已保存:") + QFileInfo(path).fileName()
-                               : QStringLiteral("无法写入文件。"));
+                               : QStringLiteral("无法写入文件 %1:%2。")
+                                     .arg(QDir::toNativeSeparators(path), file.errorString()));
 }

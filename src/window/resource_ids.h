@@ -31,3 +31,4 @@ inline constexpr const char* IDB_COIL = ":/coil.png";
 inline constexpr const char* IDR_MAINFRAME_32 = ":/icons/lumivex-32.png";
 inline constexpr const char* IDR_MAINFRAME_16 = ":/icons/lumivex-16.png";
 inline constexpr const char* IDR_HELP_TEXT = ":/help/help_zh_CN.txt";
+inline constexpr const char* IDR_DESIGN_HELP_TEXT = ":/help/design_help_zh_CN.txt";

@@ -2,6 +2,7 @@
 
 #include <QGuiApplication>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
 #include <QScreen>
@@ -15,6 +16,7 @@
 #include "dialogkit/text_box.h"
 #include "modal_run.h"
 #include "window/about_dialog.h"
+#include "window/design_dlg.h"
 #include "window/dialog_templates.h"
 
 namespace {
@@ -23,8 +25,9 @@ using CalculatorWindow = CalculatorWindowT<>;
 
 // The whole run of the application object, driven from inside its window's
 // modal loop.
-bool RunApplication(const std::function<void(CSolenoidDlg&)>& drive) {
+bool RunApplication(const std::function<void(CSolenoidDlg&)>& drive, bool openDesign = false) {
     CSolenoidApp app;
+    app.m_openDesign = openDesign;
     bool driven = false;
     bool result = true;
     const bool shown = WhileModal<CSolenoidDlg>([&] { result = app.InitInstance(); },
@@ -303,6 +306,50 @@ TEST(HelpKeyTest, F1WithoutModifiersShowsHelpOverTheDialog) {
         });
     EXPECT_FALSE(withCtrl);
     EXPECT_EQ(overAbout.owner, &about);
+}
+
+// F1 in the design window shows the design window's own help over it.
+TEST(HelpKeyTest, F1InTheDesignWindowShowsItsOwnHelp) {
+    CalculatorWindow w;
+    CSolenoidApp app;
+    const HelpKey help([&](QWidget* owner) { app.OnHelp(owner); });
+    ASSERT_TRUE(w.Show());
+    ShowDesignWindow(&w.dlg);
+    auto* design = w.dlg.findChild<QDialog*>(kDesignWindowName);
+    ASSERT_NE(design, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(design));
+
+    SeenHelp seen;
+    QWidget* target = design->findChild<QLineEdit*>("target");
+    ASSERT_NE(target, nullptr);
+    ASSERT_TRUE(ReadHelp([&] { QTest::keyClick(target, Qt::Key_F1); }, seen));
+    EXPECT_EQ(seen.owner, design);
+    for (const char* part : {"线圈设计", "密绕", "使用此设计", "µH"})
+        EXPECT_TRUE(seen.text.contains(QString::fromUtf8(part))) << part;
+
+    // The calculator's help names the design window and how to reach it.
+    w.dlg.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w.dlg));
+    ASSERT_TRUE(ReadHelp([&] { w.Press(Qt::Key_F1); }, seen));
+    for (const char* part : {"线圈设计 (D)...", "--design"})
+        EXPECT_TRUE(seen.text.contains(QString::fromUtf8(part))) << part;
+}
+
+// "Lumivex --design" opens the design window with the calculator.
+TEST(ApplicationRun, TheDesignOptionOpensTheDesignWindow) {
+    QDialog* design = nullptr;
+    EXPECT_FALSE(RunApplication(
+        [&](CSolenoidDlg& dlg) {
+            EXPECT_TRUE(QTest::qWaitFor(
+                [&] { return dlg.findChild<QDialog*>(kDesignWindowName) != nullptr; }));
+            design = dlg.findChild<QDialog*>(kDesignWindowName);
+            if (design) {
+                EXPECT_TRUE(QTest::qWaitForWindowActive(design));
+            }
+            dlg.close();
+        },
+        true));
+    EXPECT_NE(design, nullptr);
 }
 
 TEST(Captions, CalculatorAndAboutBoxCarryTheirTemplateCaptions) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QChart>
+#include <QDir>
 #include <QImage>
 #include <QLogValueAxis>
 #include <QProcess>
@@ -77,8 +78,12 @@ TEST(SaveCharts, WritesPngAndSvgOfTheGivenSizeOneChartBelowTheOther) {
 
     EXPECT_EQ(SaveCharts(plans, dir.filePath("two.jpg"), QSize(300, 200)),
               "图表只能保存为 PNG 或 SVG 文件。");
-    EXPECT_EQ(SaveCharts(plans, dir.filePath("missing/two.png"), QSize(300, 200)),
-              "无法写入文件。");
+    // Which file, and why.
+    const QString missing = dir.filePath("missing/two.png");
+    const QString problem = SaveCharts(plans, missing, QSize(300, 200));
+    EXPECT_TRUE(problem.startsWith("无法写入文件 " + QDir::toNativeSeparators(missing) + ":"))
+        << problem.toStdString();
+    EXPECT_TRUE(problem.contains("No such file or directory")) << problem.toStdString();
 }
 
 // The renderer the command line starts, run as it runs it: no display.

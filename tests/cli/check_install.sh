@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# An install puts lumivex in bin and its compressed manual page in man1.
+# An install puts lumivex in bin, its compressed manual page in man1 and its
+# completion scripts where bash, zsh and fish look for them.
 # Usage: check_install.sh CMAKE BUILD_DIR PREFIX
 set -uo pipefail
 cmake_cmd=$1 build=$2 prefix=$3
@@ -16,5 +17,12 @@ if ! gzip -dc "$page" | grep -q '^\.TH LUMIVEX 1'; then
     echo "FAIL: $page missing or not the manual page"
     failures=$((failures + 1))
 fi
-[ "$failures" -eq 0 ] && echo "lumivex and its manual page installed"
+for script in share/bash-completion/completions/lumivex share/zsh/vendor-completions/_lumivex \
+    share/fish/vendor_completions.d/lumivex.fish; do
+    grep -q 'decimal-comma' "$prefix/$script" || {
+        echo "FAIL: $script missing or without the calc options"
+        failures=$((failures + 1))
+    }
+done
+[ "$failures" -eq 0 ] && echo "lumivex, its manual page and its shell completion installed"
 [ "$failures" -eq 0 ]

@@ -28,15 +28,18 @@ same() { cmp -s "$1" "$2" || fail "$3: $1 differs from $2"; }
 for input in "$golden"/*.csv "$golden"/*.jsonl; do
     name=$(basename "$input")
     format=${name##*.}
+    # Options the input is read with (NAME.args, one a line).
+    args=()
+    [ -f "$input.args" ] && mapfile -t args <"$input.args"
     for jobs in 1 2 3; do
-        run "$name.j$jobs" 1 "$prog" calc --input "$input" --jobs "$jobs"
+        run "$name.j$jobs" 1 "$prog" calc --input "$input" --jobs "$jobs" "${args[@]}"
         same "$name.j$jobs.out" "$input.expected" "$name with $jobs job(s)"
         [ -s "$name.j$jobs.err" ] && fail "$name: unexpected message $(cat "$name.j$jobs.err")"
     done
-    run "$name.o" 1 "$prog" calc -i "$input" -o "out.$name"
+    run "$name.o" 1 "$prog" calc -i "$input" -o "out.$name" "${args[@]}"
     same "out.$name" "$input.expected" "$name to -o"
     [ -s "$name.o.out" ] && fail "$name: -o also wrote to standard output"
-    run "$name.stdin" 1 "$prog" calc -i - --format "$format" <"$input"
+    run "$name.stdin" 1 "$prog" calc -i - --format "$format" "${args[@]}" <"$input"
     same "$name.stdin.out" "$input.expected" "$name from standard input"
 done
 # ---- the physical model: inputs with their options (NAME.args), and one coil
@@ -124,31 +127,149 @@ order|-L 10 -D 10 -d x -N y -f 10|lumivex: N: 请键入一个数。
 range|-L 10 -D 10 -d 0.5 -N 10 -f 1001|lumivex: f: “请填入一个在0和1000之间的数字。”
 negative|-L -5 -D 10 -d 0.5 -N 10 -f 10|lumivex: L: “请填入一个在0.01和100之间的数字。”
 winding|-L 10 -D 10 -d 0.1 -N 100 -f 10|lumivex: 数据输入错误:线圈长度<线径×匝数!
+long|-L 1.000000000000000000000000000000e1 -D 10 -d 0.5 -N 10 -f 10|lumivex: L: a text of 34 bytes; an input field holds at most 31
+long_after_failure|-L x -D 1.000000000000000000000000000000e1 -d 0.5 -N 10 -f 10|lumivex: L: 请键入一个数。
 CASES
+
+# One coil as a batch's record (golden/one_coil: NAME.args, one a line; NAME.status; NAME.expected).
+for case in "$golden"/one_coil/*.args; do
+    name=one_coil_$(basename "$case" .args)
+    mapfile -t args <"$case"
+    run "$name" "$(cat "${case%.args}.status")" "$prog" "${args[@]}"
+    same "$name.out" "${case%.args}.expected" "$name"
+    [ -s "$name.err" ] && fail "$name: unexpected message $(cat "$name.err")"
+done
 
 run version 0 "$prog" --version
 [ "$(cat version.out)" = "lumivex 1.0.0.1" ] || fail "--version: $(cat version.out)"
+run top_help 0 "$prog" --help
+while read -r line; do
+    grep -qxF "  $line" top_help.out || fail "--help lacks: $line"
+done <<'LINES'
+L  winding length in mm (0.01 to 100)
+D  coil diameter measured to the wire centres in mm (0.1 to 50)
+d  wire diameter in mm (0.01 to 3)
+N  number of turns (0.1 to 100)
+f  working frequency in MHz (0 to 1000)
+LINES
+grep -q 'measured to the wire centres' "$manpage" || fail "manual page: D is not said to be measured to the wire centres"
 run help 0 "$prog" calc --help
 for option in --length --diameter --wire --turns --frequency --input --format --output --jobs; do
     grep -q -- "$option" help.out || fail "--help lacks $option"
     grep -q -- "${option//-/\\\\-}" "$manpage" || fail "manual page lacks $option"
 done
 
-# ---- usage errors: status 2, one message
-while IFS='|' read -r name args; do
+# ---- shell completion, from the same options as --help
+run completion_bash 0 "$prog" completion bash
+: >golden_input.csv
+complete_words() {
+    (
+        # shellcheck disable=SC1091
+        source ./completion_bash.out
+        COMP_WORDS=("$@")
+        COMP_CWORD=$(($# - 1))
+        _lumivex
+        printf '%s\n' "${COMPREPLY[@]}" | LC_ALL=C sort | paste -sd ' '
+    )
+}
+# The words before the one completed | that word | what is offered.
+while IFS='|' read -r words current expected; do
+    # shellcheck disable=SC2086
+    got=$(complete_words $words "$current")
+    [ "$got" = "$expected" ] || fail "completing '$words $current': '$got', expected '$expected'"
+done <<'CASES'
+lumivex||--help --version -h calc solve sweep
+lumivex calc|--de|--decimal-comma --delimiter
+lumivex solve||--help -h length turns
+lumivex solve turns|--in|--inductance
+lumivex sweep --vary||D L N d f
+lumivex calc --format||csv jsonl text
+lumivex calc --model||both classic physical
+lumivex solve length|--mo|--model
+lumivex sweep|--res|--resistivity --results
+lumivex calc -i|golden_in|golden_input.csv
+lumivex sweep --plot|golden_in|golden_input.csv
+CASES
+"$prog" calc --help | grep -o -- '--[a-z-]*' | sort -u | while read -r option; do
+    complete_words lumivex calc "$option" | grep -qw -- "$option" || fail "completion lacks calc $option"
+done
+for shell in zsh fish; do
+    run "completion_$shell" 0 "$prog" completion "$shell"
+    grep -q -- 'decimal-comma' "completion_$shell.out" || fail "$shell completion lacks --decimal-comma"
+    if command -v "$shell" >/dev/null; then
+        "$shell" -n "completion_$shell.out" || fail "$shell completion: syntax"
+    else
+        echo "skipped: $shell syntax check ($shell not installed)"
+    fi
+done
+
+# ---- usage errors: status 2, one message that starts with lumivex: and names what is wrong
+sweep="sweep --vary L --from 1 --to 10 -D 10 -d 0.5 -N 10 -f 10"
+solve="solve turns -D 10 -d 0.5 -f 10 -L 10"
+while IFS='|' read -r name args message; do
     # shellcheck disable=SC2086
     run "usage_$name" 2 "$prog" $args
-    [ -s "usage_$name.err" ] || fail "usage $name: no message"
+    [ "$(wc -l <"usage_$name.err")" -eq 1 ] || fail "usage $name: not one line: $(cat "usage_$name.err")"
+    grep -q '^lumivex: ' "usage_$name.err" || fail "usage $name: $(cat "usage_$name.err")"
+    grep -qF -- "$message" "usage_$name.err" || fail "usage $name: $(cat "usage_$name.err")"
+    [ -s "usage_$name.out" ] && fail "usage $name: output $(head -c 200 "usage_$name.out")"
 done <<CASES
-none|
-missing|calc -L 10 -D 10
-both|calc -L 10 -D 10 -d 0.5 -N 10 -f 10 -i computed.csv
-format|calc -i computed.csv --format xml
-jobs|calc -i computed.csv --jobs 0
-unknown|calc --colour
-stdin|calc -i -
-extension|calc -i $golden/../cli_test.sh
+none||subcommand
+missing|calc -L 10 -D 10|calc needs -L, -D, -d, -N and -f
+both|calc -L 10 -D 10 -d 0.5 -N 10 -f 10 -i computed.csv|
+format|calc -i computed.csv --format xml|--format
+jobs|calc -i computed.csv --jobs 0|--jobs takes a whole number of threads from 1 to 256
+jobs_text|calc -i computed.csv -j abc|--jobs takes a whole number of threads from 1 to 256, not 'abc'
+unknown|calc --colour|--colour
+completion_shell|completion tcsh|completion takes bash, zsh or fish, not 'tcsh'
+stdin|calc -i -|cannot tell the format of standard input
+delimiter|calc -i computed.csv --delimiter ab|--delimiter takes one character (, ; |) or tab, not 'ab'
+comma_jsonl|calc -i any.jsonl --decimal-comma|--delimiter and --decimal-comma are for CSV input
+extension|calc -i $golden/../cli_test.sh|cannot tell the format
+steps|$sweep --steps 1|--steps takes records, both ends included (2 to 10000); “请填入一个在2和10000之间的数字。”
+sweep_D|sweep --vary L --from 1 --to 10 --steps 3 -D abc -d 0.5 -N 10 -f 10|--diameter takes coil diameter measured to the wire centres in mm (0.1 to 50); 请键入一个数。
+sweep_from|sweep --vary L --from x --to 10 --steps 3 -D 10 -d 0.5 -N 10 -f 10|--from takes its first value; 请键入一个数。
+sweep_twice|sweep --vary N --from 1 --to 10 --steps 3 -L 10 -D 10 -d 0.5 -N 5 -f 10|-N has no place beside it
+solve_unit|$solve --inductance 1kg|--inductance takes target inductance
+solve_D|solve length --inductance 100 -D 0 -d 0.5 -f 10 -N 10|--diameter takes coil diameter measured to the wire centres in mm (0.1 to 50); “请填入一个在0.1和50之间的数字。”
 CASES
+
+# ---- standard output that cannot be written: status 2 and one message, every command
+if [ -w /dev/full ]; then
+    while IFS='|' read -r name args; do
+        # shellcheck disable=SC2086
+        "$prog" $args >/dev/full 2>"full_$name.err"
+        status=$?
+        [ $status -eq 2 ] || fail "$name to a full disk: exit status $status"
+        [ "$(cat "full_$name.err")" = "lumivex: standard output: write error: No space left on device" ] ||
+            fail "$name to a full disk: $(cat "full_$name.err")"
+    done <<CASES
+calc|calc -L 10 -D 10 -d 0.5 -N 10 -f 10
+solve|$solve --inductance 100
+sweep|$sweep --steps 5
+help|--help
+calc_help|calc --help
+version|--version
+batch|calc -i computed.csv
+batch_dash|calc -i computed.csv -o -
+batch_j2|calc -i computed.csv -j 2
+CASES
+fi
+
+# UTF-16 big-endian reads as the little-endian golden file does.
+python3 -c 'import sys; d = open(sys.argv[1], "rb").read()[2:].decode("utf-16-le"); open("utf16be.csv", "wb").write(b"\xfe\xff" + d.encode("utf-16-be"))' "$golden/utf16.csv"
+run utf16be 1 "$prog" calc -i utf16be.csv
+same utf16be.out "$golden/utf16.csv.expected" "UTF-16 big-endian"
+# An explicit delimiter wins over the header row's.
+tr ';' '|' <"$golden/sep_line.csv" | sed 1d >pipes.csv
+run pipes 1 "$prog" calc -i pipes.csv --delimiter '|'
+tr ';' '|' <"$golden/sep_line.csv.expected" | sed 1d | cmp -s - pipes.out || fail "--delimiter '|': $(head -c 300 pipes.out)"
+
+# A first line of JSON Lines that is one bad object is one bad record, not a bad file.
+printf '{"id":"A0","L":"\xff"}\n' >first_utf8.jsonl
+run first_utf8 1 "$prog" calc -i first_utf8.jsonl
+grep -q '^{"id":"A0","error":{"kind":"record","message":"line 1, column 17: syntax error while parsing value - invalid string: ill-formed UTF-8 byte' first_utf8.out ||
+    fail "bad first JSON line: $(cat first_utf8.out first_utf8.err)"
 
 # ---- files that cannot be read at all: status 2, one line naming file and line, no output
 printf '\xef\xbb\xbf' >bom_only.csv
@@ -160,6 +281,8 @@ awk 'BEGIN { for (i = 0; i < 4000; i++) printf "%c", (i * 7919) % 256 }' >garbag
 cp garbage.csv garbage.jsonl
 printf '{"L":"10",\n"D":"10"}\n' >pretty.jsonl
 mkdir dir.csv
+printf 'L,D,d,N,f,caf\xe9\n10,10,0.5,10,10,1\n' >latin1.csv
+printf 'L (mm),D,d,N,f (kHz)\n10,10,0.5,10,10\n' >units.csv
 : >empty.csv
 while IFS='|' read -r file message; do
     run "file_$file" 2 "$prog" calc -i "$file" -o "out_$file"
@@ -174,7 +297,9 @@ bom_only.csv|lumivex: bom_only.csv: no header row: the input is empty
 lacks.csv|lumivex: lacks.csv: line 1: the header row lacks column(s) f
 twice.csv|lumivex: twice.csv: line 1: the header names column L more than once
 open_header.csv|lumivex: open_header.csv: line 1: quoted field still open at the end of the input
-ff.csv|lumivex: ff.csv: line 1: the header row lacks column(s) L, D, d, N, f
+ff.csv|lumivex: ff.csv: line 1: the header row is not UTF-8 text; save the file as UTF-8, or UTF-16 with a byte-order mark
+latin1.csv|lumivex: latin1.csv: line 1: the header row is not UTF-8 text; save the file as UTF-8, or UTF-16 with a byte-order mark
+units.csv|lumivex: units.csv: line 1: the header row lacks column(s) f; it has L (mm), D, d, N, f (kHz); the columns are named L or 线圈长度L (mm),
 garbage.csv|lumivex: garbage.csv: line 1:
 garbage.jsonl|lumivex: garbage.jsonl: line 1, column 1: not JSON Lines:
 pretty.jsonl|lumivex: pretty.jsonl: line 1, column 11: not JSON Lines: syntax error
@@ -192,6 +317,95 @@ fi
 run nodir 2 "$prog" calc -i "$golden/coils.csv" -o no/such/dir/out.csv
 grep -q '^lumivex: no/such/dir/out.csv: cannot create a file beside it' nodir.err ||
     fail "output in a missing folder: $(cat nodir.err)"
+
+# ---- what -o finds at the target
+# A device node is written into, never replaced.
+mknod null_node c 1 3
+run to_device 1 "$prog" calc -i "$golden/coils.csv" -o null_node
+[ -c null_node ] || fail "-o on a device node: $(stat -c %F null_node)"
+ls -A | grep -q '^\.null_node\.' && fail "-o on a device node: temporary file left"
+# A symbolic link leads to the file replaced, in that file's folder; its mode and owner stay.
+mkdir -p elsewhere
+echo previous >elsewhere/kept.csv
+chmod 600 elsewhere/kept.csv
+chown 65534:65534 elsewhere/kept.csv 2>/dev/null
+owner=$(stat -c %u:%g elsewhere/kept.csv)
+ln -s elsewhere/kept.csv link.csv
+run to_link 1 "$prog" calc -i "$golden/coils.csv" -o link.csv
+[ -L link.csv ] || fail "-o on a symbolic link: the link was replaced"
+same elsewhere/kept.csv "$golden/coils.csv.expected" "-o through a symbolic link"
+[ "$(stat -c %a elsewhere/kept.csv)" = 600 ] || fail "-o: mode $(stat -c %a elsewhere/kept.csv), expected 600"
+[ "$(stat -c %u:%g elsewhere/kept.csv)" = "$owner" ] || fail "-o: owner $(stat -c %u:%g elsewhere/kept.csv), expected $owner"
+ls -A elsewhere | grep -q '^\.kept' && fail "-o through a link: temporary file left"
+# A link to a file not there yet makes it.
+ln -s elsewhere/new.csv dangling.csv
+run to_dangling 1 "$prog" calc -i "$golden/coils.csv" -o dangling.csv
+[ -L dangling.csv ] && same elsewhere/new.csv "$golden/coils.csv.expected" "-o through a dangling link"
+# A FIFO is written into: its reader gets the records.
+mkfifo fifo
+cat fifo >fifo.out &
+reader=$!
+run to_fifo 1 "$prog" calc -i "$golden/coils.csv" -o fifo
+wait "$reader"
+[ -p fifo ] || fail "-o on a FIFO: replaced"
+same fifo.out "$golden/coils.csv.expected" "-o on a FIFO"
+# A socket is connected to.
+python3 -c '
+import socket, sys
+s = socket.socket(socket.AF_UNIX)
+s.bind("sock")
+s.listen(1)
+print(flush=True)
+c, _ = s.accept()
+with open("sock.out", "wb") as out:
+    while data := c.recv(65536):
+        out.write(data)
+' | {
+    read -r _
+    run to_socket 1 "$prog" calc -i "$golden/coils.csv" -o sock
+}
+[ -S sock ] || fail "-o on a socket: replaced"
+same sock.out "$golden/coils.csv.expected" "-o on a socket"
+# - is standard output.
+run to_dash 1 "$prog" calc -i "$golden/coils.csv" -o -
+same to_dash.out "$golden/coils.csv.expected" "-o -"
+[ -e ./- ] && fail "-o - made a file named -"
+run to_folder 2 "$prog" calc -i "$golden/coils.csv" -o elsewhere
+[ "$(cat to_folder.err)" = "lumivex: elsewhere: cannot write to it: Is a directory" ] || fail "-o on a folder: $(cat to_folder.err)"
+
+# ---- output that fails while the input stalls: the program still ends at once
+mkfifo stall
+{
+    echo L,D,d,N,f
+    yes 10,10,0.5,10,10 | head -n 3000
+    exec sleep 30
+} >stall &
+writer=$!
+timeout 3 "$prog" calc -i stall --format csv -j 2 >/dev/full 2>stall.err
+status=$?
+kill "$writer" 2>/dev/null
+wait "$writer" 2>/dev/null
+[ $status -eq 2 ] || fail "full output, stalled input: exit status $status (124: still running after 3 s)"
+
+# ---- a slow stream shows its header and records before it ends, for each job count
+for jobs in 1 2; do
+    mkfifo "slow$jobs"
+    {
+        head -n 2 computed.csv
+        exec sleep 30
+    } >"slow$jobs" &
+    writer=$!
+    "$prog" calc -i "slow$jobs" --format csv -j $jobs -o - >"slow$jobs.out" &
+    reader=$!
+    for _ in $(seq 100); do
+        [ "$(wc -l <"slow$jobs.out")" -ge 2 ] && break
+        sleep 0.05
+    done
+    head -n 2 computed.expected >slow.expected
+    same "slow$jobs.out" slow.expected "slow stream, $jobs job(s): the first record before the input ends"
+    kill "$writer"
+    wait "$writer" "$reader" 2>/dev/null
+done
 
 # ---- robustness: long lines, many columns, many records
 readme_in=$(sed -n 2p "$golden/coils.csv")
@@ -268,7 +482,8 @@ done
     echo L,D,d,N,f
     yes 0.05,50,0.01,1,1 | head -n 200000
 } >heavy.csv
-for sig in INT TERM; do
+ulimit -c 0
+for sig in INT TERM HUP QUIT PIPE XFSZ; do
     echo previous >"kept_$sig.csv"
     "$prog" calc -i heavy.csv -o "kept_$sig.csv" -j 1 &
     pid=$!
@@ -286,12 +501,26 @@ for sig in INT TERM; do
     ls -A | grep -q "^\.kept_$sig" && fail "SIG$sig: temporary file left"
 done
 
+# A real SIGXFSZ: the file grows past the limit.
+(
+    ulimit -f 1
+    exec "$prog" calc -i heavy.csv -o limited.csv -j 2
+) 2>/dev/null
+status=$?
+[ "$status" -eq $((128 + $(kill -l XFSZ))) ] || fail "file size limit: exit status $status"
+ls -A | grep -q '^\.limited' && fail "file size limit: temporary file left"
+[ -e limited.csv ] && fail "file size limit: a partial output appeared"
+
 # ---- the progress line: only on a terminal, only after a second
 head -n 40001 heavy.csv >progress.csv
 if command -v script >/dev/null; then
     # The input stalls past the delay, so the line shows however fast the machine is.
     script -qec "{ head -n 20001 progress.csv; sleep 1.5; tail -n +20002 progress.csv; } | '$prog' calc --format csv -i - -o progress_tty.out" /dev/null >progress.tty
     grep -q 'lumivex: 40000 records' progress.tty || fail "no progress line on a terminal: $(head -c 200 progress.tty)"
+    # Records on that same terminal: no line between them.
+    script -qec "{ head -n 20001 progress.csv; sleep 1.5; tail -n +20002 progress.csv; } | '$prog' calc --format csv -i -" /dev/null >progress_same.tty
+    grep -q 'lumivex: [0-9]* records' progress_same.tty && fail "progress line among the records on the same terminal"
+    grep -c '^0.05,50,0.01,1,1,' progress_same.tty | grep -qx 40000 || fail "records on a terminal: $(grep -c '^0.05' progress_same.tty)"
 else
     echo "skipped: the progress line on a terminal (no script)"
 fi

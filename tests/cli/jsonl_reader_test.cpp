@@ -120,21 +120,33 @@ TEST(ParseJsonObject, ReportsWhatIsNotOneObject) {
         std::string line;
         const char* problem;
         std::size_t column;
+        std::vector<std::string> kept = {};  // keys of the members read before the fault
     } cases[] = {
         {"[1,2]", "not a JSON object", 0},
         {"\"L\"", "not a JSON object", 0},
         {"{\"L\":1} x",
          "syntax error while parsing value - invalid literal; last read: '1} x'; expected end of "
          "input",
-         9},
+         9,
+         {"L"}},
         {"{\"L\":01}",
          "syntax error while parsing object - unexpected number literal; expected '}'", 7},
         {"{\"L\":\"\xFF\"}",
          "syntax error while parsing value - invalid string: ill-formed UTF-8 byte; last read: "
          "'\"\xFF'",
          7},
-        {"{\"L\":1", "syntax error while parsing object - unexpected end of input; expected '}'",
-         7},
+        {"{\"id\":\"A\",\"n\":[1,{\"x\":2}],\"L\":NaN}",
+         "syntax error while parsing value - invalid literal; last read: '\"L\":N'",
+         31,
+         {"id", "n"}},
+        {"{\"a\":1-,\"b\":2}",
+         "syntax error while parsing object - invalid number; expected digit after '-'; last read: "
+         "'-,'; expected '}'",
+         8},
+        {"{\"L\":1",
+         "syntax error while parsing object - unexpected end of input; expected '}'",
+         7,
+         {"L"}},
         {"",
          "syntax error while parsing value - unexpected end of input; expected '[', '{', or a "
          "literal",
@@ -145,7 +157,9 @@ TEST(ParseJsonObject, ReportsWhatIsNotOneObject) {
         ParseJsonObject(c.line, object);
         EXPECT_EQ(object.problem, c.problem) << c.line;
         EXPECT_EQ(object.column, c.column) << c.line;
-        EXPECT_TRUE(object.members.empty());
+        std::vector<std::string> kept;
+        for (const JsonMember& member : object.members) kept.push_back(member.key);
+        EXPECT_EQ(kept, c.kept) << c.line;
     }
 }
 

@@ -87,17 +87,27 @@ TEST(CsvHeader, NeedsEachInputColumnOnce) {
     } cases[] = {
         {{"f", "N", "d", "D", "L"}, nullptr},
         {{"name", "L", "D", "d", "N", "f", "inductance"}, nullptr},
-        {{"L", "D", "l", "n", "F"}, "the header row lacks column(s) d, N, f"},
+        {{"L", "D", "l", "n", "F"},
+         "the header row lacks column(s) d, N, f; it has L, D, l, n, F; "},
         {{"L", "D", "d", "N", "f", "L"}, "the header names column L more than once"},
-        {{" L", "D", "d", "N", "f"}, "the header row lacks column(s) L"},
-        {{}, "the header row lacks column(s) L, D, d, N, f"},
+        {{"L (mm)", "D[mm]", "d mm", " N ", "f ( MHz )"}, nullptr},
+        {{"线圈长度L", "线圈直径D [mm]", "导线直径d", "线圈匝数N", "工作频率f(MHz)"}, nullptr},
+        {{"L (mm)", "L"}, "the header names column L more than once"},
+        // A unit other than the input's own, or not set apart, names no input.
+        {{"L (cm)", "Dmm", "d", "N", "f [kHz]"}, "the header row lacks column(s) L, D, f; "},
+        {{"L", "D", "d", "N (mm)", "f"}, "the header row lacks column(s) N; "},
+        {{},
+         "the header row lacks column(s) L, D, d, N, f; it has ; the columns are named L or "
+         "线圈长度L (mm), D or 线圈直径D (mm), d or 导线直径d (mm), N or 线圈匝数N, f or "
+         "工作频率f (MHz), the unit in brackets, after a blank, or left out"},
     };
     for (const auto& c : cases) {
         CsvHeader header;
         const auto fields = Fields(c.header);
         const auto problem = header.Read(fields);
         if (c.problem) {
-            EXPECT_EQ(problem.value_or("(none)"), c.problem);
+            EXPECT_TRUE(problem.value_or("(none)").starts_with(c.problem))
+                << problem.value_or("(none)");
         } else {
             EXPECT_FALSE(problem.has_value()) << *problem;
         }

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "calc/number_text.h"
 
 namespace {
@@ -107,6 +109,83 @@ TEST(NearestPoint, LabelsTheComputedPointNearestTheMouse) {
               "N = 12.5  电感 = 679.446 nH");
     EXPECT_EQ(PointText(CoilField::f, ChartResult::Q, {7.1, 154.16}),
               "f = 7.1 MHz  空载Q值 = 154.16");
+}
+
+}  // namespace
+
+namespace {
+
+TEST(SweepAround, WindsTheTurnsAtThePitchWithinTheLengthRange) {
+    // 1000 nH close-wound: 9.75278 turns of 0.5 mm wire on 10 mm.
+    const CoilInputs closeWound{.L = 4.87639f, .D = 10, .d = 0.5f, .N = 9.75278f, .f = 10};
+    const SweepSpec spec = SweepAround(closeWound, CoilField::N, 121, 0.5f);
+    const std::vector<SweepRecord> records = Sweep(spec);
+    ASSERT_EQ(records.size(), 121u);
+    for (const SweepRecord& record : records) {
+        ASSERT_EQ(record.inputs.L, LengthAtPitch(record.inputs.N, 0.5f)) << record.inputs.N;
+    }
+    const ChartPlan plan = PlanChart(spec, records, ChartResult::Inductance);
+    ASSERT_EQ(plan.runs.size(), 1u);
+    EXPECT_EQ(plan.runs[0].size(), 121u);  // every point winds, none is left empty
+    // Ten turns at 0.5 mm are 5 mm long: 1037.32 nH (coil_reference.py).
+    const SweepSpec ten{CoilField::N, 10, 20, 2, SweepScale::Linear, closeWound, 0.5f};
+    EXPECT_EQ(Sweep(ten).front().outcome.results.inductance, "1037.32");
+
+    // At 3 mm a turn, 4 × 30 turns would be 360 mm: the sweep stops at 100 mm.
+    const CoilInputs coarse{.L = 90, .D = 10, .d = 0.5f, .N = 30, .f = 10};
+    const SweepSpec stopped = SweepAround(coarse, CoilField::N, 50, 3.0f);
+    EXPECT_LE(LengthAtPitch(stopped.to, 3), 100.0f);
+    EXPECT_GT(LengthAtPitch(std::nextafter(stopped.to, 1e9f), 3), 100.0f);
+    EXPECT_FALSE(CheckSweep(stopped).has_value());
+    SweepSpec beyond = stopped;
+    beyond.to = 40;
+    ASSERT_TRUE(CheckSweep(beyond).has_value());
+    EXPECT_EQ(CheckSweep(beyond)->what, SweepField::To);
+    EXPECT_TRUE(Sweep(beyond).empty());
+}
+
+TEST(PlanChart, ShowsInductanceInTheChosenUnit) {
+    const SweepSpec spec = SweepAround(kCoil, CoilField::N, 11);
+    const std::vector<SweepRecord> records = Sweep(spec);
+    const SweepRecord mark{kCoil, CalculateCoil(kCoil)};
+    const ChartPlan nano = PlanChart(spec, records, ChartResult::Inductance, mark);
+    const ChartPlan micro =
+        PlanChart(spec, records, ChartResult::Inductance, mark, TargetUnit::Microhenry);
+    EXPECT_EQ(micro.yTitle, "电感 (µH)");
+    ASSERT_EQ(micro.runs.size(), nano.runs.size());
+    EXPECT_DOUBLE_EQ(micro.runs[0][3].y, nano.runs[0][3].y / 1000);
+    EXPECT_NEAR(micro.mark->y, 0.6794458708701592, 1e-12);  // coil_reference.py
+    EXPECT_DOUBLE_EQ(micro.yMax, nano.yMax / 1000);
+    // Other results keep their own units.
+    EXPECT_EQ(PlanChart(spec, records, ChartResult::Q, mark, TargetUnit::Microhenry).yMax,
+              PlanChart(spec, records, ChartResult::Q, mark).yMax);
+    EXPECT_EQ(
+        PointText(CoilField::N, ChartResult::Inductance, {12.5, 0.679446}, TargetUnit::Microhenry),
+        "N = 12.5  电感 = 0.679446 µH");
+}
+
+TEST(CoilTitle, NamesTheFiveInputsWithTheirUnits) {
+    EXPECT_EQ(CoilTitle({.L = 4.8763885f, .D = 10, .d = 0.5f, .N = 9.752777f, .f = 0}),
+              "L = 4.87639 mm  D = 10 mm  d = 0.5 mm  N = 9.75278  f = 0 MHz");
+}
+
+TEST(NearestPoint, ShowsNothingBeyondTheEndsOfTheCurve) {
+    ChartPlan plan;
+    plan.runs = {{{1, 10}, {2, 20}}, {{4, 40}, {8, 80}}};
+    struct Case {
+        double x;
+        std::optional<double> nearest;
+    };
+    // Half a step beyond each end still belongs to it: 0.5 below 1, 2 above 8.
+    const Case cases[] = {{0.6, 1}, {0.4, std::nullopt}, {9.9, 8}, {10.1, std::nullopt},
+                          {3, 2.0}, {-5, std::nullopt}};
+    for (const Case& c : cases) {
+        const std::optional<ChartPoint> point = NearestPoint(plan, c.x);
+        EXPECT_EQ(point ? std::optional<double>(point->x) : std::nullopt, c.nearest) << c.x;
+    }
+    plan.xLog = true;  // half the step from 4 to 8 is a factor √2 above 8
+    EXPECT_EQ(NearestPoint(plan, 11)->x, 8);
+    EXPECT_FALSE(NearestPoint(plan, 11.5).has_value());
 }
 
 }  // namespace

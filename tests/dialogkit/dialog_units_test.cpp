@@ -9,10 +9,12 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <array>
+#include <optional>
 
 #include "dialogkit/dialog.h"
 #include "dialogkit/dialog_builder.h"
 #include "dialogkit/dialog_template.h"
+#include "dialogkit/window_placement.h"
 
 namespace {
 
@@ -127,6 +129,25 @@ TEST(CenteredOver, CentresAndKeepsTheWindowInsideTheWorkArea) {
         {{360, 120}, {-300, -200, 428, 300}, screen, {0, 0}},
     };
     for (const Case& c : cases) EXPECT_EQ(CenteredOver(c.window, c.over, c.area), c.topLeft);
+}
+
+TEST(BesideOwner, RightElseLeftTopsLevelInsideTheWorkArea) {
+    struct Case {
+        QSize frame;
+        QRect owner;
+        QRect area;
+        std::optional<QPoint> topLeft;
+    };
+    const QRect wide{0, 0, 1920, 1040};
+    const Case cases[] = {
+        {{900, 700}, {100, 100, 440, 300}, wide, QPoint(540, 100)},
+        {{900, 700}, {1000, 100, 440, 300}, wide, QPoint(100, 100)},  // no room on the right
+        {{900, 700}, {100, 500, 440, 300}, wide, QPoint(540, 340)},   // moved up into the area
+        {{900, 700}, {600, 100, 440, 300}, wide, std::nullopt},       // room on neither side
+        {{900, 1100}, {100, 100, 440, 300}, wide, std::nullopt},      // taller than the area
+        {{500, 300}, {0, -20, 440, 300}, {0, 0, 1024, 728}, QPoint(440, 0)},
+    };
+    for (const Case& c : cases) EXPECT_EQ(BesideOwner(c.frame, c.owner, c.area), c.topLeft);
 }
 
 TEST(DialogWithoutTemplate, HasNoModalRun) {

@@ -11,7 +11,9 @@
 #include <QImage>
 #include <QLabel>
 #include <QMenu>
+#include <QPushButton>
 #include <QRadioButton>
+#include <QSet>
 #include <QSvgRenderer>
 #include <QTemporaryDir>
 #include <iostream>
@@ -237,7 +239,11 @@ TEST_F(DesignWindow, SavesTheChartAsAnImageOfItsSizeAndTheSweepAsCsv) {
     // Its width and height are in millimetres at 96 pixels per inch.
     QFile svgFile(dir.filePath("chart.svg"));
     ASSERT_TRUE(svgFile.open(QIODevice::ReadOnly));
-    const QString header = QString::fromUtf8(svgFile.read(400));
+    const QString whole = QString::fromUtf8(svgFile.readAll());
+    // The saved chart carries the coil's inputs as its title.
+    EXPECT_TRUE(whole.contains("<desc>L = 10 mm  D = 10 mm  d = 0.5 mm  N = 10  f = 10 MHz</desc>"))
+        << whole.left(600).toStdString();
+    const QString header = whole.left(400);
     const auto millimetres = [&header](const char* attribute) {
         const qsizetype at = header.indexOf(QString(" %1=\"").arg(attribute));
         return header.mid(at).section('"', 1, 1).remove("mm").toDouble();
@@ -263,6 +269,150 @@ TEST_F(DesignWindow, ResizesWithItsLayout) {
     QApplication::processEvents();
     EXPECT_GT(Chart()->width(), chartBefore.width());
     EXPECT_GT(Chart()->height(), chartBefore.height());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(DesignWindow, TypingOnOpenReplacesTheTarget) {
+    ASSERT_EQ(QApplication::focusWidget(), Get("target"));
+    QTest::keyClicks(QApplication::focusWidget(), "2000");
+    EXPECT_EQ(Text("target"), "2000");
+}
+
+TEST_F(DesignWindow, GreyedFieldsShowTheDerivedValues) {
+    Choose("close_wound");
+    Type("target", "1000");
+    // design_reference.py: 9.75278 turns in 4.87639 mm at the wire's pitch.
+    EXPECT_EQ(Text("N"), "9.75278");
+    EXPECT_EQ(Text("L"), "4.87639");
+    EXPECT_EQ(Text("pitch"), "0.5");
+    EXPECT_FALSE(Get("L")->isEnabled());
+
+    Choose("in_length");
+    Type("L", "20");
+    // 1000 nH in 20 mm; the pitch is L/N.
+    const double N = Text("N").toDouble();
+    EXPECT_EQ(Text("N"), Text("result_N"));
+    EXPECT_NEAR(Text("pitch").toDouble(), 20 / N, 1e-5);
+
+    Type("target", "1e9");  // out of reach: no design, nothing derived
+    EXPECT_EQ(Text("N"), "");
+    EXPECT_EQ(Text("pitch"), "");
+}
+
+TEST_F(DesignWindow, ChartsTheTurnsAtTheChosenPitch) {
+    Choose("close_wound");
+    Type("target", "1000");
+    const ChartPlan& plan = Chart()->Plan();
+    ASSERT_EQ(plan.runs.size(), 1u);
+    EXPECT_EQ(plan.runs[0].size(), 121u);  // L = N·p: every turn count is wound
+}
+
+TEST_F(DesignWindow, ShowsInductancesInTheChosenUnit) {
+    Choose("close_wound");
+    Pick("unit", 1);
+    Type("target", "1");
+    EXPECT_EQ(Text("inductance"), "1");
+    EXPECT_EQ(Get<QLabel>("message")->text(), "");
+    QStringList titles;
+    for (QAbstractAxis* axis : Chart()->chart()->axes()) titles << axis->titleText();
+    EXPECT_EQ(titles, (QStringList{"线圈匝数 N", "电感 (µH)"}));
+    bool unitShown = false;
+    for (QLabel* label : Get("inductance")->parentWidget()->findChildren<QLabel*>())
+        unitShown = unitShown || label->text() == "µH";
+    EXPECT_TRUE(unitShown);
+
+    Type("target", "100");  // beyond 100 turns of 0.5 mm on 10 mm
+    EXPECT_TRUE(Message().contains(" µH。")) << Message().toStdString();
+    EXPECT_FALSE(Message().contains("nH")) << Message().toStdString();
+}
+
+TEST_F(DesignWindow, WithoutADesignTheChartSaysSoInsteadOfAxes) {
+    Type("target", "x");
+    EXPECT_TRUE(Chart()->chart()->axes().isEmpty());
+    EXPECT_FALSE(Chart()->chart()->title().isEmpty());
+    Type("target", "679.446");
+    EXPECT_EQ(Chart()->chart()->axes().size(), 2);
+}
+
+TEST_F(DesignWindow, UseThisDesignRaisesTheCalculator) {
+    w.Click(Get<QPushButton>("use"));
+    EXPECT_TRUE(QTest::qWaitForWindowActive(&w.dlg));
+}
+
+TEST_F(DesignWindow, TheMenuEntryRestoresAMinimisedWindow) {
+    design->showMinimized();
+    ASSERT_TRUE(design->isMinimized());
+    ShowDesignWindow(&w.dlg);
+    EXPECT_FALSE(design->isMinimized());
+    EXPECT_TRUE(QTest::qWaitForWindowActive(design));
+}
+
+TEST_F(DesignWindow, LetterDInTheOpenMenuOpensIt) {
+    design->close();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_EQ(w.dlg.findChild<QDialog*>(kDesignWindowName), nullptr);
+    w.dlg.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w.dlg));
+    QWidget* picture = w.dlg.childAt(w.dlg.width() / 2 + 60, 40);
+    ASSERT_NE(picture, nullptr);
+    QTest::mouseClick(w.dlg.windowHandle(), Qt::RightButton, {},
+                      picture->mapTo(&w.dlg, picture->rect().center()));
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    ASSERT_NE(menu, nullptr);
+    QTest::keyClick(menu, Qt::Key_D);
+    EXPECT_NE(w.dlg.findChild<QDialog*>(kDesignWindowName), nullptr);
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+}
+
+TEST_F(DesignWindow, EnterPressesTheFocusedButtonAndTabPassesTheChart) {
+    Choose("close_wound");
+    Type("target", "1000");
+    QPushButton* use = Get<QPushButton>("use");
+    use->setFocus();
+    QTest::keyClick(use, Qt::Key_Return);
+    // The click is animated: wait for the calculator to hold the coil.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return w.Results().value(0) == "1000"; }));
+
+    design->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(design));
+    Get("target")->setFocus();
+    QSet<QWidget*> reached;
+    for (int i = 0; i < 40; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        reached.insert(QApplication::focusWidget());
+    }
+    EXPECT_FALSE(reached.contains(Chart()));
+    EXPECT_TRUE(reached.contains(use));
+}
+
+TEST_F(DesignWindow, ResultsLookReadOnlyAndInputsEditable) {
+    const QColor grey = design->palette().color(QPalette::Window);
+    for (const char* name : {"result_N", "inductance", "resonance"})
+        EXPECT_EQ(Get(name)->palette().color(QPalette::Base), grey) << name;
+    EXPECT_NE(Get("D")->palette().color(QPalette::Base), grey);
+}
+
+// Opened from a calculator with no coil typed: no error before any typing.
+class DesignWindowFromClearedCalculator : public DesignWindow {
+  protected:
+    void SetUp() override {
+        ASSERT_TRUE(w.Show());
+        w.Click(w.Button(IDC_CLEAR));
+        design = OpenFromMenu();
+        ASSERT_NE(design, nullptr);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(design));
+    }
+};
+
+TEST_F(DesignWindowFromClearedCalculator, ShowsNoErrorUntilTheUserTypes) {
+    EXPECT_EQ(Text("target"), "");
+    EXPECT_EQ(Message(), "");
+    EXPECT_TRUE(Chart()->chart()->axes().isEmpty());
+    Type("target", "x");
+    EXPECT_EQ(Message(), "目标电感: 请键入一个数。");
 }
 
 }  // namespace

@@ -36,6 +36,12 @@ GOLDEN = HERE.parent / "golden"
 NOT_A_NUMBER = "请键入一个数。"
 WINDING = "数据输入错误:线圈长度<线径×匝数!"
 FLOAT_OVERFLOW = float.fromhex("0x1.ffffffp+127")
+# The window's field stops typing at 31 bytes; the command line refuses longer texts.
+FIELD_BYTES = 31
+
+
+def too_long(size: int) -> str:
+    return f"a text of {size} bytes; an input field holds at most {FIELD_BYTES}"
 
 
 def f32(x: float) -> float:
@@ -85,6 +91,8 @@ def evaluate(texts: dict[str, bytes]) -> dict:
     """What Calculate makes of five texts: an error or the results."""
     v = {}
     for field in READING_ORDER:
+        if len(texts[field]) > FIELD_BYTES:
+            return {"error": (field, "parse", too_long(len(texts[field])))}
         value = read_number(texts[field])
         if value is None:
             return {"error": (field, "parse", NOT_A_NUMBER)}
@@ -140,10 +148,30 @@ def shortest(x: float) -> str:
     return sign + (fixed if len(fixed) <= len(sci) else sci)
 
 
-def csv_field(b: bytes) -> bytes:
-    if any(c in b for c in b',"\r\n'):
+def csv_field(b: bytes, sep: bytes = b",") -> bytes:
+    if any(c in b for c in sep + b'"\r\n'):
         return b'"' + b.replace(b'"', b'""') + b'"'
     return b
+
+
+# How a header may name an input: its name or the window's label, alone or
+# with the input's own unit in round or square brackets or after blanks.
+LABELS = {"L": "线圈长度L", "D": "线圈直径D", "d": "导线直径d", "N": "线圈匝数N", "f": "工作频率f"}
+UNITS = {"L": "mm", "D": "mm", "d": "mm", "N": None, "f": "MHz"}
+
+
+def input_named(header: bytes) -> str | None:
+    text = header.decode("utf-8", "replace").strip(" \t")
+    for c in COLUMNS:
+        for name in (c, LABELS[c]):
+            if text == name:
+                return c
+            unit = UNITS[c]
+            if unit and re.fullmatch(re.escape(name) + r"(?:[ \t]*\([ \t]*" + unit + r"[ \t]*\)|"
+                                     r"[ \t]*\[[ \t]*" + unit + r"[ \t]*\]|[ \t]+" + unit + ")",
+                                     text):
+                return c
+    return None
 
 
 def json_text(s: str) -> str:
@@ -156,43 +184,63 @@ CSV_ERRORS = ("error_field", "error_kind", "error_message")
 # ---------------------------------------------------------------- CSV
 
 
-def csv_case(header: list[bytes], rows: list, *, crlf=False, bom=False, end=True) -> tuple:
+def csv_case(header: list[bytes], rows: list, *, crlf=False, bom=False, end=True, sep=b",",
+             sep_line=False, decimal_comma=False, utf16=False) -> tuple:
     """rows: lists of field texts (bytes), or (raw bytes, line message) for a
-    record that cannot be read, or b"" for an empty line."""
+    record that cannot be read, or (raw bytes, line message, "split") for one
+    refused once split at its delimiters (its readable fields are carried), or
+    b"" for an empty line. sep_line starts the file with "sep=X"; utf16 writes
+    the input as UTF-16 with its byte-order mark (the output is UTF-8 with one)."""
     nl = b"\r\n" if crlf else b"\n"
-    inp = (b"\xef\xbb\xbf" if bom else b"") + b",".join(csv_field(h) for h in header)
+    bom = bom or utf16
+    mark = b"\xef\xbb\xbf" if bom else b""
+    lead = b"sep=" + sep + nl if sep_line else b""
+    inp = mark + lead + sep.join(csv_field(h, sep) for h in header)
     dropped = {i for i, h in enumerate(header) if h.decode("latin-1") in RESULTS + CSV_ERRORS}
     kept = [i for i in range(len(header)) if i not in dropped]
-    out = (b"\xef\xbb\xbf" if bom else b"") + b",".join(
-        [csv_field(header[i]) for i in kept] + [n.encode() for n in RESULTS + CSV_ERRORS]) + nl
+    column = {input_named(h): i for i, h in enumerate(header)}
+    number = (lambda t: t.replace(".", ",")) if decimal_comma else (lambda t: t)  # noqa: E731
+    out = mark + lead + sep.join(
+        [csv_field(header[i], sep) for i in kept] + [n.encode() for n in RESULTS + CSV_ERRORS]) + nl
     for row in rows:
         inp += nl
         if row == b"":
             continue
         if isinstance(row, tuple):
-            raw, message = row
+            raw, message = row[:2]
             inp += raw
-            out += b"," * len(kept) + b",,,,,,,record," + csv_field(message.encode()) + nl
+            fields = raw.split(sep) if len(row) == 3 else []
+            cells = [fields[i] if i < len(fields) and b"\0" not in fields[i] else b"" for i in kept]
+            out += sep.join(csv_field(c, sep) for c in cells) + sep * 8 + b"record" + sep
+            out += csv_field(message.encode(), sep) + nl
             continue
-        inp += b",".join(csv_field(f) for f in row)
-        texts = {c: row[header.index(c.encode())] for c in COLUMNS}
+        inp += sep.join(csv_field(f, sep) for f in row)
+        if all(f == b"" for f in row):
+            continue  # a spreadsheet's blank row
+        texts = {c: row[column[c]] for c in COLUMNS}
+        if decimal_comma:
+            texts = {c: t.replace(b",", b".") for c, t in texts.items()}
         r = evaluate(texts)
         cells = []
         for i in kept:
-            name = header[i].decode("latin-1")
+            name = input_named(header[i])
             if "error" not in r and name in COLUMNS:
-                cells.append(r["back"][COLUMNS.index(name)].encode())
+                cells.append(csv_field(number(r["back"][COLUMNS.index(name)]).encode(), sep))
             else:
-                cells.append(csv_field(row[i]))
+                cells.append(csv_field(row[i], sep))
         if "error" in r:
             field, kind, message = r["error"]
-            cells += [b""] * 6 + [(field or "").encode(), kind.encode(), csv_field(message.encode())]
+            cells += [b""] * 6 + [(field or "").encode(), kind.encode(),
+                                  csv_field(message.encode(), sep)]
         else:
-            cells += [t.encode() for t in r["texts"]]
-            cells += [b"true" if r["above"] else b"false", r["tuning"].encode(), b"", b"", b""]
-        out += b",".join(cells) + nl
+            cells += [csv_field(number(t).encode(), sep) for t in r["texts"]]
+            cells += [b"true" if r["above"] else b"false",
+                      csv_field(number(r["tuning"]).encode(), sep), b"", b"", b""]
+        out += sep.join(cells) + nl
     if end:
         inp += nl
+    if utf16:
+        inp = b"\xff\xfe" + inp[len(mark):].decode("utf-8").encode("utf-16-le")
     return inp, out
 
 
@@ -201,7 +249,8 @@ def csv_case(header: list[bytes], rows: list, *, crlf=False, bom=False, end=True
 
 def jsonl_case(lines: list, *, bom=False) -> tuple:
     """lines: a dict as written (keys in order; values are JSON texts), or
-    (raw bytes, message) for a line that is not read, or (dict, message) for
+    (raw bytes, message) for a line that is not read, or (raw bytes, message,
+    members) for one whose members before its fault are carried, or (dict, message) for
     an object that is read but refused, or b"" for a blank line. Returns the
     input and the expected output."""
     inp, out = b"\xef\xbb\xbf" if bom else b"", b""
@@ -209,15 +258,15 @@ def jsonl_case(lines: list, *, bom=False) -> tuple:
         if line == b"":
             inp += b"\n"
             continue
-        if isinstance(line, tuple) and isinstance(line[0], bytes):
-            raw, message = line
-            inp += raw + b"\n"
-            out += ('{"error":{"kind":"record","message":' + json_text(message) + "}}\n").encode()
-            continue
         if isinstance(line, tuple):
             # Its members carried, the five as texts where they are texts or numbers.
-            members, message = line
-            inp += ("{" + ",".join(f"{json_text(k)}:{v}" for k, v in members) + "}\n").encode()
+            if isinstance(line[0], bytes):
+                raw, message = line[:2]
+                members = line[2] if len(line) == 3 else []
+                inp += raw + b"\n"
+            else:
+                members, message = line
+                inp += ("{" + ",".join(f"{json_text(k)}:{v}" for k, v in members) + "}\n").encode()
             written = []
             for k, v in members:
                 value = json.loads(v)
@@ -318,6 +367,7 @@ COILS_CSV = csv_case(
         b("empty", "", "", "", "", ""),
         b("non-ASCII", "１０", "10", "0.5", "10", "10"),
         b("long text", "10" + " " * 29 + "x", "10", "0.5", "10", "10"),
+        b("31 bytes", "10" + " " * 29, "10", "0.5", "10", "10"),
     ],
 )
 
@@ -337,14 +387,14 @@ BAD_CSV = csv_case(
         b("10", "10", "0.5", "10", "10"),
         (b'1"0,10,0.5,10,10', "line 3: misplaced quote"),
         (b'"10"x,10,0.5,10,10', "line 4: misplaced quote"),
-        (b"10,10,0.5,10", "line 5: 4 fields where the header has 5"),
-        (b"10,10,0.5,10,10,", "line 6: 6 fields where the header has 5"),
-        (b"L,D,d,N,f", "line 7: the header row again"),
-        (b"10,1\x000,0.5,10,10", "line 8: NUL byte in column 2"),
+        (b"10,10,0.5,10", "line 5: 4 fields where the header has 5", "split"),
+        (b"10,10,0.5,10,10,", "line 6: 6 fields where the header has 5", "split"),
+        (b"L,D,d,N,f", "line 7: the header row again", "split"),
+        (b"10,1\x000,0.5,10,10", "line 8: NUL byte in column 2", "split"),
         b"",
         b"",
         [b"\xff10", b"10", b"0.5", b"10", b"10"],
-        (bytes(range(1, 10)) + b"\xfe\xff", "line 12: 1 fields where the header has 5"),
+        (bytes(range(1, 10)) + b"\xfe\xff", "line 12: 1 fields where the header has 5", "split"),
         b("10", "10", "0.5", "10", "10"),
         (b'"10,10,0.5,10,10\n10,10,0.5,10,10',
          "line 14: quoted field still open at the end of the input"),
@@ -367,6 +417,8 @@ COILS_JSONL = jsonl_case(
         {"L": "10", "D": "60", "d": "0.5", "N": "10", "f": "10"},
         {"L": '"\\u0031\\u0030"', "D": "10", "d": "0.5", "N": "10", "f": "10"},
         {"L": '"请"', "D": "10", "d": "0.5", "N": "10", "f": "10", "note": '"线圈"'},
+        {"L": '"1.000000000000000000000000000000e1"', "D": "10", "d": "0.5", "N": "10", "f": "10"},
+        {"L": "1.00000000000000000000000000000e1", "D": "10", "d": "0.5", "N": "10", "f": "10"},
     ],
     bom=True,
 )
@@ -385,7 +437,8 @@ BAD_JSONL = jsonl_case(
         (list(zip("LDdNf", ('"1\\u0000"', '"10"', '"0.5"', '"10"', '"1"'))),
          "line 7: L holds a NUL character"),
         (b'{"L":"10","x":"\xff"}', "line 8, column 16: syntax error while parsing value - invalid "
-                                   "string: ill-formed UTF-8 byte; last read: '\"\ufffd'"),
+                                   "string: ill-formed UTF-8 byte; last read: '\"\ufffd'",
+         [("L", '"10"')]),
         b"",
         (b"\x01\x02\x00garbage", "line 10, column 1: syntax error while parsing value - invalid "
                                  "literal; last read: '<U+0001>'"),
@@ -393,18 +446,118 @@ BAD_JSONL = jsonl_case(
     ],
 )
 
+# Files as spreadsheets export them: other delimiters, decimal commas, a
+# sep= line, UTF-16, units and the window's labels in the header, blank rows.
+SEMICOLON_CSV = csv_case(
+    b("id", "L (mm)", "D[mm]", "d mm", "N", "f (MHz)"),
+    [
+        b("A1", "10", "10", "0,5", "10", "10"),
+        b("", "", "", "", "", ""),
+        b("A2", "1,5D1", "10", "0,1", "10", "0"),
+        b("A3", "10", "10", "0.25", "40", "100"),
+        b("A4", "10", "10", "0,5", "10", "1001"),
+    ],
+    sep=b";", decimal_comma=True, crlf=True,
+)
+
+SEP_LINE_CSV = csv_case(
+    b("id", "L", "D", "d", "N", "f"),
+    [
+        b("A1", "10", "10", "0.5", "10", "10"),
+        b("A;2", "10", "10", "0.5", "10", "10"),
+        b("", "", "", "", "", ""),
+        b("A3", "10", "10", "0,5", "10", "10"),
+    ],
+    sep=b";", sep_line=True,
+)
+
+TAB_CSV = csv_case(
+    b("线圈长度L", "线圈直径D (mm)", "导线直径d", "线圈匝数N", "工作频率f[MHz]", "note"),
+    [
+        b("10", "10", "0.5", "10", "10", "a, b"),
+        b("", "", "", "", "", ""),
+        b("10", "10", "0.1", "100", "10", ""),
+    ],
+    sep=b"\t",
+)
+
+UTF16_CSV = csv_case(
+    b("名称", "L", "D", "d", "N", "f"),
+    [
+        b("线圈", "10", "10", "0.5", "10", "10"),
+        b("𝄞", "x", "10", "0.5", "10", "10"),
+    ],
+    utf16=True, crlf=True,
+)
+
+# Rows that cannot be computed keep the columns that identify them.
+CARRIED_CSV = csv_case(
+    b("id", "name", "L", "D", "d", "N", "f"),
+    [
+        (b"A1,coil,10,10,0.5,10,10,", "line 2: 8 fields where the header has 7", "split"),
+        (b"A2,co\x00il,10,10,0.5,10,10", "line 3: NUL byte in column 2", "split"),
+        (b"A3,short,10,10", "line 4: 4 fields where the header has 7", "split"),
+        b("A4", "coil", "10", "10", "0.5", "10", "10"),
+    ],
+)
+
+# A bad first line of a file that is recognisably JSON Lines is one bad record.
+FIRST_BAD_JSONL = jsonl_case(
+    [
+        (b'{"id":"A0","L":NaN,"D":"10","d":"0.5","N":"10","f":"10"}',
+         "line 1, column 16: syntax error while parsing value - invalid literal; "
+         "last read: '\"L\":N'", [("id", '"A0"')]),
+        {"id": '"A1"', "L": "10", "D": "10", "d": "0.5", "N": "10", "f": "10"},
+        (b'{"id":"A2","L":"10",}', "line 3, column 21: syntax error while parsing object key - "
+                                   "unexpected '}'; expected string literal",
+         [("id", '"A2"'), ("L", '"10"')]),
+    ],
+)
+
+# One coil from options, in a batch's formats: its record is a batch's of
+# that coil alone.
+def one_coil(fmt: str, texts: list[str]) -> dict[str, bytes]:
+    if fmt == "csv":
+        _, out = csv_case(b("L", "D", "d", "N", "f"), [b(*texts)])
+    else:
+        _, out = jsonl_case([{c: json_text(t) for c, t in zip(COLUMNS, texts)}])
+    computed = "error" not in evaluate(dict(zip(COLUMNS, (t.encode() for t in texts))))
+    args = ["calc", "--format", fmt] + [a for c, t in zip(COLUMNS, texts) for a in ("-" + c, t)]
+    return {"args": ("\n".join(args) + "\n").encode(), "expected": out,
+            "status": b"0\n" if computed else b"1\n"}
+
+
+ONE_COIL = {
+    "readme_csv": one_coil("csv", ["10", "10", "0.5", "10", "10"]),
+    "readme_jsonl": one_coil("jsonl", ["10", "10", "0.5", "10", "10"]),
+    "typed_csv": one_coil("csv", [" 1.5", "10.", "1e-1", "1D1", "10\t"]),
+    "warning_jsonl": one_coil("jsonl", ["10", "10", "0.25", "40", "100"]),
+    "range_csv": one_coil("csv", ["10", "10", "0.5", "10", "1001"]),
+    "long_jsonl": one_coil("jsonl", ["1.000000000000000000000000000000e1", "10", "0.5", "10", "10"]),
+}
+
+# Options a golden input is read with, one a line, in NAME.args.
+ARGS = {"semicolon.csv": "--decimal-comma\n"}
+
 CASES = {
     "coils.csv": COILS_CSV,
     "crlf_bom.csv": CRLF_BOM_CSV,
     "bad_records.csv": BAD_CSV,
     "coils.jsonl": COILS_JSONL,
     "bad_records.jsonl": BAD_JSONL,
+    "carried.csv": CARRIED_CSV,
+    "semicolon.csv": SEMICOLON_CSV,
+    "sep_line.csv": SEP_LINE_CSV,
+    "tab.csv": TAB_CSV,
+    "utf16.csv": UTF16_CSV,
+    "first_bad.jsonl": FIRST_BAD_JSONL,
 }
 
 
 def write_or_check(path: pathlib.Path, data: bytes, check: bool) -> int:
     """Writes a golden file, or with check counts 1 where it differs."""
     if not check:
+        path.parent.mkdir(exist_ok=True)
         path.write_bytes(data)
         return 0
     if path.exists() and path.read_bytes() == data:
@@ -419,6 +572,11 @@ def main(argv: list[str]) -> int:
     for name, (inp, out) in CASES.items():
         for path, data in ((GOLDEN / name, inp), (GOLDEN / (name + ".expected"), out)):
             failures += write_or_check(path, data, check)
+    for name, files in ONE_COIL.items():
+        for suffix, data in files.items():
+            failures += write_or_check(GOLDEN / "one_coil" / f"{name}.{suffix}", data, check)
+    for name, args in ARGS.items():
+        failures += write_or_check(GOLDEN / (name + ".args"), args.encode(), check)
     print(f"{failures} disagreement(s)")
     return 1 if failures else 0
 

@@ -65,31 +65,41 @@ def physical(texts: dict, eps_i: float, rho: float) -> tuple:
     return values, flags
 
 
-def csv_case(rows: list, model: str, eps_i: float, rho: float) -> tuple:
+def csv_case(rows: list, model: str, eps_i: float, rho: float, sep: str = ",",
+             decimal_comma: bool = False) -> tuple:
+    """rows as typed with a decimal point; with decimal_comma the input and the
+    written numbers have a comma in its place."""
     header = cli.COLUMNS
     classic = model in ("classic", "both")
     phys_on = model in ("physical", "both")
-    inp = ",".join(header) + "\n"
+    number = (lambda t: t.replace(".", ",")) if decimal_comma else (lambda t: t)  # noqa: E731
+
+    def field(t: str) -> str:
+        return cli.csv_field(t.encode(), sep.encode()).decode()
+
+    inp = sep.join(header) + "\n"
     names = (list(cli.RESULTS) if classic else []) + (
         ["physical_" + n for n in NAMES] if phys_on else [])
-    out = ",".join(list(header) + names + list(cli.CSV_ERRORS)) + "\n"
+    out = sep.join(list(header) + names + list(cli.CSV_ERRORS)) + "\n"
     for row in rows:
-        inp += ",".join(row) + "\n"
+        inp += sep.join(field(number(t)) for t in row) + "\n"
         texts = {c: row[i].encode() for i, c in enumerate(header)}
         r = cli.evaluate(texts)
         if "error" in r:
-            field, kind, message = r["error"]
-            cells = list(row) + [""] * len(names) + [field or "", kind,
-                                                     cli.csv_field(message.encode()).decode()]
+            field_name, kind, message = r["error"]
+            cells = [field(number(t)) for t in row] + [""] * len(names) + [
+                field_name or "", kind, field(message)]
         else:
-            cells = list(r["back"])
+            cells = [field(number(t)) for t in r["back"]]
             if classic:
-                cells += r["texts"] + ["true" if r["above"] else "false", r["tuning"]]
+                cells += [field(number(t)) for t in r["texts"]]
+                cells += ["true" if r["above"] else "false", field(number(r["tuning"]))]
             if phys_on:
                 values, flags = physical(texts, eps_i, rho)
-                cells += ["" if x is None else g6(x) for x in values] + [" ".join(flags)]
+                cells += ["" if x is None else field(number(g6(x))) for x in values]
+                cells += [field(" ".join(flags))]
             cells += ["", "", ""]
-        out += ",".join(cells) + "\n"
+        out += sep.join(cells) + "\n"
     return inp.encode(), out.encode()
 
 
@@ -171,6 +181,8 @@ CASES = {
                                  for r in ROWS[:1] + ROWS[2:9]]
                                 + [dict(zip(cli.COLUMNS, ['"x"'] + ROWS[9][1:]))], "both", 1.0,
                                 COPPER)),
+    "coils_semicolon.csv": ("--model both --delimiter ; --decimal-comma",
+                            *csv_case(ROWS, "both", 1.0, COPPER, ";", True)),
     "coils_physical.jsonl": ("--model physical --resistivity 2.82e-8",
                              *jsonl_case([dict(zip(cli.COLUMNS, r)) for r in ROWS[:9]],
                                          "physical", 1.0, 2.82e-8)),
@@ -180,6 +192,14 @@ SINGLE = {
     # name: (command-line inputs, model, eps_i, rho)
     "single_physical": (["20", "10", "1", "20", "10"], "physical", 1.0, COPPER),
     "single_flags": (["60", "5", "0.1", "99", "0.1"], "physical", 4.0, COPPER),
+}
+
+
+# One coil from options as a batch's record (--format), with the model's
+# columns or object; each command line after "calc" in single_NAME.args.
+RECORDS = {
+    "single_both_csv": (["10", "30", "0.8", "5", "3.5"], "csv", "both", 1.0, COPPER),
+    "single_physical_jsonl": (["20", "10", "1", "20", "10"], "jsonl", "physical", 2.0, 2.65e-8),
 }
 
 
@@ -194,6 +214,17 @@ def main(argv: list[str]) -> int:
     for name, (texts, model, eps_i, rho) in SINGLE.items():
         files[name + ".expected"] = single_case(texts, model, eps_i, rho)
         options = [f"-{c} {t}" for c, t in zip(cli.COLUMNS, texts)]
+        options += [f"--model {model}", f"--former-permittivity {eps_i!r}",
+                    f"--resistivity {rho!r}"]
+        files[name + ".args"] = (" ".join(options) + "\n").encode()
+    for name, (texts, fmt, model, eps_i, rho) in RECORDS.items():
+        if fmt == "csv":
+            _, out = csv_case([texts], model, eps_i, rho)
+        else:
+            _, out = jsonl_case([{c: cli.json_text(t) for c, t in zip(cli.COLUMNS, texts)}],
+                                model, eps_i, rho)
+        files[name + ".expected"] = out
+        options = [f"--format {fmt}"] + [f"-{c} {t}" for c, t in zip(cli.COLUMNS, texts)]
         options += [f"--model {model}", f"--former-permittivity {eps_i!r}",
                     f"--resistivity {rho!r}"]
         files[name + ".args"] = (" ".join(options) + "\n").encode()

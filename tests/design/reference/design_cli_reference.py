@@ -210,13 +210,25 @@ CASES = {
         "线圈长度连0.1匝也放不下(线圈长度<线径×匝数)。"),
     "solve_bad_diameter": refused(
         TURNS + ["--inductance", "10", "-D", "60", "-d", "x", "-f", "10", "-L", "10"],
-        "D: “请填入一个在0.1和50之间的数字。”"),
+        "--diameter takes coil diameter measured to the wire centres in mm (0.1 to 50); "
+        "“请填入一个在0.1和50之间的数字。”", 2),
     "solve_bad_target": refused(
-        TURNS + ["--inductance", "1 uH", "-D", "10", "-d", "0.5", "-f", "10", "-L", "10"],
-        "inductance: 请键入一个数。"),
+        TURNS + ["--inductance", "1 kg", "-D", "10", "-d", "0.5", "-f", "10", "-L", "10"],
+        "--inductance takes target inductance, a number with nH or µH (uH) after it; nH if none; "
+        "请键入一个数。", 2),
+    # The target with its unit, as the design window's µH field reads it.
+    "solve_microhenry": solved_case(
+        TURNS + ["--inductance", "1.5µH", "-D", "10", "-d", "0.5", "-f", "10", "-L", "10"],
+        solve_turns_in_length(lit("1.5") * 1000.0, 10.0, 10.0, lit("0.5"), 10.0), None, "N"),
+    "solve_microhenry_u": solved_case(
+        LENGTH + ["--inductance", "0.3 uH", "-D", "7.5", "-d", "0.3", "-f", "21", "-N", "12"],
+        solve_length(lit("0.3") * 1000.0, 12.0, 7.5, lit("0.3"), 21.0), "csv", "L"),
+    "solve_nanohenry": solved_case(
+        LENGTH + ["--inductance", "300nH", "-D", "7.5", "-d", "0.3", "-f", "21", "-N", "12"],
+        solve_length(300.0, 12.0, 7.5, lit("0.3"), 21.0), None, "L"),
     "solve_pitch_below_wire": refused(
         TURNS + ["--inductance", "100", "-D", "10", "-d", "0.5", "-f", "10", "--pitch", "0.4"],
-        "pitch: 螺距不能小于导线直径。"),
+        "--pitch takes distance of turns centre to centre in mm, at least d; 螺距不能小于导线直径。", 2),
     # 0.5 mm wire: past 20 turns they no longer fit in 10 mm.
     "sweep_turns": sweep_case("csv", "N", "1", "30", 4, False,
                               {"L": "10", "D": "10", "d": "0.5", "f": "10"}),
@@ -226,10 +238,11 @@ CASES = {
                                   {"L": "10", "D": "10", "d": "0.5", "N": "10"}),
     "sweep_one_step": refused(
         ["sweep", "--vary", "N", "--from", "1", "--to", "9", "--steps", "1", "-L", "10", "-D", "10",
-         "-d", "0.5", "-f", "10"], "steps: “请填入一个在2和10000之间的数字。”"),
+         "-d", "0.5", "-f", "10"],
+        "--steps takes records, both ends included (2 to 10000); “请填入一个在2和10000之间的数字。”", 2),
     "sweep_log_from_zero": refused(
         ["sweep", "--vary", "f", "--from", "0", "--to", "9", "--steps", "3", "--log", "-L", "10",
-         "-D", "10", "-d", "0.5", "-N", "10"], "from: 对数刻度的起止值必须大于0。"),
+         "-D", "10", "-d", "0.5", "-N", "10"], "--from takes its first value; 对数刻度的起止值必须大于0。", 2),
 }
 
 
