@@ -90,7 +90,8 @@ class CsvFormat : public RecordFormat {
     void Write(std::string& out, const RecordView& record, RecordScratch& scratch,
                bool& error) const override {
         CoilInputTexts texts;
-        EvaluateRecord(header_.ReadRecord(record, texts), texts, scratch.coil, model_);
+        EvaluateRecord(header_.ReadRecord(record, texts, scratch.points), texts, scratch.coil,
+                       model_);
         layout_->AppendRecord(out, record.fields, scratch.coil, lineEnd_);
         error = error || scratch.coil.error;
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -13,6 +14,7 @@
 struct RecordScratch {
     CoilRecord coil;
     JsonObject object;
+    std::array<std::string, 5> points;  // CSV inputs read with a decimal comma
 };
 
 // A record format for the batch: its reader, the check of its first record,

@@ -35,7 +35,8 @@ std::optional<std::string> CsvHeader::Read(std::span<const std::string_view> hea
     return std::nullopt;
 }
 
-std::string CsvHeader::ReadRecord(const RecordView& record, CoilInputTexts& texts) const {
+std::string CsvHeader::ReadRecord(const RecordView& record, CoilInputTexts& texts,
+                                  std::array<std::string, 5>& points) const {
     if (!record.problem.empty()) return std::string(record.problem);
     const auto fields = record.fields;
     if (fields.size() != names_.size()) {
@@ -54,11 +55,11 @@ std::string CsvHeader::ReadRecord(const RecordView& record, CoilInputTexts& text
         const auto i = static_cast<std::size_t>(field);
         std::string_view text = fields[columnOf_[i]];
         if (decimalComma_ && text.find(',') != std::string_view::npos) {
-            points_[i].assign(text);
-            for (char& c : points_[i]) {
+            points[i].assign(text);
+            for (char& c : points[i]) {
                 if (c == ',') c = '.';
             }
-            text = points_[i];
+            text = points[i];
         }
         TextOf(texts, field) = text;
     }

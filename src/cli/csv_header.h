@@ -23,8 +23,10 @@ class CsvHeader {
 
     // The five texts of a record, or why it cannot be read: the reader's own
     // problem, a field count unlike the header's, the header row again, a
-    // NUL byte. The texts stay valid until the next record is read.
-    std::string ReadRecord(const RecordView& record, CoilInputTexts& texts) const;
+    // NUL byte. A text read with a decimal comma is held in points (by
+    // CoilField), one per thread.
+    std::string ReadRecord(const RecordView& record, CoilInputTexts& texts,
+                           std::array<std::string, 5>& points) const;
 
     const std::vector<std::string>& Names() const { return names_; }
     // The input a column holds, if any.
@@ -32,7 +34,6 @@ class CsvHeader {
 
   private:
     bool decimalComma_;
-    mutable std::array<std::string, 5> points_;  // by CoilField: texts with a decimal point
     std::vector<std::string> names_;
     std::vector<std::optional<CoilField>> fieldAt_;  // per column
     std::array<std::size_t, 5> columnOf_{};          // by CoilField

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <limits>
 #include <nlohmann/json.hpp>
@@ -129,7 +130,9 @@ TEST(CsvLayout, KeepsInputColumnsAndReplacesResultColumns) {
     const auto fields = Fields(row);
     CoilRecord coil;
     CoilInputTexts texts;
-    std::string problem = header.ReadRecord({.line = 2, .problem = {}, .fields = fields}, texts);
+    std::array<std::string, 5> points;
+    std::string problem =
+        header.ReadRecord({.line = 2, .problem = {}, .fields = fields}, texts, points);
     EXPECT_EQ(problem, "");
     EvaluateRecord(std::move(problem), texts, coil);
     out.clear();
@@ -159,9 +162,10 @@ TEST(CsvHeader, RecordsItCannotReadAreProblems) {
     for (const auto& c : cases) {
         const auto fields = Fields(c.fields);
         CoilInputTexts texts;
-        EXPECT_EQ(
-            header.ReadRecord({.line = 4, .problem = c.readerProblem, .fields = fields}, texts),
-            c.problem);
+        std::array<std::string, 5> points;
+        EXPECT_EQ(header.ReadRecord({.line = 4, .problem = c.readerProblem, .fields = fields},
+                                    texts, points),
+                  c.problem);
         if (*c.problem == '\0') {
             EXPECT_EQ(texts.N, "10");
         }
