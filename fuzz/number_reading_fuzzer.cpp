@@ -17,8 +17,6 @@
 
 namespace {
 
-constexpr std::size_t kFieldBytes = 31;
-
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
 // The rule over strtod: the first 31 bytes up to a NUL, nothing outside
