@@ -1,5 +1,5 @@
 // The page's JavaScript interface: thin conversions between JS values and
-// calc's calculation from texts.
+// calc's calculation from texts and the physical model.
 #include <emscripten/bind.h>
 #include <emscripten/val.h>
 
@@ -10,6 +10,7 @@
 #include "calc/number_reading.h"
 #include "calc/text_calculation.h"
 #include "web/js_texts.h"
+#include "web/physical_results.h"
 
 using emscripten::val;
 
@@ -62,9 +63,10 @@ bool TextFitsField(const std::string& text) { return FitsField(text); }
 
 }  // namespace
 
-// The page calls calculate and fitsField only; the test module adds its
-// hooks (tests/web/module_test_hooks.cpp).
+// The page calls calculate, physical and fitsField only; the test module
+// adds its hooks (tests/web/module_test_hooks.cpp).
 EMSCRIPTEN_BINDINGS(lumivex) {
     emscripten::function("calculate", &Calculate);
+    emscripten::function("physical", &PhysicalResults);
     emscripten::function("fitsField", &TextFitsField);
 }
