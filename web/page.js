@@ -1,5 +1,6 @@
-// The calculator page: the window's commands over the module's calculation.
-// It keeps no values of its own; every rule and text comes from the module.
+// The calculator page: the window's commands over the module's calculation,
+// and the physical model's results for the coil calculated. It keeps no
+// values of its own; every rule and number text comes from the module.
 // Around it: loading the module beside the page, the coil in the
 // address and in local storage, the language switch and the offline cache.
 'use strict';
@@ -8,8 +9,21 @@
   const inputs = ['L', 'D', 'd', 'N', 'f'];
   const results = ['inductance', 'capacitance', 'q', 'resonance'];
   const field = (id) => document.getElementById(id);
+  const physicalResults = ['inductance', 'capacitance', 'resistance', 'q', 'resonance',
+    'effectiveInductance', 'effectiveQ', 'wireLength', 'skinDepth'];
+  // The validity flags' texts by their keys, and the text when none is set.
+  const flagTexts = {
+    thin_wire: '导线直径小于趋肤深度的3倍：邻近效应系数不适用。',
+    near_resonance: '工作频率达到自谐振频率的一半以上：集总参数模型失效。',
+    pitch_outside: '线径与螺距之比超出0到1：匝间重叠。',
+    shape_outside: 'L/D大于10：邻近效应系数按长线圈极限取值。',
+  };
+  const noFlag = '各结果均在模型的适用范围内。';
   const storedCoil = 'lumivex.coil';
   const storedLanguage = 'lumivex.language';
+  const storedPermittivity = 'lumivex.permittivity';
+  // The address's key for the former's permittivity, given when not air.
+  const permittivityKey = 'er';
 
   // Local storage may be missing or refused (private windows, file://).
   function load(key) {
@@ -37,6 +51,16 @@
     return { element, attribute, chinese };
   });
   let loadFailure = null;
+  // The Chinese texts of the notes below the physical results.
+  let notes = [];
+  function showNotes(list) {
+    notes = list;
+    field('flags').replaceChildren(...notes.map((chinese) => {
+      const item = document.createElement('li');
+      item.textContent = tr(chinese);
+      return item;
+    }));
+  }
   function applyLanguage() {
     document.documentElement.lang = language;
     for (const { element, attribute, chinese } of translatable) {
@@ -47,6 +71,7 @@
     other.textContent = language === 'en' ? '中文' : 'English';
     other.lang = language === 'en' ? 'zh-CN' : 'en';
     if (loadFailure) field('load-failure').textContent = tr(loadFailure);
+    showNotes(notes);
   }
   field('language').addEventListener('click', () => {
     language = language === 'en' ? 'zh-CN' : 'en';
@@ -155,13 +180,75 @@
   }
   field('message-ok').addEventListener('click', () => box.close());
 
+  // ---- The physical model, for the coil last calculated. ----
+  // The texts as they were read, so that the model sees the values the
+  // classic results come from.
+  let calculatedCoil = null;
+  // The five texts written back by that calculation: the coil kept.
+  let writtenCoil = null;
+  const choice = field('permittivity');
+  const custom = field('permittivity-custom');
+  // The permittivity's text: a choice's value or the custom field's text.
+  const permittivityText = () => (choice.value === 'custom' ? custom.value.trim() : choice.value);
+
+  function clearPhysical() {
+    for (const id of physicalResults) setText(`physical-${id}`, '');
+    showNotes([]);
+  }
+
+  function showPhysical() {
+    custom.disabled = choice.value !== 'custom';
+    custom.removeAttribute('aria-invalid');
+    if (!module || !calculatedCoil) return;
+    const text = permittivityText();
+    const outcome = module.physical(calculatedCoil, text === '' ? NaN : Number(text));
+    if (!outcome) {
+      clearPhysical();
+      return;
+    }
+    if (outcome.permittivity) {
+      custom.setAttribute('aria-invalid', 'true');
+      clearPhysical();
+      showNotes([outcome.permittivity]);
+      return;
+    }
+    for (const id of physicalResults) setText(`physical-${id}`, outcome.texts[id] ?? '—');
+    showNotes(outcome.flags.length ? outcome.flags.map((key) => flagTexts[key]) : [noFlag]);
+  }
+
+  function keepPermittivity() {
+    store(storedPermittivity, JSON.stringify({ choice: choice.value, custom: custom.value }));
+  }
+  choice.addEventListener('change', () => {
+    keepPermittivity();
+    showPhysical();
+    keepCoil();
+  });
+  custom.addEventListener('change', () => {
+    keepPermittivity();
+    showPhysical();
+    keepCoil();
+  });
+
+  // A permittivity's text from a link or from storage: one of the choices,
+  // or else the custom field's text.
+  function choosePermittivity(text) {
+    const listed = [...choice.options].some((option) => option.value === text && text !== 'custom');
+    choice.value = listed ? text : 'custom';
+    if (!listed) custom.value = text.slice(0, custom.maxLength);
+    custom.disabled = choice.value !== 'custom';
+  }
+
   // ---- The coil kept: in the address and in local storage. ----
   function keepCoil() {
-    const coil = Object.fromEntries(inputs.map((id) => [id, field(id).value]));
+    if (!writtenCoil) return;
+    const coil = Object.fromEntries(inputs.map((id) => [id, writtenCoil[id]]));
     store(storedCoil, JSON.stringify(coil));
     try {
       const address = new URL(location.href);
-      address.search = new URLSearchParams(coil).toString();
+      const query = new URLSearchParams(coil);
+      if (choice.value !== '1') query.set(permittivityKey, permittivityText());
+      address.search = query.toString();
       history.replaceState(null, '', address);
     } catch {
       // Some browsers refuse a new address for a page opened from disk.
@@ -171,6 +258,7 @@
   // The coil to open with: the address's, else the one kept, else none.
   function openingCoil() {
     const query = new URLSearchParams(location.search);
+    if (query.has(permittivityKey)) choosePermittivity(query.get(permittivityKey));
     if (inputs.some((id) => query.has(id))) {
       return Object.fromEntries(inputs.map((id) => [id, query.get(id) ?? '0']));
     }
@@ -225,6 +313,9 @@
       if (outcome.warning) await showMessage(outcome.warning, false);
       for (const id of results) setText(id, outcome.results[id]);
       for (const id of inputs) setText(id, outcome.inputs[id]);
+      calculatedCoil = texts;
+      writtenCoil = outcome.inputs;
+      showPhysical();
       announceResults();
       keepCoil();
     } finally {
@@ -238,11 +329,27 @@
       field(id).removeAttribute('aria-invalid');
     }
     for (const id of results) setText(id, '');
+    calculatedCoil = null;
+    writtenCoil = null;
+    clearPhysical();
   }
 
   // Without the module the notice above the form says why nothing happens.
   field('calculate').addEventListener('click', () => calculate().catch(() => {}));
   field('clear').addEventListener('click', clear);
+
+  // The permittivity chosen last time, unless a link names one.
+  try {
+    const kept = JSON.parse(load(storedPermittivity));
+    if (kept && typeof kept.choice === 'string' && typeof kept.custom === 'string') {
+      custom.value = kept.custom.slice(0, custom.maxLength);
+      choice.value = kept.choice;
+      if (choice.value !== kept.choice) choice.value = '1';
+      custom.disabled = choice.value !== 'custom';
+    }
+  } catch {
+    // A damaged entry is ignored.
+  }
 
   calculator.then((loaded) => {
     module = loaded;

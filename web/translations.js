@@ -1,5 +1,6 @@
 // The page's texts in English, by their Simplified Chinese original: the
-// labels, buttons and messages of the window and the page's own notices.
+// labels, buttons and messages of the window, the physical model's labels,
+// choices and validity notes, and the page's own notices.
 // The module's messages arrive in Chinese and are looked up here as well.
 'use strict';
 
@@ -28,6 +29,28 @@ const lumivexEnglish = {
   '计算模块 lumivex.js 未能载入，无法计算。请检查网络后重新载入页面。':
     'The calculation module lumivex.js failed to load, so the page cannot calculate. Check the network and reload the page.',
   '输入框已满。': 'The field is full.',
+  '物理模型': 'Physical model',
+  '骨架介电常数': 'Former permittivity',
+  '空气 (1)': 'Air (1)',
+  '聚四氟乙烯 (2.1)': 'PTFE (2.1)',
+  '聚苯乙烯 (2.56)': 'Polystyrene (2.56)',
+  '自定义': 'Custom',
+  '自定义εi': 'Custom εi',
+  '交流电阻': 'AC resistance',
+  'Q值': 'Q',
+  '有效电感': 'Effective L',
+  '有效Q值': 'Effective Q',
+  '导线长度': 'Wire length',
+  '趋肤深度': 'Skin depth',
+  '模型适用范围': 'Where the models hold',
+  '导线直径小于趋肤深度的3倍：邻近效应系数不适用。':
+    'Wire thinner than 3 skin depths: the proximity factor does not hold.',
+  '工作频率达到自谐振频率的一半以上：集总参数模型失效。':
+    'Frequency at or above half the self-resonance: the lumped model fails.',
+  '线径与螺距之比超出0到1：匝间重叠。': 'Wire diameter over pitch outside 0 to 1: the turns overlap.',
+  'L/D大于10：邻近效应系数按长线圈极限取值。':
+    'L/D above 10: the proximity factor is read towards the long-coil limit.',
+  '各结果均在模型的适用范围内。': 'Every result lies within the range its model was made for.',
 };
 
 // Messages with numbers in them: a pattern of the Chinese text and the
