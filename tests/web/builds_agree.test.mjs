@@ -1,12 +1,32 @@
 // The native build and the WebAssembly module, coil by coil across the input
 // ranges: the same texts and messages, and the same formula values to the
 // bit, so that no difference of the platforms' libraries can reach a text.
+// The physical model calls the C library's hypot, sin, cos and atan, whose
+// last bits differ between glibc and Emscripten's libc; its values are held
+// to a relative 1e-12 (the largest difference seen is 8e-14), its flags to
+// the native ones, and its six-digit texts to the command line's.
 import assert from 'node:assert/strict';
-import { execFileSync } from 'node:child_process';
-import { existsSync } from 'node:fs';
+import { execFileSync, spawnSync } from 'node:child_process';
+import { existsSync, mkdtempSync, rmSync, writeFileSync } from 'node:fs';
 import { createRequire } from 'node:module';
-import { it } from 'node:test';
-import { nativeOutcomes, testModule } from './web_dir.mjs';
+import os from 'node:os';
+import path from 'node:path';
+import { before, it } from 'node:test';
+import { nativeCli, nativeOutcomes, testModule } from './web_dir.mjs';
+
+// The physical results in the module's order, and the command line's names.
+const physicalKeys = ['inductance', 'capacitance', 'resistance', 'q', 'resonance',
+  'effectiveInductance', 'effectiveQ', 'wireLength', 'skinDepth'];
+const cliNames = ['inductance', 'capacitance', 'resistance', 'q', 'resonance',
+  'effective_inductance', 'effective_q', 'wire_length', 'skin_depth'];
+// The former's permittivities that the coils take in turn: the page's
+// choices and two of a custom value.
+const permittivities = ['1', '2.1', '2.56', '4.4', '100'];
+
+let lumivex;
+before(async () => {
+  lumivex = await createRequire(import.meta.url)(testModule)();
+});
 
 // A small fixed generator, so that every run checks the same coils.
 function random(seed) {
@@ -25,7 +45,12 @@ function random(seed) {
 function coils(count) {
   const next = random(20240611);
   const between = (low, high) => Math.exp(Math.log(low) + next() * Math.log(high / low));
-  const list = [['0.01015', '48.8', '0.01', '0.151255', '1']];
+  // The first coils: the elliptic modulus near 1, direct current (an
+  // infinite skin depth), above the self-resonance (no effective values),
+  // long and thin (past the proximity table), and thin wire at 1 GHz.
+  const list = [['0.01015', '48.8', '0.01', '0.151255', '1'], ['10', '10', '0.5', '10', '0'],
+    ['100', '5', '0.05', '100', '500'], ['100', '0.5', '0.5', '100', '10'],
+    ['10', '10', '0.01', '10', '1000']];
   for (let i = 0; i < count; ++i) {
     const short = i % 3 === 0;
     const L = short ? between(0.01, 0.5) : between(0.01, 100);
@@ -37,26 +62,36 @@ function coils(count) {
   return list;
 }
 
-it('gives the same texts and formula values as the native build', async () => {
-  const createLumivex = createRequire(import.meta.url)(testModule);
-  const lumivex = await createLumivex();
+// A double written with seventeen digits, or inf.
+const exact = (text) => (text === 'inf' ? Infinity : Number(text));
+// Whether the module's value is the native one within the libraries' noise.
+const near = (value, native) => (native === null ? value === null
+  : value === native || Math.abs(value - native) <= 1e-12 * Math.abs(native));
+
+it('gives the same texts, formula values and physical values as the native build', () => {
   assert.ok(existsSync(nativeOutcomes), `no ${nativeOutcomes}: build the target web_native_outcomes `
     + 'of the release preset (scripts/web_test.sh does), or name it in LUMIVEX_NATIVE_OUTCOMES');
   const list = coils(3000);
-  const native = execFileSync(nativeOutcomes, { input: list.map((c) => c.join(' ')).join('\n') + '\n' })
-    .toString().trim().split('\n').map((line) => JSON.parse(line));
+  const er = (i) => permittivities[i % permittivities.length];
+  const native = execFileSync(nativeOutcomes, {
+    maxBuffer: 1 << 26,
+    input: list.map((c, i) => [...c, er(i)].join(' ')).join('\n') + '\n',
+  }).toString().trim().split('\n').map((line) => JSON.parse(line));
   assert.equal(native.length, list.length);
   let computed = 0;
   list.forEach(([L, D, d, N, f], i) => {
     const label = `L=${L} D=${D} d=${d} N=${N} f=${f}`;
     const outcome = lumivex.calculate({ L, D, d, N, f });
+    const physical = lumivex.physical({ L, D, d, N, f }, Number(er(i)));
     const expected = native[i];
     if (expected.failure) {
       assert.equal(outcome.failure?.message, expected.failure, label);
+      assert.equal(physical, null, label);
       return;
     }
     if (expected.winding) {
       assert.ok(outcome.winding, label);
+      assert.equal(physical, null, label);
       return;
     }
     ++computed;
@@ -71,7 +106,61 @@ it('gives the same texts and formula values as the native build', async () => {
       lumivex.selfResonance(inductance, capacitance)];
     raw.forEach((value, k) => assert.ok(Object.is(value, Number(expected.raw[k])),
       `${label}: formula ${k} ${value} natively ${expected.raw[k]}`));
+    physicalKeys.forEach((key, k) => {
+      const value = expected.physical.values[k];
+      assert.ok(near(physical.values[key], value === null ? null : exact(value)),
+        `${label} er=${er(i)}: physical ${key} ${physical.values[key]} natively ${value}`);
+    });
+    assert.deepEqual(physical.flags, expected.physical.flags, label);
   });
   // Most coils get through the reading and the winding test.
   assert.ok(computed > list.length / 2, `${computed} computed`);
+});
+
+// The values of the physical object of a JSON Lines record as written, by
+// name: numbers as their texts, null as null.
+function writtenPhysical(line) {
+  const key = '"physical":{';
+  const start = line.indexOf(key);
+  if (start < 0) return null;
+  const body = line.slice(start + key.length, line.indexOf('}', start));
+  return Object.fromEntries([...body.matchAll(/"(\w+)":([^,[\]]+)/g)]
+    .map(([, name, text]) => [name, text === 'null' ? null : text]));
+}
+
+it('writes the physical results and flags as the command line does', () => {
+  assert.ok(existsSync(nativeCli), `no ${nativeCli}: build the target lumivex of the release `
+    + 'preset (scripts/web_test.sh does), or name it in LUMIVEX_NATIVE_CLI');
+  const list = coils(400);
+  const dir = mkdtempSync(path.join(os.tmpdir(), 'lumivex-physical-'));
+  try {
+    const input = path.join(dir, 'coils.jsonl');
+    writeFileSync(input, list.map(([L, D, d, N, f]) => JSON.stringify({ L, D, d, N, f })).join('\n') + '\n');
+    let shown = 0;
+    for (const er of permittivities) {
+      // Exit status 1: some coils were refused, as some are meant to be.
+      const run = spawnSync(nativeCli, ['calc', '--input', input, '--model', 'physical',
+        '--former-permittivity', er, '--format', 'jsonl'], { maxBuffer: 1 << 26 });
+      assert.ok(run.status === 0 || run.status === 1, run.stderr.toString());
+      const lines = run.stdout.toString().trim().split('\n');
+      assert.equal(lines.length, list.length);
+      list.forEach(([L, D, d, N, f], i) => {
+        const label = `L=${L} D=${D} d=${d} N=${N} f=${f} er=${er}`;
+        const written = writtenPhysical(lines[i]);
+        const physical = lumivex.physical({ L, D, d, N, f }, Number(er));
+        if (!written) {
+          assert.equal(physical, null, label);
+          return;
+        }
+        ++shown;
+        // The command line writes an infinite value as null, the page as ∞.
+        const texts = physicalKeys.map((key) => (physical.texts[key] === '∞' ? null : physical.texts[key]));
+        assert.deepEqual(texts, cliNames.map((name) => written[name]), label);
+        assert.deepEqual(physical.flags, JSON.parse(lines[i]).physical.flags, label);
+      });
+    }
+    assert.ok(shown > list.length, `${shown} shown`);
+  } finally {
+    rmSync(dir, { recursive: true, force: true });
+  }
 });

@@ -1,15 +1,20 @@
 // The native build's answers for coils given on standard input, one per line
-// as the five texts "L D d N f", for the test that holds the WebAssembly
-// module to them: per line the outcome as JSON and the raw formula values.
+// as the five texts "L D d N f" and, optionally, the former's permittivity,
+// for the test that holds the WebAssembly module to them: per line the
+// outcome as JSON, the raw formula values and, with a permittivity, the
+// physical model's values and flags.
+#include <charconv>
 #include <cstdio>
 #include <iostream>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <sstream>
 #include <string>
 
 #include "calc/number_reading.h"
 #include "calc/text_calculation.h"
 #include "coil/coil_formulas.h"
+#include "physics/physical_model.h"
 
 namespace {
 
@@ -20,14 +25,37 @@ std::string Exact(double value) {
     return text;
 }
 
+// The physical model's values in the module's order, null where absent,
+// then the keys of the flags set.
+nlohmann::json Physical(const CoilInputs& in, double permittivity) {
+    const physics::PhysicalResult r =
+        physics::EvaluatePhysical({.length = in.L,
+                                   .diameter = in.D,
+                                   .wire = in.d,
+                                   .turns = in.N,
+                                   .frequency = in.f,
+                                   .former_permittivity = permittivity});
+    const std::optional<double> values[] = {r.inductance,  r.capacitance, r.resistance,
+                                            r.q,           r.resonance,   r.effective_inductance,
+                                            r.effective_q, r.wire_length, r.skin_depth};
+    nlohmann::json out = {{"values", nlohmann::json::array()}, {"flags", nlohmann::json::array()}};
+    for (const std::optional<double>& value : values) {
+        out["values"].push_back(value ? nlohmann::json(Exact(*value)) : nlohmann::json(nullptr));
+    }
+    for (const physics::ModelFlag flag : physics::kAllModelFlags) {
+        if (r.Has(flag)) out["flags"].push_back(physics::FlagKey(flag));
+    }
+    return out;
+}
+
 }  // namespace
 
 int main() {
     std::string line;
     while (std::getline(std::cin, line)) {
         std::istringstream fields(line);
-        std::string L, D, d, N, f;
-        fields >> L >> D >> d >> N >> f;
+        std::string L, D, d, N, f, permittivity;
+        fields >> L >> D >> d >> N >> f >> permittivity;
         const TextCalculation page = CalculateFromTexts({L, D, d, N, f});
         nlohmann::json out;
         if (page.reading.failure) {
@@ -44,6 +72,11 @@ int main() {
             out["raw"] = {Exact(inductance), Exact(capacitance),
                           Exact(UnloadedQ(in.L, in.D, in.d, in.N, in.f)),
                           Exact(SelfResonance(inductance, capacitance))};
+            double er = 0;
+            if (std::from_chars(permittivity.data(), permittivity.data() + permittivity.size(), er)
+                    .ec == std::errc{}) {
+                out["physical"] = Physical(in, er);
+            }
         }
         std::cout << out.dump() << '\n';
     }

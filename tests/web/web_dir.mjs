@@ -10,3 +10,6 @@ export const testModule = process.env.LUMIVEX_TEST_MODULE ||
 export const casesPath = path.join(root, 'tests/web/cases.json');
 export const nativeOutcomes = process.env.LUMIVEX_NATIVE_OUTCOMES ||
   path.join(root, 'build/release/tests/web/web_native_outcomes');
+// The command-line program of the native build.
+export const nativeCli = process.env.LUMIVEX_NATIVE_CLI ||
+  path.join(root, 'build/release/src/cli/lumivex');
