@@ -85,7 +85,7 @@ describe('the calculator page', () => {
   it('opens as the window does: inputs 0, results empty, labels and units', async () => {
     assert.deepEqual(await texts(inputs), { L: '0', D: '0', d: '0', N: '0', f: '0' });
     assert.deepEqual(await texts(results), { inductance: '', capacitance: '', q: '', resonance: '' });
-    const rows = await page.$$eval('fieldset label', (labels) => labels.map((l) =>
+    const rows = await page.$$eval('.inputs label, .results label', (labels) => labels.map((l) =>
       [l.textContent, l.nextElementSibling.nextElementSibling.textContent]));
     assert.deepEqual(rows, [['线圈长度L', 'mm'], ['线圈直径D', 'mm'], ['导线直径d', 'mm'],
       ['线圈匝数N', ''], ['工作频率f', 'MHz'], ['电感', 'nH'], ['自分布电容', 'pF'], ['空载Q值', ''],

@@ -1,7 +1,8 @@
 // The page beyond the window's behaviour, in headless Chromium: fields that
 // fit their texts at every width and hold no more than is read, a notice when
 // the module cannot run, the phone layout, accessibility (axe-core), the coil
-// kept in links and storage, offline reloading and the English texts.
+// kept in links and storage, offline reloading, the English texts and the
+// physical model's column.
 import assert from 'node:assert/strict';
 import { readFileSync } from 'node:fs';
 import { createRequire } from 'node:module';
@@ -234,6 +235,81 @@ describe('accessibility', () => {
   });
 });
 
+describe('the physical model', () => {
+  const physical = ['inductance', 'capacitance', 'resistance', 'q', 'resonance', 'effectiveInductance',
+    'effectiveQ', 'wireLength', 'skinDepth'].map((key) => `physical-${key}`);
+  const shown = () => page.evaluate((ids) => ({
+    values: ids.map((id) => document.getElementById(id).value),
+    notes: [...document.querySelectorAll('#flags li')].map((item) => item.textContent),
+  }), physical);
+  // The typical coil in air, from the independent Python reference
+  // (tests/physics/reference), to six digits.
+  const typicalInAir = ['684.356', '0.311067', '0.287576', '149.523', '298.185', '685.127', '149.355',
+    '314.318', '0.0208978'];
+  const withCapacitance = (capacitance) => typicalInAir.map((v, i) => (i === 1 ? capacitance : v));
+  const inRange = ['各结果均在模型的适用范围内。'];
+
+  it('shows its results and notes below the classic ones, for each former', async () => {
+    await openFresh();
+    assert.deepEqual(await shown(), { values: physical.map(() => ''), notes: [] });
+    await typeAll(typical);
+    await calculateShown('679.446');
+    assert.deepEqual(await shown(), { values: typicalInAir, notes: inRange });
+    // PTFE, polystyrene and a custom 4 change the self-capacitance alone.
+    for (const [choice, capacitance] of [['2.1', '0.420088'], ['2.56', '0.465678'], ['custom', '0.608395']]) {
+      await page.selectOption('#permittivity', choice);
+      await page.waitForFunction((c) => document.getElementById('physical-capacitance').value === c, capacitance);
+      assert.deepEqual(await shown(), { values: withCapacitance(capacitance), notes: inRange }, choice);
+    }
+    assert.equal(new URL(page.url()).searchParams.get('er'), '4');
+    assert.deepEqual(await texts(results), typicalResults);
+    // A permittivity out of range empties the column and says why, and
+    // leaves the classic results alone.
+    await type('permittivity-custom', '0.5');
+    await page.keyboard.press('Tab');
+    await page.waitForFunction(() => document.getElementById('physical-inductance').value === '');
+    assert.deepEqual(await shown(),
+      { values: physical.map(() => ''), notes: ['“请填入一个在1和100之间的数字。”'] });
+    assert.equal(await page.getAttribute('#permittivity-custom', 'aria-invalid'), 'true');
+    assert.deepEqual(await texts(results), typicalResults);
+    assert.deepEqual(await axeViolations(), [], 'a refused permittivity');
+    await page.selectOption('#permittivity', '2.56');
+    assert.equal(await page.getAttribute('#permittivity-custom', 'aria-invalid'), null);
+    assert.equal(await page.isDisabled('#permittivity-custom'), true);
+    // The link keeps the former: another page opens with polystyrene.
+    const link = page.url();
+    assert.equal(new URL(link).searchParams.get('er'), '2.56');
+    await openFresh(link);
+    await page.waitForFunction(() => document.getElementById('physical-capacitance').value === '0.465678');
+    assert.equal(await page.inputValue('#permittivity'), '2.56');
+    await page.click('#clear');
+    assert.deepEqual(await shown(), { values: physical.map(() => ''), notes: [] });
+  });
+
+  it('marks what lies outside its models, in both languages', async () => {
+    // L/D = 20 is past the proximity table; 500 MHz is above the model's
+    // 107.738 MHz resonance (Python reference), so no effective values; the
+    // classic model warns of its own resonance first.
+    await openFresh();
+    await typeAll({ L: '100', D: '5', d: '0.05', N: '100', f: '500' });
+    await page.click('#calculate');
+    await page.locator('#message-ok').click();
+    await page.waitForFunction(() => document.getElementById('physical-inductance').value !== '');
+    assert.deepEqual(await shown(), {
+      values: ['3139.34', '1.18463', '63.4584', '155.417', '107.738', '—', '—', '1573.98', '0.0029554'],
+      notes: ['工作频率达到自谐振频率的一半以上：集总参数模型失效。', 'L/D大于10：邻近效应系数按长线圈极限取值。'],
+    });
+    await page.click('#language');
+    assert.deepEqual((await shown()).notes, [
+      'Frequency at or above half the self-resonance: the lumped model fails.',
+      'L/D above 10: the proximity factor is read towards the long-coil limit.']);
+    assert.deepEqual(await page.$$eval('#permittivity option', (options) => options.map((o) => o.textContent)),
+      ['Air (1)', 'PTFE (2.1)', 'Polystyrene (2.56)', 'Custom']);
+    assert.equal(await page.getByRole('list', { name: 'Where the models hold' }).count(), 1);
+    assert.deepEqual(await axeViolations(), [], 'notes in English');
+  });
+});
+
 describe('links and memory', () => {
   it('puts the coil in the address; the link opens it elsewhere and calculates', async () => {
     await openFresh();
@@ -304,7 +380,9 @@ describe('English on request', () => {
       lang: 'en',
       texts: ['中文', 'Inputs', 'Coil length L', 'Coil diameter D', 'Wire diameter d', 'Turns N',
         'Frequency f', 'Results', 'Inductance', 'Self-capacitance', 'Unloaded Q', 'Self-resonance',
-        'Clear', 'Calculate', 'OK'],
+        'Clear', 'Calculate', 'Physical model', 'Former permittivity', 'Custom εi', 'Inductance',
+        'Self-capacitance', 'AC resistance', 'Q', 'Self-resonance', 'Effective L', 'Effective Q',
+        'Wire length', 'Skin depth', 'OK'],
       alt: 'Sketch of the coil: L is its length, D its diameter',
     };
     assert.deepEqual(await shown(), english);
