@@ -10,10 +10,18 @@ find_path(LUMIVEX_HOST_BOOST_INCLUDE boost/version.hpp
 set(_boost_only ${PROJECT_BINARY_DIR}/boost_include)
 file(MAKE_DIRECTORY ${_boost_only})
 file(CREATE_LINK ${LUMIVEX_HOST_BOOST_INCLUDE}/boost ${_boost_only}/boost SYMBOLIC)
+# Boost.Math reports a domain error, pole or overflow through errno and a
+# NaN or infinity instead of an exception with a formatted message: the page
+# has no use for the message, which would bring the C++ streams into the
+# module and triple its size. No coil in the inputs' ranges meets one.
+set(_boost_math_errors)
+foreach(_error DOMAIN POLE OVERFLOW EVALUATION ROUNDING)
+  list(APPEND _boost_math_errors BOOST_MATH_${_error}_ERROR_POLICY=errno_on_error)
+endforeach()
 add_library(Boost::headers INTERFACE IMPORTED)
 set_target_properties(Boost::headers PROPERTIES
   INTERFACE_INCLUDE_DIRECTORIES ${_boost_only}
-  INTERFACE_COMPILE_DEFINITIONS BOOST_ALL_NO_LIB)
+  INTERFACE_COMPILE_DEFINITIONS "BOOST_ALL_NO_LIB;${_boost_math_errors}")
 file(GLOB _boost_configs /usr/lib/*/cmake/Boost-*/BoostConfig.cmake
                          /usr/lib/cmake/Boost-*/BoostConfig.cmake)
 if(NOT _boost_configs)
