@@ -13,7 +13,8 @@ file(CREATE_LINK ${LUMIVEX_HOST_BOOST_INCLUDE}/boost ${_boost_only}/boost SYMBOL
 # Boost.Math reports a domain error, pole or overflow through errno and a
 # NaN or infinity instead of an exception with a formatted message: the page
 # has no use for the message, which would bring the C++ streams into the
-# module and triple its size. No coil in the inputs' ranges meets one.
+# module and nearly double its size. The tests' coils across the inputs'
+# ranges meet none.
 set(_boost_math_errors)
 foreach(_error DOMAIN POLE OVERFLOW EVALUATION ROUNDING)
   list(APPEND _boost_math_errors BOOST_MATH_${_error}_ERROR_POLICY=errno_on_error)

@@ -1,8 +1,10 @@
 // The native build and the WebAssembly module, coil by coil across the input
 // ranges: the same texts and messages, and the same formula values to the
 // bit, so that no difference of the platforms' libraries can reach a text.
-// The physical model calls the C library's hypot, sin, cos and atan, whose
-// last bits differ between glibc and Emscripten's libc; its values are held
+// The physical model calls the C library's hypot, log and complex exp (sin,
+// cos), whose last bits differ between glibc and Emscripten's libc, and
+// Boost's elliptic integrals work in long double (80 bits natively, 128 in
+// WebAssembly); its values are held
 // to a relative 1e-12 (the largest difference seen is 8e-14), its flags to
 // the native ones, and its six-digit texts to the command line's.
 import assert from 'node:assert/strict';
