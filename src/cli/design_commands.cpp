@@ -114,10 +114,13 @@ CommandReport RunSolve(const SolveOptions& o) {
                                 {"--frequency", texts.coil.f}})) {
         return *refused;
     }
-    const DesignReading reading = ReadDesignInputs(texts);
+    DesignReading reading = ReadDesignInputs(texts);
     if (reading.failure) {
         return BadValue(OptionName(reading.failure->field), reading.failure->message);
     }
+    reading.problem.model = o.model.model == ResultModel::Physical ? TargetModel::Physical
+                                                                   : TargetModel::Classic;
+    reading.problem.resistivity = o.model.resistivity;
     const SolveResult result = Solve(reading.problem);
     if (result.failure) return Refused(result.failure->message);
     const Design& design = *result.design;

@@ -25,9 +25,12 @@ TESTS = HERE.parent.parent
 sys.path.insert(0, str(HERE))
 sys.path.insert(0, str(TESTS / "cli" / "reference"))
 sys.path.insert(0, str(TESTS / "coil" / "reference"))
+sys.path.insert(0, str(TESTS / "physics" / "reference"))
 import cli_reference as cli  # noqa: E402
 import coil_reference as ref  # noqa: E402
 import design_reference as design  # noqa: E402
+import physical_cli_reference as pcli  # noqa: E402
+import physics_reference as phys  # noqa: E402
 
 GOLDEN = HERE.parent / "golden"
 f32 = ref.f32
@@ -110,6 +113,53 @@ def solve_length(target: float, N: float, D: float, d: float, f: float):
     shortest = max(f32(0.01), design.round_up_to_float(Fraction(N) * Fraction(d)))
     L = design.nearest(-target, lambda x: -ref.inductance(x, D, N), shortest, 100.0)
     return coil_texts(L, D, d, N, f), f"L = {float_text(L)} mm\n"
+
+
+# ---------------------------------------------------------------- solve for the physical model
+
+
+def physical_inductance(d: float, f: float, rho: float):
+    """The physical model's inductance at f as a function of L, D and N, nH."""
+    return lambda L, D, N: phys.coil(L, D, d, N, f, 1.0, rho)["inductance"]
+
+
+def physical_turns_in_length(target: float, L: float, D: float, d: float, f: float, rho: float):
+    ind = physical_inductance(d, f, rho)
+    N = design.nearest(target, lambda n: ind(L, D, n), f32(0.1), min(100.0, most_turns(L, d)))
+    return coil_texts(L, D, d, N, f), f"N = {float_text(N)}\n"
+
+
+def physical_turns_at_pitch(target: float, p: float, D: float, d: float, f: float, rho: float):
+    ind = physical_inductance(d, f, rho)
+
+    def length(n: float) -> float:
+        return design.round_up_to_float(Fraction(n) * Fraction(p))
+    N = design.nearest(target, lambda n: ind(length(n), D, n), f32(0.1), f32(100.0 / p))
+    L = length(N)
+    return coil_texts(L, D, d, N, f), f"N = {float_text(N)}, L = {float_text(L)} mm\n"
+
+
+def physical_length(target: float, N: float, D: float, d: float, f: float, rho: float):
+    ind = physical_inductance(d, f, rho)
+    shortest = max(f32(0.01), design.round_up_to_float(Fraction(N) * Fraction(d)))
+    L = design.nearest(-target, lambda x: -ind(x, D, N), shortest, 100.0)
+    return coil_texts(L, D, d, N, f), f"L = {float_text(L)} mm\n"
+
+
+def physical_solved_case(args: list[str], solution, fmt: str | None, solved: str, rho: float):
+    """--model physical: the records carry the physical results alone; in JSON
+    Lines the solved input keeps a values object after them."""
+    texts, line = solution
+    row = [texts[c] for c in cli.COLUMNS]
+    args = args + ["--model", "physical", "--resistivity", repr(rho)]
+    if fmt == "csv":
+        return args + ["--format", fmt], pcli.csv_case([row], "physical", 1.0, rho)[1].decode(), "", 0
+    if fmt == "jsonl":
+        line_in = {c: cli.json_text(texts[c]) for c in cli.COLUMNS}
+        out = pcli.jsonl_case([line_in], "physical", 1.0, rho)[1].decode()
+        out = out[:-2] + f',"values":{{"{solved}":{texts[solved]}}}}}\n'
+        return args + ["--format", fmt], out, "", 0
+    return args, line + pcli.single_case(row, "physical", 1.0, rho).decode(), "", 0
 
 
 def solved_case(args: list[str], solution, fmt: str | None, solved: str):
@@ -229,6 +279,25 @@ CASES = {
     "solve_pitch_below_wire": refused(
         TURNS + ["--inductance", "100", "-D", "10", "-d", "0.5", "-f", "10", "--pitch", "0.4"],
         "--pitch takes distance of turns centre to centre in mm, at least d; 螺距不能小于导线直径。", 2),
+    # The physical model's inductance at f as the target (--model physical).
+    "solve_physical": physical_solved_case(
+        TURNS + ["--inductance", "1uH", "-D", "10", "-d", "0.5", "-f", "10", "-L", "10"],
+        physical_turns_in_length(1000.0, 10.0, 10.0, lit("0.5"), 10.0, phys.COPPER), None, "N",
+        phys.COPPER),
+    "solve_physical_pitch_jsonl": physical_solved_case(
+        TURNS + ["--inductance", "500", "-D", "8", "-d", "0.8", "-f", "7", "--pitch", "1.2"],
+        physical_turns_at_pitch(500.0, lit("1.2"), 8.0, lit("0.8"), 7.0, 2.65e-8), "jsonl", "N",
+        2.65e-8),
+    "solve_physical_length_csv": physical_solved_case(
+        LENGTH + ["--inductance", "300", "-D", "7.5", "-d", "0.3", "-f", "21", "-N", "12"],
+        physical_length(300.0, 12.0, 7.5, lit("0.3"), 21.0, phys.COPPER), "csv", "L",
+        phys.COPPER),
+    "solve_physical_beyond_reach": refused(
+        TURNS + ["--inductance", "2718", "-D", "10", "-d", "0.5", "-f", "10", "-L", "10",
+                 "--model", "physical"],
+        reach(physical_inductance(lit("0.5"), 10.0, phys.COPPER)(10.0, 10.0, lit("0.1f")),
+              physical_inductance(lit("0.5"), 10.0, phys.COPPER)(10.0, 10.0, 20.0))
+        + "匝数再多,线圈长度就放不下(线圈长度<线径×匝数)。"),
     # 0.5 mm wire: past 20 turns they no longer fit in 10 mm.
     "sweep_turns": sweep_case("csv", "N", "1", "30", 4, False,
                               {"L": "10", "D": "10", "d": "0.5", "f": "10"}),
