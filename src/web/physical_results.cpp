@@ -58,8 +58,8 @@ val PhysicalResults(const val& texts, double permittivity) {
         shown.set(name, value ? Text(*value) : val::null());
     }
     val flags = val::array();
-    for (const physics::ModelFlag flag : physics::kAllModelFlags) {
-        if (r.Has(flag)) flags.call<void>("push", std::string(physics::FlagKey(flag)));
+    for (const physics::ModelFlagFacts& flag : physics::kModelFlags) {
+        if (r.Has(flag.flag)) flags.call<void>("push", std::string(flag.key));
     }
     val out = val::object();
     out.set("values", values);

@@ -42,8 +42,8 @@ nlohmann::json Physical(const CoilInputs& in, double permittivity) {
     for (const std::optional<double>& value : values) {
         out["values"].push_back(value ? nlohmann::json(Exact(*value)) : nlohmann::json(nullptr));
     }
-    for (const physics::ModelFlag flag : physics::kAllModelFlags) {
-        if (r.Has(flag)) out["flags"].push_back(physics::FlagKey(flag));
+    for (const physics::ModelFlagFacts& flag : physics::kModelFlags) {
+        if (r.Has(flag.flag)) out["flags"].push_back(flag.key);
     }
     return out;
 }
