@@ -8,7 +8,7 @@ cd "$(dirname "$0")/.."
 bash scripts/deps.sh
 bash scripts/web_deps.sh
 cmake --preset release
-cmake --build --preset release --target web_native_outcomes lumivex
+cmake --build --preset release --target web_native_outcomes web_native_texts lumivex
 cmake --preset wasm
 cmake --build --preset wasm
 ctest --preset wasm

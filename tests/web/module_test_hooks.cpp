@@ -1,12 +1,14 @@
-// The hooks of the test module: the number texts, the reading and the
-// formulas on their own, for the tests that hold the module to the desktop
-// program's figures, and the timing that compares builds.
+// The hooks of the test module: the number texts, the shortest exact texts,
+// the reading and the formulas on their own, for the tests that hold the
+// module to the desktop program's figures, and the timing that compares
+// builds.
 #include <emscripten/bind.h>
 #include <emscripten/val.h>
 
 #include <optional>
 #include <string>
 
+#include "calc/exact_text.h"
 #include "calc/number_reading.h"
 #include "calc/number_text.h"
 #include "calculation_timing.h"
@@ -32,6 +34,8 @@ double TimeCalculationOf(const val& texts, int iterations) {
 
 EMSCRIPTEN_BINDINGS(lumivex_test_hooks) {
     emscripten::function("numberText", &FormatNumber);
+    emscripten::function("shortestText", &ShortestText);
+    emscripten::function("exactFloatText", &ExactFloatText);
     emscripten::function("readNumber", &ReadNumberValue);
     emscripten::function("inductance", &Inductance);
     emscripten::function("selfCapacitance", &SelfCapacitance);

@@ -13,3 +13,6 @@ export const nativeOutcomes = process.env.LUMIVEX_NATIVE_OUTCOMES ||
 // The command-line program of the native build.
 export const nativeCli = process.env.LUMIVEX_NATIVE_CLI ||
   path.join(root, 'build/release/src/cli/lumivex');
+// The native build's shortest exact texts.
+export const nativeTexts = process.env.LUMIVEX_NATIVE_TEXTS ||
+  path.join(root, 'build/release/tests/web/web_native_texts');
