@@ -1,5 +1,5 @@
 // The page's JavaScript interface: thin conversions between JS values and
-// calc's calculation from texts and the physical model.
+// calc's calculation from texts, the physical model and the design solver.
 #include <emscripten/bind.h>
 #include <emscripten/val.h>
 
@@ -9,6 +9,7 @@
 
 #include "calc/number_reading.h"
 #include "calc/text_calculation.h"
+#include "web/design_results.h"
 #include "web/js_texts.h"
 #include "web/physical_results.h"
 
@@ -63,10 +64,11 @@ bool TextFitsField(const std::string& text) { return FitsField(text); }
 
 }  // namespace
 
-// The page calls calculate, physical and fitsField only; the test module
-// adds its hooks (tests/web/module_test_hooks.cpp).
+// The page calls calculate, physical, design and fitsField only; the test
+// module adds its hooks (tests/web/module_test_hooks.cpp).
 EMSCRIPTEN_BINDINGS(lumivex) {
     emscripten::function("calculate", &Calculate);
     emscripten::function("physical", &PhysicalResults);
+    emscripten::function("design", &SolveDesign);
     emscripten::function("fitsField", &TextFitsField);
 }

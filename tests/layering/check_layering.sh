@@ -17,7 +17,7 @@ declare -A allowed=(
   [window]="window dialogkit chart design physics calc coil numeric qt"
   [app]="app window dialogkit chart design physics calc coil numeric qt"
   [cli]="cli design physics calc coil numeric"
-  [web]="web physics calc"
+  [web]="web design physics calc"
 )
 
 violations=0

@@ -1,0 +1,81 @@
+// The module's design solver against the native `lumivex solve`, problem by
+// problem: the same unknown to the bit (its shortest exact text), the same
+// inductance (classic target) to the bit, the same six-digit coil, and the
+// same message when no coil meets the target.
+import assert from 'node:assert/strict';
+import { spawnSync } from 'node:child_process';
+import { existsSync } from 'node:fs';
+import { createRequire } from 'node:module';
+import { it } from 'node:test';
+import { nativeCli, testModule } from './web_dir.mjs';
+
+// unknown, spacing, unit, model, target, the spacing's text (L or pitch,
+// none when close-wound) or N, D, d, f.
+const problems = [
+  ['turns', 'close', 'uH', 'classic', '1', '', '10', '0.5', '10'],
+  ['turns', 'close', 'nH', 'classic', '679.446', '', '10', '0.5', '10'],
+  ['turns', 'close', 'nH', 'physical', '679.446', '', '10', '0.5', '10'],
+  ['turns', 'close', 'nH', 'classic', '50', '', '0.5', '0.05', '100'],
+  ['turns', 'length', 'nH', 'classic', '500', '20', '10', '0.5', '10'],
+  ['turns', 'length', 'uH', 'physical', '3.3', '40', '12', '0.3', '1'],
+  ['turns', 'length', 'nH', 'classic', '5e5', '20', '10', '0.5', '10'],
+  ['turns', 'pitch', 'uH', 'classic', '2.5', '1', '10', '0.5', '10'],
+  ['turns', 'pitch', 'nH', 'physical', '150', '0.8', '6', '0.6', '144'],
+  ['turns', 'pitch', 'uH', 'classic', '47', '0.15', '48', '0.12', '0.5'],
+  ['length', 'length', 'nH', 'classic', '500', '10', '10', '0.5', '10'],
+  ['length', 'length', 'nH', 'physical', '500', '10', '10', '0.5', '10'],
+  ['length', 'length', 'uH', 'classic', '0.1', '3.5', '5', '1', '100'],
+  ['length', 'length', 'nH', 'physical', '100000', '10', '10', '0.5', '10'],
+  ['length', 'length', 'nH', 'classic', '1', '100', '0.1', '0.01', '1'],
+];
+
+// The value of name in the "values" object of a JSON Lines record, as written.
+function written(line, name) {
+  const values = line.slice(line.indexOf('"values":{'));
+  return new RegExp(`"${name}":([^,}]+)`).exec(values)?.[1];
+}
+
+it('solves every design as lumivex solve does', async () => {
+  assert.ok(existsSync(nativeCli), `no ${nativeCli}: build the target lumivex of the release `
+    + 'preset (scripts/web_test.sh does), or name it in LUMIVEX_NATIVE_CLI');
+  const lumivex = await createRequire(import.meta.url)(testModule)();
+  let solved = 0;
+  for (const problem of problems) {
+    const [unknown, spacing, unit, model, target, given, D, d, f] = problem;
+    const label = problem.join(' ');
+    const texts = { unknown, spacing, unit, model, target, D, d, f };
+    const args = ['solve', unknown, '--inductance', `${target}${unit}`, '-D', D, '-d', d, '-f', f,
+      '--format', 'jsonl'];
+    if (model === 'physical') args.push('--model', 'physical');
+    if (unknown === 'length') {
+      texts.N = given;
+      args.push('-N', given);
+    } else if (spacing === 'length') {
+      texts.L = given;
+      args.push('-L', given);
+    } else if (spacing === 'pitch') {
+      texts.pitch = given;
+      args.push('--pitch', given);
+    } else {
+      args.push('--close-wound');
+    }
+    const design = lumivex.design(texts);
+    const run = spawnSync(nativeCli, args);
+    if (run.status === 1) {
+      assert.equal(`lumivex: ${design.failure?.message}\n`, run.stderr.toString(), label);
+      continue;
+    }
+    assert.equal(run.status, 0, `${label}: ${run.stderr}`);
+    const line = run.stdout.toString();
+    const record = JSON.parse(line);
+    const key = unknown === 'turns' ? 'N' : 'L';
+    assert.equal(design.coil[key], written(line, key), label);
+    if (model === 'classic') assert.equal(design.inductanceText, written(line, 'inductance'), label);
+    for (const name of ['L', 'D', 'd', 'N', 'f']) {
+      assert.equal(lumivex.numberText(Number(design.coil[name])), record[name], `${label}: ${name}`);
+    }
+    ++solved;
+  }
+  // Most problems have an answer; the others test the messages.
+  assert.ok(solved >= 12, `${solved} solved`);
+});
