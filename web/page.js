@@ -1,5 +1,6 @@
 // The calculator page: the window's commands over the module's calculation,
-// and the physical model's results for the coil calculated. It keeps no
+// the physical model's results for the coil calculated, and the design of a
+// coil for a target inductance. It keeps no
 // values of its own; every rule and number text comes from the module.
 // Around it: loading the module beside the page, the coil in the
 // address and in local storage, the language switch and the offline cache.
@@ -51,8 +52,10 @@
     return { element, attribute, chinese };
   });
   let loadFailure = null;
-  // The Chinese texts of the notes below the physical results.
+  // The Chinese texts of the notes below the physical results and of the
+  // design's message.
   let notes = [];
+  let designNote = '';
   function showNotes(list) {
     notes = list;
     field('flags').replaceChildren(...notes.map((chinese) => {
@@ -72,6 +75,7 @@
     other.lang = language === 'en' ? 'zh-CN' : 'en';
     if (loadFailure) field('load-failure').textContent = tr(loadFailure);
     showNotes(notes);
+    field('design-note').textContent = tr(designNote);
   }
   field('language').addEventListener('click', () => {
     language = language === 'en' ? 'zh-CN' : 'en';
@@ -238,6 +242,68 @@
     if (!listed) custom.value = text.slice(0, custom.maxLength);
     custom.disabled = choice.value !== 'custom';
   }
+
+  // ---- The design: the calculator's D, d, f and L or N, and a target. ----
+  const solveFor = field('solve-for');
+  const targetUnit = field('target-unit');
+  const pitch = field('pitch');
+  let designed = null;  // the coil of the last design, as exact texts
+
+  function showDesignChoices() {
+    pitch.disabled = solveFor.value !== 'pitch';
+    const unit = targetUnit.value === 'uH' ? 'µH' : 'nH';
+    field('target-shown-unit').textContent = unit;
+    field('design-inductance-unit').textContent = unit;
+  }
+  solveFor.addEventListener('change', showDesignChoices);
+  targetUnit.addEventListener('change', showDesignChoices);
+
+  function showDesignNote(chinese) {
+    designNote = chinese;
+    field('design-note').textContent = tr(chinese);
+  }
+
+  function clearDesign() {
+    designed = null;
+    for (const id of ['design-N', 'design-L', 'design-inductance']) setText(id, '');
+    field('use-design').disabled = true;
+  }
+
+  async function solve() {
+    module = await calculator;
+    const texts = {
+      unknown: solveFor.value === 'turns' ? 'length' : 'turns',
+      spacing: solveFor.value === 'turns' ? 'length' : solveFor.value,
+      unit: targetUnit.value,
+      model: field('target-model').value,
+      target: field('target').value,
+      pitch: pitch.value,
+    };
+    for (const id of inputs) texts[id] = field(id).value;
+    for (const id of [...inputs, 'target', 'pitch']) field(id).removeAttribute('aria-invalid');
+    const outcome = module.design(texts);
+    clearDesign();
+    if (outcome.failure) {
+      showDesignNote(outcome.failure.message);
+      if (outcome.failure.field) field(outcome.failure.field).setAttribute('aria-invalid', 'true');
+      return;
+    }
+    showDesignNote('');
+    designed = outcome.coil;
+    setText('design-N', outcome.shown.N);
+    setText('design-L', outcome.shown.L);
+    setText('design-inductance', outcome.shown.inductance);
+    field('use-design').disabled = false;
+  }
+
+  // The coil found goes into the calculator, exactly, and is calculated.
+  function useDesign() {
+    if (!designed) return;
+    for (const id of inputs) setText(id, designed[id]);
+    calculate().catch(() => {});
+  }
+  field('solve').addEventListener('click', () => solve().catch(() => {}));
+  field('use-design').addEventListener('click', useDesign);
 
   // ---- The coil kept: in the address and in local storage. ----
   function keepCoil() {

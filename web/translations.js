@@ -51,11 +51,34 @@ const lumivexEnglish = {
   'L/D大于10：邻近效应系数按长线圈极限取值。':
     'L/D above 10: the proximity factor is read towards the long-coil limit.',
   '各结果均在模型的适用范围内。': 'Every result lies within the range its model was made for.',
+  '线圈设计': 'Coil design',
+  '求解': 'Solve',
+  '匝数（密绕）': 'Turns (close-wound)',
+  '匝数（给定螺距）': 'Turns (at a pitch)',
+  '匝数（给定线圈长度L）': 'Turns (in the length L)',
+  '线圈长度（给定匝数N）': 'Length (for the turns N)',
+  '电感单位': 'Unit',
+  '目标电感': 'Target inductance',
+  '螺距p': 'Pitch p',
+  '目标模型': 'Target model',
+  '经典模型': 'Classic model',
+  '使用此设计': 'Use this design',
+  '螺距不能小于导线直径。': 'The pitch cannot be less than the wire diameter.',
+  '匝数再多,线圈长度就放不下(线圈长度<线径×匝数)。':
+    'More turns would not fit in the coil length (coil length < wire diameter × turns).',
+  '线圈再短,就放不下这些匝(线圈长度<线径×匝数)。':
+    'A shorter coil would not hold these turns (coil length < wire diameter × turns).',
+  '线圈长度连0.1匝也放不下(线圈长度<线径×匝数)。':
+    'The coil length does not hold even 0.1 turns (coil length < wire diameter × turns).',
+  '线圈长度最长100,也放不下这些匝(线圈长度<线径×匝数)。':
+    'Even the longest coil, 100, does not hold these turns (coil length < wire diameter × turns).',
 };
 
 // Messages with numbers in them: a pattern of the Chinese text and the
 // English text made from its parts.
 const lumivexEnglishPatterns = [
+  [/^目标电感无法达到:在给定条件下,可达到的电感为 (\S+) 至 (\S+) (nH|µH)。(.*)$/u,
+    (low, high, unit, rest) => `The target inductance cannot be reached: with the values given, the inductance reaches ${low} to ${high} ${unit}.${rest ? ` ${lumivexText(rest, 'en')}` : ''}`],
   [/^“请填入一个在(.+)和(.+)之间的数字。”$/u, (low, high) => `“Please enter a number between ${low} and ${high}.”`],
 ];
 

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "calc/exact_text.h"
+#include "calc/number_text.h"
 #include "design/coil_solver.h"
 #include "design/design_reading.h"
 
@@ -64,9 +65,15 @@ val SolveDesign(const val& texts) {
     for (const CoilField field : kReadingOrder) {
         found.set(FieldName(field), ExactFloatText(ValueOf(solved.design->coil, field)));
     }
+    const double inUnit = InUnit(solved.design->inductance, reading.problem.unit);
+    val shown = val::object();
+    shown.set("L", FormatNumber(static_cast<double>(solved.design->coil.L)));
+    shown.set("N", FormatNumber(static_cast<double>(solved.design->coil.N)));
+    shown.set("inductance", FormatNumber(inUnit));
     val out = val::object();
     out.set("coil", found);
     out.set("inductance", solved.design->inductance);
     out.set("inductanceText", ShortestText(solved.design->inductance));
+    out.set("shown", shown);
     return out;
 }

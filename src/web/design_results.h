@@ -11,8 +11,9 @@
 //   {failure: {field, message}} when an input fails to read (field: "target",
 //   "pitch", or the coil input's key), or {failure: {message}} when no coil
 //   meets the target;
-//   otherwise {coil: {L, D, d, N, f}, inductance, inductanceText}: the five
+//   otherwise {coil: {L, D, d, N, f}, inductance, inductanceText, shown}: the five
 //   inputs of the coil found as their shortest exact texts, and its
 //   inductance in nH (of the target's model) as a double and as its
-//   shortest text.
+//   shortest text; shown: {L, N, inductance} as the calculator writes
+//   numbers, the inductance in the target's unit.
 emscripten::val SolveDesign(const emscripten::val& texts);

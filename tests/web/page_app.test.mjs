@@ -1,8 +1,8 @@
 // The page beyond the window's behaviour, in headless Chromium: fields that
 // fit their texts at every width and hold no more than is read, a notice when
 // the module cannot run, the phone layout, accessibility (axe-core), the coil
-// kept in links and storage, offline reloading, the English texts and the
-// physical model's column.
+// kept in links and storage, offline reloading, the English texts, the
+// physical model's column and the design.
 import assert from 'node:assert/strict';
 import { readFileSync } from 'node:fs';
 import { createRequire } from 'node:module';
@@ -310,6 +310,54 @@ describe('the physical model', () => {
   });
 });
 
+describe('design', () => {
+  const designed = () => texts(['design-N', 'design-L', 'design-inductance']);
+  const note = () => page.textContent('#design-note');
+
+  it('solves for a target and hands the coil to the calculator', async () => {
+    // Close-wound for 1 µH with D 10, d 0.5 at 10 MHz: N 9.75278, L 4.87639,
+    // as the design window and lumivex solve answer.
+    await openFresh();
+    await typeAll(typical);
+    await page.selectOption('#target-unit', 'uH');
+    await type('target', '1');
+    await page.click('#solve');
+    await page.waitForFunction(() => document.getElementById('design-N').value !== '');
+    assert.deepEqual(await designed(), { 'design-N': '9.75278', 'design-L': '4.87639', 'design-inductance': '1' });
+    assert.equal(await page.textContent('#design-inductance-unit'), 'µH');
+    assert.deepEqual(await axeViolations(), [], 'a design');
+    await page.click('#use-design');
+    await calculateShown('1000');
+    assert.deepEqual(await texts(inputs), { L: '4.87639', D: '10', d: '0.5', N: '9.75278', f: '10' });
+  });
+
+  it('says why a design fails, and marks the input at fault', async () => {
+    await openFresh();
+    await typeAll(typical);
+    assert.equal(await page.isDisabled('#pitch'), true);
+    await page.selectOption('#solve-for', 'pitch');
+    await type('target', '500');
+    await type('pitch', '0.4');
+    await page.click('#solve');
+    await page.waitForFunction(() => document.getElementById('design-note').textContent !== '');
+    assert.equal(await note(), '螺距不能小于导线直径。');
+    assert.equal(await page.getAttribute('#pitch', 'aria-invalid'), 'true');
+    assert.equal(await page.isDisabled('#use-design'), true);
+    // 100 µH is out of reach close-wound with D 10 and d 0.5; the message
+    // gives what is, in the target's unit, and turns into English.
+    await page.selectOption('#solve-for', 'close');
+    await type('target', '100000');
+    await page.click('#solve');
+    await page.waitForFunction(() => document.getElementById('design-note').textContent.startsWith('目标'));
+    assert.equal(await page.getAttribute('#pitch', 'aria-invalid'), null);
+    assert.deepEqual(await designed(), { 'design-N': '', 'design-L': '', 'design-inductance': '' });
+    assert.match(await note(), /^目标电感无法达到:在给定条件下,可达到的电感为 \S+ 至 \S+ nH。/u);
+    await page.click('#language');
+    assert.match(await note(), /^The target inductance cannot be reached: with the values given, the inductance reaches \S+ to \S+ nH\./u);
+    assert.deepEqual(await axeViolations(), [], 'a failed design in English');
+  });
+});
+
 describe('links and memory', () => {
   it('puts the coil in the address; the link opens it elsewhere and calculates', async () => {
     await openFresh();
@@ -382,7 +430,8 @@ describe('English on request', () => {
         'Frequency f', 'Results', 'Inductance', 'Self-capacitance', 'Unloaded Q', 'Self-resonance',
         'Clear', 'Calculate', 'Physical model', 'Former permittivity', 'Custom εi', 'Inductance',
         'Self-capacitance', 'AC resistance', 'Q', 'Self-resonance', 'Effective L', 'Effective Q',
-        'Wire length', 'Skin depth', 'OK'],
+        'Wire length', 'Skin depth', 'Coil design', 'Solve', 'Unit', 'Target inductance', 'Pitch p',
+        'Target model', 'Solve', 'Use this design', 'Turns N', 'Coil length L', 'Inductance', 'OK'],
       alt: 'Sketch of the coil: L is its length, D its diameter',
     };
     assert.deepEqual(await shown(), english);
