@@ -181,7 +181,7 @@ done <<'CASES'
 lumivex||--help --version -h calc solve sweep
 lumivex calc|--de|--decimal-comma --delimiter
 lumivex solve||--help -h length turns
-lumivex solve turns|--in|--inductance
+lumivex solve turns|--ind|--inductance
 lumivex sweep --vary||D L N d f
 lumivex calc --format||csv jsonl text
 lumivex calc --model||both classic physical
