@@ -207,6 +207,15 @@ def solve_batch_case(kind: str, header: list[str], rows: list[list[str]], option
             texts["pitch"] = texts["d"]
         values, error = {}, None
         for k in order:
+            number_part = texts[k]
+            if k == "inductance":
+                for suffix in ("uH", "µH", "nH"):
+                    if number_part.endswith(suffix):
+                        number_part = number_part[: -len(suffix)].rstrip(" ")
+            if len(number_part.encode()) > 31:
+                error = (k, "parse", cli.too_long(len(number_part.encode())))
+                break
+        for k in order if error is None else []:
             text = texts[k].replace(",", ".") if comma else texts[k]
             scale = 1.0
             if k == "inductance":
@@ -404,7 +413,8 @@ CASES = {
         "turns", ["id", "inductance", "D", "d", "f", "L"],
         [["a", "1000", "10", "0.5", "10", "10"], ["b", "1.5uH", "10", "0.5", "10", "10"],
          ["c", "2718", "10", "0.5", "10", "10"], ["d", "x", "10", "0.5", "10", "10"],
-         ["e", "100", "60", "0.5", "10", "10"], ["f", "679.446", "10", "0.5", "300", "10"]],
+         ["e", "100", "60", "0.5", "10", "10"], ["f", "679.446", "10", "0.5", "300", "10"],
+         ["g", "100", "10", "0.5", "10", "1" + "0" * 31]],
         {}, turns_in_length_answer),
     # Options serve every row without the column; semicolons and decimal commas.
     "solve_batch_length_options": solve_batch_case(
