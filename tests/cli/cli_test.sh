@@ -199,7 +199,7 @@ for shell in zsh fish; do
     if command -v "$shell" >/dev/null; then
         "$shell" -n "completion_$shell.out" || fail "$shell completion: syntax"
     else
-        echo "skipped: $shell syntax check ($shell not installed)"
+        fail "$shell, which checks its completion's syntax, is not installed (scripts/deps.sh)"
     fi
 done
 
