@@ -202,6 +202,15 @@ for shell in zsh fish; do
         fail "$shell, which checks its completion's syntax, is not installed (scripts/deps.sh)"
     fi
 done
+# fish offers the same words as bash for the same command lines.
+while IFS='|' read -r line expected; do
+    got=$(fish -c "source completion_fish.out; complete -C '$line'" | cut -f1 | sort | tr '\n' ' ')
+    [ "$got" = "$expected " ] || fail "fish completing '$line': '$got', expected '$expected'"
+done <<'CASES'
+lumivex calc --de|--decimal-comma --delimiter
+lumivex solve turns --ind|--inductance
+lumivex calc --model |both classic physical
+CASES
 
 # ---- usage errors: status 2, one message that starts with lumivex: and names what is wrong
 sweep="sweep --vary L --from 1 --to 10 -D 10 -d 0.5 -N 10 -f 10"
