@@ -85,9 +85,9 @@ void AppendResults(std::string& out, const CoilRecord& coil) {
 
 void AppendError(std::string& out, const RecordError& error) {
     out += "\"error\":{";
-    if (error.field) {
+    if (const std::string field = ErrorFieldName(error); !field.empty()) {
         out += "\"field\":";
-        AppendJsonString(out, FieldName(*error.field));
+        AppendJsonString(out, field);
         out += ',';
     }
     out += "\"kind\":";

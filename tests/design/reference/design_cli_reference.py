@@ -174,6 +174,116 @@ def refused(args: list[str], message: str, status: int = 1):
     return args, "", f"lumivex: {message}\n", status
 
 
+# ---------------------------------------------------------------- solve --input
+
+def solve_batch_case(kind: str, header: list[str], rows: list[list[str]], options: dict[str, str],
+                     answer, *, sep: str = ",", comma: bool = False, physical: bool = False,
+                     extra: list[str] | None = None):
+    """solve KIND --input - with these rows on standard input. answer(v) takes
+    a row's values by name (floats; the target in nH) and gives the solved
+    coil's texts or a failure message. Rows whose texts do not read give the
+    first text at fault in the reading order, as the calculator words it."""
+    unknown = "N" if kind == "turns" else "L"
+    found = {unknown} | ({"L"} if kind == "turns" and ("pitch" in header or "pitch" in options
+                                                       or "close" in options) else set())
+    appended = [c for c in cli.COLUMNS if c not in header]
+    out_header = ["target_inductance" if h == "inductance" else h for h in header] + appended
+    names = out_header + list(cli.RESULTS) + (["physical_" + n for n in pcli.NAMES]
+                                              if physical else []) + list(cli.CSV_ERRORS)
+    names = [n for n in names if not (physical and n in cli.RESULTS)]
+    number = (lambda t: t.replace(".", ",")) if comma else (lambda t: t)  # noqa: E731
+    option_flag = {"inductance": "--inductance", "D": "-D", "d": "-d", "f": "-f", "L": "-L",
+                   "N": "-N", "pitch": "--pitch"}
+    order = ["inductance", "D", "d"] + (["N"] if kind == "length" else ["pitch"] if "L" in found
+                                        else ["L"]) + ["f"]
+    inp = sep.join(header) + "\n"
+    out = sep.join(names) + "\n"
+    refused_any = False
+    for row in rows:
+        inp += sep.join(row) + "\n"
+        typed = dict(zip(header, row))
+        texts = {k: typed.get(k, options.get(k, "")) for k in order}
+        if "close" in options:
+            texts["pitch"] = texts["d"]
+        values, error = {}, None
+        for k in order:
+            number_part = texts[k]
+            if k == "inductance":
+                for suffix in ("uH", "µH", "nH"):
+                    if number_part.endswith(suffix):
+                        number_part = number_part[: -len(suffix)].rstrip(" ")
+            if len(number_part.encode()) > 31:
+                error = (k, "parse", cli.too_long(len(number_part.encode())))
+                break
+        for k in order if error is None else []:
+            text = texts[k].replace(",", ".") if comma else texts[k]
+            scale = 1.0
+            if k == "inductance":
+                for suffix, factor in (("uH", 1000.0), ("µH", 1000.0), ("nH", 1.0)):
+                    if text.endswith(suffix):
+                        text, scale = text[: -len(suffix)].rstrip(" "), factor
+            value = cli.read_number(text.encode())
+            if value is None:
+                error = (k, "parse", "请键入一个数。")
+                break
+            if k in cli.COLUMNS:
+                lo, hi = cli.RANGES[k]
+                if not lo <= value <= hi:
+                    error = (k, "range", cli.range_message(k))
+                    break
+            values[k] = value * scale
+        if error is None:
+            solved = answer(values)
+            if isinstance(solved, str):
+                error = ("", "solve", solved)
+        fields_in = [f for f in row]
+        if error is not None:
+            refused_any = True
+            cells = fields_in + [options.get(c, "") if c not in found else "" for c in appended]
+            cells += [""] * (len(names) - len(out_header) - 3)
+            cells += [error[0], error[1], cli.csv_field(error[2].encode(), sep.encode()).decode()]
+            out += sep.join(cells) + "\n"
+            continue
+        r = cli.evaluate({c: solved[c].encode() for c in cli.COLUMNS})
+        back = dict(zip(cli.COLUMNS, r["back"]))
+        cells = [number(back[h]) if h in cli.COLUMNS else f for h, f in zip(header, row)]
+        cells += [number(back[c]) for c in appended]
+        if physical:
+            vals, flags = pcli.physical({c: solved[c].encode() for c in cli.COLUMNS}, 1.0,
+                                        phys.COPPER)
+            cells += ["" if x is None else number(pcli.g6(x)) for x in vals] + [" ".join(flags)]
+        else:
+            cells += [number(t) for t in r["texts"]]
+            cells += ["true" if r["above"] else "false", number(r["tuning"])]
+        out += sep.join(cells + ["", "", ""]) + "\n"
+    args = ["solve", kind, "--input", "-"]
+    for k, v in options.items():
+        args += ["--close-wound"] if k == "close" else [option_flag[k], v]
+    args += extra or []
+    return args, out, "", 1 if refused_any else 0, inp
+
+
+def turns_in_length_answer(v):
+    if v["L"] < f32(0.1) * v["d"]:
+        return "线圈长度连0.1匝也放不下(线圈长度<线径×匝数)。"
+    top = min(100.0, most_turns(v["L"], v["d"]))
+    low, high = ref.inductance(v["L"], v["D"], f32(0.1)), ref.inductance(v["L"], v["D"], top)
+    if not low <= v["inductance"] <= high:
+        note = "匝数再多,线圈长度就放不下(线圈长度<线径×匝数)。" if top < 100.0 and v["inductance"] > high else ""
+        return reach(low, high) + note
+    return solve_turns_in_length(v["inductance"], v["L"], v["D"], v["d"], v["f"])[0]
+
+
+def length_answer(v):
+    fit = design.round_up_to_float(Fraction(v["N"]) * Fraction(v["d"]))
+    shortest = max(f32(0.01), fit)
+    low, high = ref.inductance(100.0, v["D"], v["N"]), ref.inductance(shortest, v["D"], v["N"])
+    if not low <= v["inductance"] <= high:
+        note = "线圈再短,就放不下这些匝(线圈长度<线径×匝数)。" if fit > f32(0.01) and v["inductance"] > high else ""
+        return reach(low, high) + note
+    return solve_length(v["inductance"], v["N"], v["D"], v["d"], v["f"])[0]
+
+
 # ---------------------------------------------------------------- sweep
 
 
@@ -298,6 +408,27 @@ CASES = {
         reach(physical_inductance(lit("0.5"), 10.0, phys.COPPER)(10.0, 10.0, lit("0.1f")),
               physical_inductance(lit("0.5"), 10.0, phys.COPPER)(10.0, 10.0, 20.0))
         + "匝数再多,线圈长度就放不下(线圈长度<线径×匝数)。"),
+    # One solve per row: the turns in each row's length; refused rows keep what they hold.
+    "solve_batch_turns": solve_batch_case(
+        "turns", ["id", "inductance", "D", "d", "f", "L"],
+        [["a", "1000", "10", "0.5", "10", "10"], ["b", "1.5uH", "10", "0.5", "10", "10"],
+         ["c", "2718", "10", "0.5", "10", "10"], ["d", "x", "10", "0.5", "10", "10"],
+         ["e", "100", "60", "0.5", "10", "10"], ["f", "679.446", "10", "0.5", "300", "10"],
+         ["g", "100", "10", "0.5", "10", "1" + "0" * 31]],
+        {}, turns_in_length_answer),
+    # Options serve every row without the column; semicolons and decimal commas.
+    "solve_batch_length_options": solve_batch_case(
+        "length", ["inductance", "D"], [["300", "7,5"], ["0,3uH", "7,5"], ["1000", "5"]],
+        {"d": "0.3", "f": "21", "N": "12"},
+        length_answer, sep=";", comma=True, extra=["--decimal-comma"]),
+    # Close-wound, the physical inductance as the target.
+    "solve_batch_close_wound_physical": solve_batch_case(
+        "turns", ["inductance", "D", "d", "f"], [["1000", "10", "0.5", "10"],
+                                                 ["500", "8", "0.8", "7"]],
+        {"close": ""},
+        lambda v: physical_turns_at_pitch(v["inductance"], v["d"], v["D"], v["d"], v["f"],
+                                          phys.COPPER)[0],
+        physical=True, extra=["--model", "physical"]),
     # 0.5 mm wire: past 20 turns they no longer fit in 10 mm.
     "sweep_turns": sweep_case("csv", "N", "1", "30", 4, False,
                               {"L": "10", "D": "10", "d": "0.5", "f": "10"}),
@@ -319,9 +450,11 @@ def main(argv: list[str]) -> int:
     check = "--check" in argv
     failures = 0
     GOLDEN.mkdir(exist_ok=True)
-    for name, (args, out, err, status) in CASES.items():
+    for name, (args, out, err, status, *stdin) in CASES.items():
         files = {".args": "".join(a + "\n" for a in args), ".out": out, ".err": err,
                  ".status": f"{status}\n"}
+        if stdin:
+            files[".stdin"] = stdin[0]
         for suffix, text in files.items():
             failures += cli.write_or_check(GOLDEN / (name + suffix), text.encode(), check)
     print(f"{len(CASES)} cases, {failures} disagreement(s)")
