@@ -13,6 +13,6 @@ for expected in "src/calc/qt_in_calc.h: Qt header <QString>" \
                 "src/numeric/reaches_up.cpp: includes coil/coil_formulas.h" \
                 "src/cli/draws_charts.cpp: Qt header <QImage>" \
                 "src/cli/draws_charts.cpp: includes chart/chart_image.h" \
-                "src/web/uses_design.cpp: includes design/coil_sweep.h"; do
+                "src/web/uses_chart.cpp: includes chart/chart_image.h"; do
   grep -qF "$expected" <<<"$output" || { echo "missed: $expected"; exit 1; }
 done

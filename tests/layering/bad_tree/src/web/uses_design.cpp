@@ -1,2 +1,0 @@
-// The page uses the calculation only.
-#include "design/coil_sweep.h"
