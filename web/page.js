@@ -140,10 +140,11 @@
     }
   }
 
-  // An input takes of what an edit inserts only the part that fits the
-  // field as the module reads it, and refuses the rest.
+  // An input (the design's target and pitch too) takes of what an edit
+  // inserts only the part that fits the field as the module reads it, and
+  // refuses the rest.
   let module = null;
-  for (const id of inputs) {
+  for (const id of [...inputs, 'target', 'pitch']) {
     const input = field(id);
     input.addEventListener('animationend', () => input.classList.remove('refused'));
     input.addEventListener('input', () => input.removeAttribute('aria-invalid'));
@@ -256,7 +257,12 @@
     field('design-inductance-unit').textContent = unit;
   }
   solveFor.addEventListener('change', showDesignChoices);
-  targetUnit.addEventListener('change', showDesignChoices);
+  // The figures of a design stand in the unit they were solved in.
+  targetUnit.addEventListener('change', () => {
+    showDesignChoices();
+    clearDesign();
+    showDesignNote('');
+  });
 
   function showDesignNote(chinese) {
     designNote = chinese;

@@ -335,6 +335,10 @@ describe('design', () => {
     await openFresh();
     await typeAll(typical);
     assert.equal(await page.isDisabled('#pitch'), true);
+    // The target holds what the reading reads, as the calculator's fields do.
+    await page.click('#target');
+    await page.keyboard.insertText('2'.repeat(40));
+    assert.equal((await texts(['target'])).target, '2'.repeat(31));
     await page.selectOption('#solve-for', 'pitch');
     await type('target', '500');
     await type('pitch', '0.4');
