@@ -249,6 +249,10 @@
   const targetUnit = field('target-unit');
   const pitch = field('pitch');
   let designed = null;  // the coil of the last design, as exact texts
+  // The choices and texts of the last design, by their keys in the address.
+  let keptDesign = null;
+  const designKeys = { solve: 'solve-for', unit: 'target-unit', target: 'target', p: 'pitch',
+    model: 'target-model' };
 
   function showDesignChoices() {
     pitch.disabled = solveFor.value !== 'pitch';
@@ -295,6 +299,10 @@
       return;
     }
     showDesignNote('');
+    keptDesign = Object.fromEntries(Object.entries(designKeys)
+      .filter(([key]) => key !== 'p' || solveFor.value === 'pitch')
+      .map(([key, id]) => [key, field(id).value]));
+    keepAddress(Object.fromEntries(inputs.map((id) => [id, texts[id]])));
     designed = outcome.coil;
     setText('design-N', outcome.shown.N);
     setText('design-L', outcome.shown.L);
@@ -312,19 +320,45 @@
   field('use-design').addEventListener('click', useDesign);
 
   // ---- The coil kept: in the address and in local storage. ----
-  function keepCoil() {
-    if (!writtenCoil) return;
-    const coil = Object.fromEntries(inputs.map((id) => [id, writtenCoil[id]]));
-    store(storedCoil, JSON.stringify(coil));
+  // The address: the coil's five texts, the former when not air, and the
+  // last design's choices and texts.
+  function keepAddress(coil) {
+    const query = new URLSearchParams(coil);
+    if (choice.value !== '1') query.set(permittivityKey, permittivityText());
+    for (const [key, value] of Object.entries(keptDesign ?? {})) query.set(key, value);
     try {
       const address = new URL(location.href);
-      const query = new URLSearchParams(coil);
-      if (choice.value !== '1') query.set(permittivityKey, permittivityText());
       address.search = query.toString();
       history.replaceState(null, '', address);
     } catch {
       // Some browsers refuse a new address for a page opened from disk.
     }
+  }
+
+  function keepCoil() {
+    if (!writtenCoil) return;
+    const coil = Object.fromEntries(inputs.map((id) => [id, writtenCoil[id]]));
+    store(storedCoil, JSON.stringify(coil));
+    keepAddress(coil);
+  }
+
+  // A design named by the address: its choices and texts set; whether there
+  // is one to solve.
+  function openingDesign() {
+    const query = new URLSearchParams(location.search);
+    if (!query.has('target')) return false;
+    for (const [key, id] of Object.entries(designKeys)) {
+      if (!query.has(key)) continue;
+      const element = field(id);
+      const value = query.get(key);
+      if (element.tagName === 'SELECT') {
+        if ([...element.options].some((option) => option.value === value)) element.value = value;
+      } else {
+        element.value = fitted(value);
+      }
+    }
+    showDesignChoices();
+    return true;
   }
 
   // The coil to open with: the address's, else the one kept, else none.
@@ -427,9 +461,10 @@
     module = loaded;
     for (const id of inputs) setText(id, fitted(field(id).value));
     const coil = openingCoil();
+    const design = openingDesign();
     if (coil) {
       for (const id of inputs) setText(id, fitted(coil[id]));
-      calculate().catch(() => {});
+      calculate().then(() => design && solve()).catch(() => {});
     }
   }, () => {});
 

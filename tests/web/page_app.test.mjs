@@ -326,6 +326,14 @@ describe('design', () => {
     assert.deepEqual(await designed(), { 'design-N': '9.75278', 'design-L': '4.87639', 'design-inductance': '1' });
     assert.equal(await page.textContent('#design-inductance-unit'), 'µH');
     assert.deepEqual(await axeViolations(), [], 'a design');
+    // The link holds the design: another page opens with it solved.
+    const link = new URL(page.url());
+    assert.deepEqual(Object.fromEntries(link.searchParams),
+      { ...typical, solve: 'close', unit: 'uH', target: '1', model: 'classic' });
+    await openFresh(link.href);
+    await page.waitForFunction(() => document.getElementById('design-N').value !== '');
+    assert.deepEqual(await designed(), { 'design-N': '9.75278', 'design-L': '4.87639', 'design-inductance': '1' });
+    assert.deepEqual(await texts(results), typicalResults);
     await page.click('#use-design');
     await calculateShown('1000');
     assert.deepEqual(await texts(inputs), { L: '4.87639', D: '10', d: '0.5', N: '9.75278', f: '10' });
