@@ -252,7 +252,7 @@
   // The choices and texts of the last design, by their keys in the address.
   let keptDesign = null;
   const designKeys = { solve: 'solve-for', unit: 'target-unit', target: 'target', p: 'pitch',
-    model: 'target-model' };
+    model: 'target-model', round: 'rounding' };
 
   function showDesignChoices() {
     pitch.disabled = solveFor.value !== 'pitch';
@@ -288,6 +288,7 @@
       model: field('target-model').value,
       target: field('target').value,
       pitch: pitch.value,
+      rounding: field('rounding').value,
     };
     for (const id of inputs) texts[id] = field(id).value;
     for (const id of [...inputs, 'target', 'pitch']) field(id).removeAttribute('aria-invalid');
@@ -318,6 +319,10 @@
   }
   field('solve').addEventListener('click', () => solve().catch(() => {}));
   field('use-design').addEventListener('click', useDesign);
+  // Another rounding of a design shown is shown at once.
+  field('rounding').addEventListener('change', () => {
+    if (designed) solve().catch(() => {});
+  });
 
   // ---- The coil kept: in the address and in local storage. ----
   // The address: the coil's five texts, the former when not air, and the

@@ -63,6 +63,11 @@ const lumivexEnglish = {
   '目标模型': 'Target model',
   '经典模型': 'Classic model',
   '使用此设计': 'Use this design',
+  '匝数取整': 'Round the turns',
+  '不取整': 'Not rounded',
+  '整匝': 'To whole turns',
+  '半匝': 'To half turns',
+  '四分之一匝': 'To quarter turns',
   '螺距不能小于导线直径。': 'The pitch cannot be less than the wire diameter.',
   '匝数再多,线圈长度就放不下(线圈长度<线径×匝数)。':
     'More turns would not fit in the coil length (coil length < wire diameter × turns).',

@@ -7,6 +7,7 @@
 #include "calc/number_text.h"
 #include "design/coil_solver.h"
 #include "design/design_reading.h"
+#include "design/turn_rounding.h"
 
 using emscripten::val;
 
@@ -29,6 +30,13 @@ val Failure(const std::optional<DesignField>& field, const std::string& message)
     val out = val::object();
     out.set("failure", failure);
     return out;
+}
+
+TurnStep StepNamed(const std::string& name) {
+    if (name == "whole") return TurnStep::Whole;
+    if (name == "half") return TurnStep::Half;
+    if (name == "quarter") return TurnStep::Quarter;
+    return TurnStep::Exact;
 }
 
 }  // namespace
@@ -61,19 +69,28 @@ val SolveDesign(const val& texts) {
         return Failure(solved.failure ? solved.failure->field : std::nullopt,
                        solved.failure ? solved.failure->message : std::string());
     }
+    // The coil as it is wound: its turns rounded, and the inductance of the
+    // target's model for it.
+    const TurnStep step = StepNamed(Member(texts, "rounding"));
+    const RoundedDesign wound = RoundDesign(reading.problem, *solved.design, step);
+    if (wound.lengthProblem) return Failure(DesignField::L, *wound.lengthProblem);
+    if (!wound.outcome.turnsFit) return Failure(std::nullopt, kWindingMessage);
+    const CoilInputs& windings = wound.coil;
+    const double inductance = step == TurnStep::Exact ? solved.design->inductance
+                                                      : TargetInductance(reading.problem)(
+                                                            windings.L, windings.D, windings.N);
     val found = val::object();
     for (const CoilField field : kReadingOrder) {
-        found.set(FieldName(field), ExactFloatText(ValueOf(solved.design->coil, field)));
+        found.set(FieldName(field), ExactFloatText(ValueOf(windings, field)));
     }
-    const double inUnit = InUnit(solved.design->inductance, reading.problem.unit);
     val shown = val::object();
-    shown.set("L", FormatNumber(static_cast<double>(solved.design->coil.L)));
-    shown.set("N", FormatNumber(static_cast<double>(solved.design->coil.N)));
-    shown.set("inductance", FormatNumber(inUnit));
+    shown.set("L", FormatNumber(static_cast<double>(windings.L)));
+    shown.set("N", FormatNumber(static_cast<double>(windings.N)));
+    shown.set("inductance", FormatNumber(InUnit(inductance, reading.problem.unit)));
     val out = val::object();
     out.set("coil", found);
-    out.set("inductance", solved.design->inductance);
-    out.set("inductanceText", ShortestText(solved.design->inductance));
+    out.set("inductance", inductance);
+    out.set("inductanceText", ShortestText(inductance));
     out.set("shown", shown);
     return out;
 }

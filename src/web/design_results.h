@@ -5,12 +5,15 @@
 // A design solved as the design window and `lumivex solve` solve it, from a
 // JS object of texts: unknown ("turns" or "length"), spacing ("length",
 // "pitch" or "close": close-wound, the pitch is d), unit ("nH" or "uH"),
-// model ("classic" or "physical": whose inductance meets the target), and
+// model ("classic" or "physical": whose inductance meets the target),
+// rounding ("exact", "whole", "half" or "quarter": the solved turns as they
+// are wound; at a pitch the length follows them), and
 // the texts target, pitch, L, D, d, N, f (those the problem does not read
 // are ignored). Answers
 //   {failure: {field, message}} when an input fails to read (field: "target",
-//   "pitch", or the coil input's key), or {failure: {message}} when no coil
-//   meets the target;
+//   "pitch", or the coil input's key) or the rounded turns need a length out
+//   of range (field "L"), or {failure: {message}} when no coil meets the
+//   target or the rounded turns do not fit;
 //   otherwise {coil: {L, D, d, N, f}, inductance, inductanceText, shown}: the five
 //   inputs of the coil found as their shortest exact texts, and its
 //   inductance in nH (of the target's model) as a double and as its

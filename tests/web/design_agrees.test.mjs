@@ -79,3 +79,32 @@ it('solves every design as lumivex solve does', async () => {
   // Most problems have an answer; the others test the messages.
   assert.ok(solved >= 12, `${solved} solved`);
 });
+
+it('rounds the solved turns as they are wound, with the inductance of the coil wound', async () => {
+  const lumivex = await createRequire(import.meta.url)(testModule)();
+  // 1 µH close-wound (D 10, d 0.5, 10 MHz) needs N 9.752777; rounded by hand:
+  // to 10 whole and half turns (19.51 halves), 9.75 in quarters; close-wound
+  // L follows as N·d. 500 nH in L 20 of the physical model needs N 10.589.
+  const close = { unknown: 'turns', spacing: 'close', unit: 'nH', model: 'classic', target: '1000',
+    D: '10', d: '0.5', f: '10' };
+  const inLength = { unknown: 'turns', spacing: 'length', unit: 'nH', model: 'physical', target: '500',
+    L: '20', D: '10', d: '0.5', f: '10' };
+  const cases = [
+    [close, 'whole', '10', '5'], [close, 'half', '10', '5'], [close, 'quarter', '9.75', '4.875'],
+    [inLength, 'whole', '11', '20'], [inLength, 'half', '10.5', '20'], [inLength, 'quarter', '10.5', '20'],
+  ];
+  for (const [problem, rounding, N, L] of cases) {
+    const label = `${problem.model} ${rounding}`;
+    const design = lumivex.design({ ...problem, rounding });
+    assert.deepEqual([design.coil.N, design.coil.L], [N, L], label);
+    // The inductance is the target model's for the coil wound.
+    if (problem.model === 'classic') {
+      assert.equal(design.shown.inductance, lumivex.calculate(design.coil).results.inductance, label);
+    } else {
+      assert.equal(design.inductance, lumivex.physical(design.coil, 1).values.inductance, label);
+    }
+  }
+  // Rounded up, the turns no longer fit a length they nearly fill.
+  const full = lumivex.design({ ...close, spacing: 'length', L: '4.9', rounding: 'whole' });
+  assert.equal(full.failure?.message, '数据输入错误:线圈长度<线径×匝数!');
+});

@@ -329,7 +329,7 @@ describe('design', () => {
     // The link holds the design: another page opens with it solved.
     const link = new URL(page.url());
     assert.deepEqual(Object.fromEntries(link.searchParams),
-      { ...typical, solve: 'close', unit: 'uH', target: '1', model: 'classic' });
+      { ...typical, solve: 'close', unit: 'uH', target: '1', model: 'classic', round: 'exact' });
     await openFresh(link.href);
     await page.waitForFunction(() => document.getElementById('design-N').value !== '');
     assert.deepEqual(await designed(), { 'design-N': '9.75278', 'design-L': '4.87639', 'design-inductance': '1' });
@@ -337,6 +337,15 @@ describe('design', () => {
     await page.click('#use-design');
     await calculateShown('1000');
     assert.deepEqual(await texts(inputs), { L: '4.87639', D: '10', d: '0.5', N: '9.75278', f: '10' });
+    // In quarter turns the coil wound has 9.75 turns in 4.875 mm, and the
+    // calculator is handed that coil.
+    await page.selectOption('#rounding', 'quarter');
+    await page.waitForFunction(() => document.getElementById('design-N').value === '9.75');
+    assert.deepEqual(await designed(),
+      { 'design-N': '9.75', 'design-L': '4.875', 'design-inductance': '0.999583' });
+    await page.click('#use-design');
+    await calculateShown('999.583');
+    assert.deepEqual(await texts(['L', 'N']), { L: '4.875', N: '9.75' });
   });
 
   it('says why a design fails, and marks the input at fault', async () => {
@@ -443,7 +452,8 @@ describe('English on request', () => {
         'Clear', 'Calculate', 'Physical model', 'Former permittivity', 'Custom εi', 'Inductance',
         'Self-capacitance', 'AC resistance', 'Q', 'Self-resonance', 'Effective L', 'Effective Q',
         'Wire length', 'Skin depth', 'Coil design', 'Solve', 'Unit', 'Target inductance', 'Pitch p',
-        'Target model', 'Solve', 'Use this design', 'Turns N', 'Coil length L', 'Inductance', 'OK'],
+        'Target model', 'Round the turns', 'Solve', 'Use this design', 'Turns N', 'Coil length L',
+        'Inductance', 'OK'],
       alt: 'Sketch of the coil: L is its length, D its diameter',
     };
     assert.deepEqual(await shown(), english);
