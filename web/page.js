@@ -319,6 +319,26 @@
   }
   field('solve').addEventListener('click', () => solve().catch(() => {}));
   field('use-design').addEventListener('click', useDesign);
+
+  // The standard wire sizes, by gauge; a size chosen fills d (bare).
+  const wireSize = field('wire-size');
+  function listWireSizes() {
+    for (const { gauge, sizes } of module.wireSizes()) {
+      const group = document.createElement('optgroup');
+      group.label = gauge;
+      translatable.push({ element: group, attribute: 'label', chinese: gauge });
+      for (const { name, d } of sizes) {
+        group.append(new Option(name.endsWith(' mm') ? name : `${name} (${d} mm)`, d));
+      }
+      wireSize.append(group);
+    }
+  }
+  wireSize.addEventListener('change', () => {
+    if (!wireSize.value) return;
+    setText('d', wireSize.value);
+    field('d').removeAttribute('aria-invalid');
+    wireSize.value = '';
+  });
   // Another rounding of a design shown is shown at once.
   field('rounding').addEventListener('change', () => {
     if (designed) solve().catch(() => {});
@@ -464,6 +484,8 @@
 
   calculator.then((loaded) => {
     module = loaded;
+    listWireSizes();
+    applyLanguage();
     for (const id of inputs) setText(id, fitted(field(id).value));
     const coil = openingCoil();
     const design = openingDesign();

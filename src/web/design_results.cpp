@@ -8,6 +8,7 @@
 #include "design/coil_solver.h"
 #include "design/design_reading.h"
 #include "design/turn_rounding.h"
+#include "design/wire_sizes.h"
 
 using emscripten::val;
 
@@ -93,4 +94,22 @@ val SolveDesign(const val& texts) {
     out.set("inductanceText", ShortestText(inductance));
     out.set("shown", shown);
     return out;
+}
+
+val WireSizeList() {
+    val gauges = val::array();
+    for (const WireGauge gauge : kWireGauges) {
+        val sizes = val::array();
+        for (const WireSize& size : WireSizes(gauge)) {
+            val entry = val::object();
+            entry.set("name", size.name);
+            entry.set("d", ExactFloatText(static_cast<float>(size.diameter)));
+            sizes.call<void>("push", entry);
+        }
+        val named = val::object();
+        named.set("gauge", GaugeName(gauge));
+        named.set("sizes", sizes);
+        gauges.call<void>("push", named);
+    }
+    return gauges;
 }

@@ -20,3 +20,8 @@
 //   shortest text; shown: {L, N, inductance} as the calculator writes
 //   numbers, the inductance in the target's unit.
 emscripten::val SolveDesign(const emscripten::val& texts);
+
+// The standard wire sizes the calculator accepts for d, by gauge, thickest
+// first: [{gauge, sizes: [{name, d}]}], d the shortest text that the
+// calculator reads as the bare diameter in mm (in single precision).
+emscripten::val WireSizeList();

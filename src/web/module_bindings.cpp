@@ -64,11 +64,12 @@ bool TextFitsField(const std::string& text) { return FitsField(text); }
 
 }  // namespace
 
-// The page calls calculate, physical, design and fitsField only; the test
-// module adds its hooks (tests/web/module_test_hooks.cpp).
+// The page calls calculate, physical, design, wireSizes and fitsField only;
+// the test module adds its hooks (tests/web/module_test_hooks.cpp).
 EMSCRIPTEN_BINDINGS(lumivex) {
     emscripten::function("calculate", &Calculate);
     emscripten::function("physical", &PhysicalResults);
     emscripten::function("design", &SolveDesign);
+    emscripten::function("wireSizes", &WireSizeList);
     emscripten::function("fitsField", &TextFitsField);
 }

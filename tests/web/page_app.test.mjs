@@ -348,6 +348,20 @@ describe('design', () => {
     assert.deepEqual(await texts(['L', 'N']), { L: '4.875', N: '9.75' });
   });
 
+  it('fills d from a standard wire size', async () => {
+    // AWG 24 is 0.5106 mm (ASTM B258), SWG 30 0.0124 in, metric 0.250 mm.
+    await openFresh();
+    for (const [label, d] of [['AWG 24 (0.5106 mm)', '0.5106'], ['SWG 30 (0.31496 mm)', '0.31496'],
+      ['0.250 mm', '0.25']]) {
+      await page.selectOption('#wire-size', { label });
+      assert.equal((await texts(['d'])).d, d, label);
+      assert.equal(await page.inputValue('#wire-size'), '', label);
+    }
+    await page.click('#language');
+    assert.deepEqual(await page.$$eval('#wire-size optgroup', (groups) => groups.map((g) => g.label)),
+      ['AWG', 'SWG', 'Metric enamelled']);
+  });
+
   it('says why a design fails, and marks the input at fault', async () => {
     await openFresh();
     await typeAll(typical);
@@ -452,8 +466,8 @@ describe('English on request', () => {
         'Clear', 'Calculate', 'Physical model', 'Former permittivity', 'Custom εi', 'Inductance',
         'Self-capacitance', 'AC resistance', 'Q', 'Self-resonance', 'Effective L', 'Effective Q',
         'Wire length', 'Skin depth', 'Coil design', 'Solve', 'Unit', 'Target inductance', 'Pitch p',
-        'Target model', 'Round the turns', 'Solve', 'Use this design', 'Turns N', 'Coil length L',
-        'Inductance', 'OK'],
+        'Target model', 'Wire size', 'Round the turns', 'Solve', 'Use this design', 'Turns N',
+        'Coil length L', 'Inductance', 'OK'],
       alt: 'Sketch of the coil: L is its length, D its diameter',
     };
     assert.deepEqual(await shown(), english);
