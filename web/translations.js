@@ -66,7 +66,7 @@ const lumivexEnglish = {
   '匝数取整': 'Round the turns',
   '导线规格': 'Wire size',
   '公制漆包线': 'Metric enamelled',
-  '（选择后填入导线直径d）': '(fills the wire diameter d)',
+  '（选择规格）': '(choose a size)',
   '不取整': 'Not rounded',
   '整匝': 'To whole turns',
   '半匝': 'To half turns',
