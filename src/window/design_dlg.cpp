@@ -11,6 +11,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 #include <span>
@@ -20,6 +22,7 @@
 #include "chart/chart_view.h"
 #include "design/sweep_chart.h"
 #include "dialogkit/window_placement.h"
+#include "dialogkit/work_area_fit.h"
 #include "window/design_fields.h"
 #include "window/resource_ids.h"
 #include "window/solenoid_dlg.h"
@@ -70,6 +73,31 @@ QPushButton* MakeButton(const char* text, const char* name) {
     button->setAutoDefault(false);
     return button;
 }
+
+// A column that scrolls: it asks for the whole height of what it holds, so
+// the window opens showing all of it where the screen has room, and scrolls
+// on a screen too low for it. Its width always has room for the scroll bar,
+// so nothing scrolls sideways.
+class ScrollingColumn : public QScrollArea {
+  public:
+    explicit ScrollingColumn(QWidget* content) {
+        setObjectName("inputs_column");
+        setWidget(content);
+        setWidgetResizable(true);
+        setFrameShape(QFrame::NoFrame);
+        setFocusPolicy(Qt::NoFocus);
+        setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
+        setMinimumWidth(content->minimumSizeHint().width() + Extra().width());
+    }
+    QSize sizeHint() const override { return widget()->sizeHint() + Extra(); }
+
+  private:
+    QSize Extra() const {
+        const int frame = 2 * frameWidth();
+        return {frame + verticalScrollBar()->sizeHint().width(), frame};
+    }
+};
 
 }  // namespace
 
@@ -151,7 +179,9 @@ void CDesignDlg::BuildLayout() {
     m_message->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     resultForm->addRow(m_message);
 
-    auto* left = new QVBoxLayout;
+    auto* column = new QWidget;
+    auto* left = new QVBoxLayout(column);
+    left->setContentsMargins(0, 0, 0, 0);
     for (QWidget* box : {static_cast<QWidget*>(target), static_cast<QWidget*>(unknown),
                          static_cast<QWidget*>(spacing), static_cast<QWidget*>(given),
                          static_cast<QWidget*>(results)}) {
@@ -189,7 +219,7 @@ void CDesignDlg::BuildLayout() {
     right->addWidget(m_hover);
 
     auto* columns = new QHBoxLayout;
-    columns->addLayout(left);
+    columns->addWidget(new ScrollingColumn(column));
     columns->addLayout(right, 1);
 
     m_use = MakeButton("使用此设计", "use");
@@ -302,18 +332,21 @@ void ShowDesignWindow(CSolenoidDlg* calculator) {
     if (open == nullptr) {
         open = new CDesignDlg(calculator);
         open->adjustSize();
-        // Beside the calculator where the screen has room, with the frame
-        // the window manager gives the calculator.
-        const QRect owner = calculator->frameGeometry();
-        const QMargins frame(calculator->geometry().x() - owner.x(),
-                             calculator->geometry().y() - owner.y(),
-                             owner.right() - calculator->geometry().right(),
-                             owner.bottom() - calculator->geometry().bottom());
-        const QSize framed = open->size().grownBy(frame);
+        // With the frame the window manager gives the calculator, no larger
+        // than the work area (the inputs' column scrolls), beside the
+        // calculator where the screen has room, else inside the work area.
+        const QMargins frame = ExpectedFrame(*open);
         if (const QScreen* screen = calculator->screen()) {
-            if (const auto at = BesideOwner(framed, owner, screen->availableGeometry()))
-                open->move(*at);
+            const QRect area = screen->availableGeometry();
+            open->resize(open->sizeHint()
+                             .boundedTo(area.size().shrunkBy(frame))
+                             .expandedTo(open->minimumSizeHint()));
+            const QSize framed = open->size().grownBy(frame);
+            const QRect owner = calculator->frameGeometry();
+            open->move(
+                BesideOwner(framed, owner, area).value_or(CenteredOver(framed, owner, area)));
         }
+        KeepInsideWorkArea(*open);
     }
     // A minimised window comes back as it was.
     open->setWindowState(open->windowState() & ~Qt::WindowMinimized);

@@ -264,6 +264,9 @@ TEST_F(DesignWindow, SavesTheChartAsAnImageOfItsSizeAndTheSweepAsCsv) {
 
 TEST_F(DesignWindow, ResizesWithItsLayout) {
     EXPECT_NE(design->minimumSize(), design->maximumSize());
+    // From its smallest, which the screen holds, to larger.
+    design->resize(design->minimumSizeHint());
+    QApplication::processEvents();
     const QSize chartBefore = Chart()->size();
     design->resize(design->size() + QSize(200, 150));
     QApplication::processEvents();
