@@ -16,6 +16,7 @@
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 #include <span>
+#include <type_traits>
 
 #include "calc/number_text.h"
 #include "calc/text_calculation.h"
@@ -40,6 +41,25 @@ QWidget* WithUnit(QWidget* field, const char* unit) {
     return row;
 }
 
+// A text with its Alt shortcut after it, as "目标电感 (&T)" shows "目标电感 (T)".
+QString WithKey(const char* text, char key) {
+    return QString::fromUtf8(text) + QStringLiteral(" (&") + QChar(key) + ')';
+}
+
+// A label whose shortcut moves the focus to field.
+QLabel* KeyLabel(const char* text, char key, QWidget* field) {
+    auto* label = new QLabel(WithKey(text, key));
+    label->setBuddy(field);
+    return label;
+}
+
+// Only the checked button of an exclusive group is a Tab stop, so Tab lands
+// on it and the arrow keys then select, as in Qt's own dialogs.
+void TabToChecked(QButtonGroup* group) {
+    for (QAbstractButton* button : group->buttons())
+        button->setFocusPolicy(button->isChecked() ? Qt::StrongFocus : Qt::ClickFocus);
+}
+
 // A box of radio buttons, one for each choice, in one group.
 std::vector<QRadioButton*> AddChoices(QButtonGroup* group, QLayout* layout,
                                       std::span<const DesignChoice> choices) {
@@ -54,21 +74,26 @@ std::vector<QRadioButton*> AddChoices(QButtonGroup* group, QLayout* layout,
     return buttons;
 }
 
-// A form of fields with a label and a unit on each row.
+// A form of fields with a label and a unit on each row; the inputs' labels
+// carry their shortcut.
 template <class Row>
 std::vector<QLineEdit*> AddFields(QFormLayout* form, std::span<const Row> rows) {
     std::vector<QLineEdit*> fields;
     for (const Row& row : rows) {
         auto* field = new QLineEdit;
         field->setObjectName(QString::fromUtf8(row.name));
-        form->addRow(QString::fromUtf8(row.label), WithUnit(field, row.unit));
+        if constexpr (std::is_same_v<Row, DesignInputRow>) {
+            form->addRow(KeyLabel(row.label, row.key, field), WithUnit(field, row.unit));
+        } else {
+            form->addRow(QString::fromUtf8(row.label), WithUnit(field, row.unit));
+        }
         fields.push_back(field);
     }
     return fields;
 }
 
-QPushButton* MakeButton(const char* text, const char* name) {
-    auto* button = new QPushButton(QString::fromUtf8(text));
+QPushButton* MakeButton(const char* text, char key, const char* name) {
+    auto* button = new QPushButton(WithKey(text, key));
     button->setObjectName(QString::fromUtf8(name));
     button->setAutoDefault(false);
     return button;
@@ -136,25 +161,27 @@ CDesignDlg::CDesignDlg(CSolenoidDlg* calculator)
 void CDesignDlg::BuildLayout() {
     auto* target = new QGroupBox(QStringLiteral("目标"));
     auto* targetRow = new QHBoxLayout(target);
-    targetRow->addWidget(new QLabel(QString::fromUtf8(kTargetLabel)));
     m_target = new QLineEdit;
     m_target->setObjectName("target");
+    targetRow->addWidget(KeyLabel(kTargetLabel, kTargetKey, m_target));
     targetRow->addWidget(m_target, 1);
     m_unit = new QComboBox;
     m_unit->setObjectName("unit");
     m_unit->addItems({QStringLiteral("nH"), QStringLiteral("µH")});
     targetRow->addWidget(m_unit);
 
-    auto* unknown = new QGroupBox(QStringLiteral("求解"));
+    auto* unknown = new QGroupBox(WithKey("求解", kUnknownKey));
     auto* unknownRow = new QHBoxLayout(unknown);
     m_unknown = new QButtonGroup(this);
     AddChoices(m_unknown, unknownRow, kUnknownChoices).front()->setChecked(true);
 
-    auto* spacing = new QGroupBox(QStringLiteral("绕法"));
+    auto* spacing = new QGroupBox(WithKey("绕法", kSpacingKey));
     auto* spacingRow = new QHBoxLayout(spacing);
     m_spacing = new QButtonGroup(this);
     m_spacingButtons = AddChoices(m_spacing, spacingRow, kSpacingChoices);
     m_spacingButtons.back()->setChecked(true);
+    TabToChecked(m_unknown);
+    TabToChecked(m_spacing);
 
     auto* given = new QGroupBox(QStringLiteral("参数输入"));
     auto* givenForm = new QFormLayout(given);
@@ -190,15 +217,15 @@ void CDesignDlg::BuildLayout() {
     left->addStretch(1);
 
     auto* chartChoice = new QHBoxLayout;
-    chartChoice->addWidget(new QLabel(QStringLiteral("图表")));
     m_chartResult = new QComboBox;
+    chartChoice->addWidget(KeyLabel("图表", kChartResultKey, m_chartResult));
     m_chartResult->setObjectName("chart_result");
     for (const ChartResult result : kChartResults) {
         m_chartResult->addItem(QString::fromStdString(ResultName(result)));
     }
     chartChoice->addWidget(m_chartResult);
-    chartChoice->addWidget(new QLabel(QStringLiteral("随")));
     m_chartInput = new QComboBox;
+    chartChoice->addWidget(KeyLabel("随", kChartInputKey, m_chartInput));
     m_chartInput->setObjectName("chart_input");
     for (const CoilField input : kChartInputs) {
         m_chartInput->addItem(QString::fromStdString(AxisTitle(input)));
@@ -222,10 +249,12 @@ void CDesignDlg::BuildLayout() {
     columns->addWidget(new ScrollingColumn(column));
     columns->addLayout(right, 1);
 
-    m_use = MakeButton("使用此设计", "use");
-    m_saveChart = MakeButton("保存图表...", "save_chart");
-    m_saveSweep = MakeButton("保存数据...", "save_sweep");
-    QPushButton* close = MakeButton("关闭", "close");
+    m_use = MakeButton("使用此设计", kUseKey, "use");
+    m_saveChart = MakeButton("保存图表", kSaveChartKey, "save_chart");
+    m_saveChart->setText(m_saveChart->text() + QStringLiteral("..."));
+    m_saveSweep = MakeButton("保存数据", kSaveSweepKey, "save_sweep");
+    m_saveSweep->setText(m_saveSweep->text() + QStringLiteral("..."));
+    QPushButton* close = MakeButton("关闭", kCloseKey, "close");
     connect(close, &QPushButton::clicked, this, &QDialog::close);
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(m_use);
@@ -247,8 +276,9 @@ void CDesignDlg::Connect() {
     connect(m_target, &QLineEdit::textChanged, this, [this] { Recompute(); });
     connect(m_unit, &QComboBox::currentIndexChanged, this, [this] { Recompute(); });
     for (QButtonGroup* group : {m_unknown, m_spacing}) {
-        connect(group, &QButtonGroup::idToggled, this, [this](int, bool checked) {
+        connect(group, &QButtonGroup::idToggled, this, [this, group](int, bool checked) {
             if (!checked) return;
+            TabToChecked(group);
             UpdateEnabled();
             Recompute();
         });

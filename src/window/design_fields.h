@@ -17,24 +17,39 @@ struct DesignInputRow {
     const char* name;
     const char* label;
     const char* unit;
+    char key;  // of its Alt shortcut
 };
 
 // The row of one of the calculator's inputs, named by its key.
-constexpr DesignInputRow CoilInputRow(CoilField field) {
+constexpr DesignInputRow CoilInputRow(CoilField field, char key) {
     const CoilInputFacts& facts = FactsOf(field);
-    return {DesignFieldOf(field), facts.key, facts.label, facts.unit};
+    return {DesignFieldOf(field), facts.key, facts.label, facts.unit, key};
 }
 
 inline constexpr const char* kTargetLabel = "目标电感";
 
+// The Alt shortcuts of the design window, each letter once: the target, the
+// two choices' boxes, the chart's two choices and the buttons; the inputs'
+// letters are in their rows. D and d differ only in case, so the wire's
+// diameter takes E.
+inline constexpr char kTargetKey = 'T';
+inline constexpr char kUnknownKey = 'S';
+inline constexpr char kSpacingKey = 'W';
+inline constexpr char kChartResultKey = 'R';
+inline constexpr char kChartInputKey = 'X';
+inline constexpr char kUseKey = 'U';
+inline constexpr char kSaveChartKey = 'I';
+inline constexpr char kSaveSweepKey = 'V';
+inline constexpr char kCloseKey = 'C';
+
 // The given inputs in the order they are shown and read.
 inline constexpr DesignInputRow kDesignInputRows[] = {
-    CoilInputRow(CoilField::D),
-    CoilInputRow(CoilField::d),
-    CoilInputRow(CoilField::L),
-    CoilInputRow(CoilField::N),
-    {DesignField::Pitch, "pitch", "螺距p", FactsOf(CoilField::L).unit},
-    CoilInputRow(CoilField::f),
+    CoilInputRow(CoilField::D, 'D'),
+    CoilInputRow(CoilField::d, 'E'),
+    CoilInputRow(CoilField::L, 'L'),
+    CoilInputRow(CoilField::N, 'N'),
+    {DesignField::Pitch, "pitch", "螺距p", FactsOf(CoilField::L).unit, 'P'},
+    CoilInputRow(CoilField::f, 'F'),
 };
 
 // A choice of the design window: its text, button id and object name.

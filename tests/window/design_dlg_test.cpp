@@ -8,7 +8,9 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QGroupBox>
 #include <QImage>
+#include <QKeySequence>
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
@@ -389,6 +391,69 @@ TEST_F(DesignWindow, EnterPressesTheFocusedButtonAndTabPassesTheChart) {
     }
     EXPECT_FALSE(reached.contains(Chart()));
     EXPECT_TRUE(reached.contains(use));
+}
+
+TEST_F(DesignWindow, TabLandsOnTheCheckedWindingAndTheArrowsSelect) {
+    auto* checked = Get<QRadioButton>("in_length");
+    auto* atPitch = Get<QRadioButton>("at_pitch");
+    Get("target")->setFocus();
+    QWidget* reached = nullptr;
+    for (int i = 0; i < 10 && reached == nullptr; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QWidget* focus = QApplication::focusWidget();
+        if (focus->parentWidget() == checked->parentWidget()) reached = focus;
+    }
+    EXPECT_EQ(reached, checked);
+    QTest::keyClick(checked, Qt::Key_Left);
+    EXPECT_TRUE(atPitch->isChecked());
+    EXPECT_EQ(QApplication::focusWidget(), atPitch);
+    EXPECT_TRUE(Get("pitch")->isEnabled());
+    // Out of the box and back: to the button now checked.
+    QTest::keyClick(atPitch, Qt::Key_Tab);
+    EXPECT_NE(QApplication::focusWidget()->parentWidget(), atPitch->parentWidget());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+    EXPECT_EQ(QApplication::focusWidget(), atPitch);
+}
+
+TEST_F(DesignWindow, AltShortcutsReachTheControlsAndNoneClashes) {
+    QMap<QKeySequence, QString> owners;
+    for (QWidget* widget : design->findChildren<QWidget*>()) {
+        QString text;
+        if (auto* label = qobject_cast<QLabel*>(widget)) text = label->text();
+        if (auto* button = qobject_cast<QAbstractButton*>(widget)) text = button->text();
+        if (auto* box = qobject_cast<QGroupBox*>(widget)) text = box->title();
+        const QKeySequence key = QKeySequence::mnemonic(text);
+        if (key.isEmpty()) continue;
+        EXPECT_FALSE(owners.contains(key))
+            << key.toString().toStdString() << ": " << owners.value(key).toStdString() << ", "
+            << text.toStdString();
+        owners.insert(key, text);
+    }
+
+    struct Case {
+        Qt::Key key;
+        const char* focused;
+    };
+    const Case cases[] = {
+        {Qt::Key_D, "D"},           {Qt::Key_E, "d"},
+        {Qt::Key_L, "L"},           {Qt::Key_F, "f"},
+        {Qt::Key_T, "target"},      {Qt::Key_S, "solve_turns"},
+        {Qt::Key_W, "in_length"},   {Qt::Key_R, "chart_result"},
+        {Qt::Key_X, "chart_input"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.focused);
+        QTest::keyClick(QApplication::focusWidget(), c.key, Qt::AltModifier);
+        ASSERT_NE(QApplication::focusWidget(), nullptr);
+        EXPECT_EQ(QApplication::focusWidget()->objectName(), c.focused);
+    }
+    // A button's shortcut presses it.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_U, Qt::AltModifier);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return w.Results().value(0) == "679.446"; }));
+    design->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(design));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_C, Qt::AltModifier);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !design->isVisible(); }));
 }
 
 TEST_F(DesignWindow, ResultsLookReadOnlyAndInputsEditable) {
