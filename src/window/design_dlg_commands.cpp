@@ -211,7 +211,7 @@ void CDesignDlg::SaveSweep() {
                    QStringLiteral("CSV 文件 (*.csv)"));
     if (path.isEmpty()) return;
     QFile file(path);
-    const std::string csv = SweepTableCsv(m_sweep);
+    const std::string csv = SweepTableCsv(m_sweep, Unit());
     const bool written =
         file.open(QIODevice::WriteOnly | QIODevice::Truncate) &&
         file.write(csv.data(), static_cast<qint64>(csv.size())) == static_cast<qint64>(csv.size());

@@ -258,7 +258,9 @@ TEST_F(DesignWindow, SavesTheChartAsAnImageOfItsSizeAndTheSweepAsCsv) {
     ASSERT_TRUE(csv.open(QIODevice::ReadOnly));
     const QList<QByteArray> lines = csv.readAll().split('\n');
     ASSERT_EQ(lines.size(), 123);  // header, 121 points, the empty end
-    EXPECT_EQ(lines[0], "L,D,d,N,f,inductance,capacitance,q,resonance,tuning_capacitance");
+    EXPECT_EQ(QString::fromUtf8(lines[0]),
+              "L (mm),D (mm),d (mm),N,f (MHz),电感 (nH),自分布电容 (pF),空载Q值,自谐振频率 (MHz),"
+              "调谐电容 (pF)");
     EXPECT_TRUE(lines[1].startsWith("10,10,0.5,2.5000002,10,"));
     EXPECT_TRUE(lines[121].startsWith("10,10,0.5,40.000004,10,,"));
     EXPECT_EQ(Message(), "数据已保存:sweep.csv");
