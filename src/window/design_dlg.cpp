@@ -134,6 +134,9 @@ CDesignDlg::CDesignDlg(CSolenoidDlg* calculator)
     BuildLayout();
     // The inductance's row holds the field and its unit's label.
     m_inductanceUnit = m_results[2]->parentWidget()->findChild<QLabel*>();
+    RestoreChoices();
+    TabToChecked(m_unknown);
+    TabToChecked(m_spacing);
     StartFrom(calculator);
     for (const DesignField field : {DesignField::L, DesignField::N, DesignField::Pitch})
         m_typed[field] = m_inputs[field]->text();
@@ -180,8 +183,6 @@ void CDesignDlg::BuildLayout() {
     m_spacing = new QButtonGroup(this);
     m_spacingButtons = AddChoices(m_spacing, spacingRow, kSpacingChoices);
     m_spacingButtons.back()->setChecked(true);
-    TabToChecked(m_unknown);
-    TabToChecked(m_spacing);
 
     auto* given = new QGroupBox(QStringLiteral("参数输入"));
     auto* givenForm = new QFormLayout(given);
@@ -274,17 +275,25 @@ void CDesignDlg::Connect() {
         });
     }
     connect(m_target, &QLineEdit::textChanged, this, [this] { Recompute(); });
-    connect(m_unit, &QComboBox::currentIndexChanged, this, [this] { Recompute(); });
+    connect(m_unit, &QComboBox::currentIndexChanged, this, [this] {
+        StoreChoices();
+        Recompute();
+    });
     for (QButtonGroup* group : {m_unknown, m_spacing}) {
         connect(group, &QButtonGroup::idToggled, this, [this, group](int, bool checked) {
             if (!checked) return;
             TabToChecked(group);
+            StoreChoices();
             UpdateEnabled();
             Recompute();
         });
     }
-    connect(m_chartResult, &QComboBox::currentIndexChanged, this, [this] { UpdateChart(); });
-    connect(m_chartInput, &QComboBox::currentIndexChanged, this, [this] { UpdateChart(); });
+    for (QComboBox* box : {m_chartResult, m_chartInput}) {
+        connect(box, &QComboBox::currentIndexChanged, this, [this] {
+            StoreChoices();
+            UpdateChart();
+        });
+    }
     m_chart->SetHoverHandler([this](const QPointF* value) { ShowHover(value); });
     connect(m_use, &QPushButton::clicked, this, [this] { UseDesign(); });
     connect(m_saveChart, &QPushButton::clicked, this, [this] { SaveChart(); });
@@ -306,8 +315,12 @@ void CDesignDlg::StartFrom(CSolenoidDlg* calculator) {
     const TextCalculation calculation = CalculateFromTexts(texts);
     const CoilInputReading& reading = calculation.reading;
     if (reading.failure) return;
+    // In the unit chosen: the calculator's own text in nH, else its value.
     if (calculation.outcome.turnsFit) {
-        m_target->setText(QString::fromStdString(calculation.outcome.results.inductance));
+        m_target->setText(QString::fromStdString(
+            Unit() == TargetUnit::Nanohenry
+                ? calculation.outcome.results.inductance
+                : FormatNumber(InUnit(calculation.outcome.values.inductance, Unit()))));
     }
     if (reading.values.N > 0) {
         m_inputs[DesignField::Pitch]->setText(QString::fromStdString(

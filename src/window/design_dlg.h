@@ -34,6 +34,10 @@ class CDesignDlg : public QDialog {
   private:
     void BuildLayout();
     void Connect();
+    // The choices kept from the last opening (unit, winding, chart), and
+    // stored as they change.
+    void RestoreChoices();
+    void StoreChoices() const;
     void StartFrom(CSolenoidDlg* calculator);
     void UpdateEnabled();
     void Recompute();

@@ -16,6 +16,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSet>
+#include <QSettings>
 #include <QSvgRenderer>
 #include <QTemporaryDir>
 #include <iostream>
@@ -32,12 +33,17 @@ namespace {
 class DesignWindow : public ::testing::Test {
   protected:
     void SetUp() override {
+        ClearStoredChoices();
         ASSERT_TRUE(w.Show());
         w.TypeInputs({"10", "10", "0.5", "10", "10"});
         design = OpenFromMenu();
         ASSERT_NE(design, nullptr);
         ASSERT_TRUE(QTest::qWaitForWindowActive(design));
     }
+
+    // The choices an earlier test in this run stored (in the test main's
+    // own settings folder).
+    static void ClearStoredChoices() { QSettings("lumivex", "lumivex").clear(); }
 
     QDialog* OpenFromMenu() {
         QWidget* picture = w.dlg.childAt(w.dlg.width() / 2 + 60, 40);
@@ -458,6 +464,32 @@ TEST_F(DesignWindow, AltShortcutsReachTheControlsAndNoneClashes) {
     EXPECT_TRUE(QTest::qWaitFor([&] { return !design->isVisible(); }));
 }
 
+TEST_F(DesignWindow, KeepsItsChoicesForTheNextOpening) {
+    Pick("unit", 1);
+    Choose("solve_length");
+    Choose("solve_turns");
+    Choose("at_pitch");
+    Pick("chart_result", 2);
+    Pick("chart_input", 0);
+    design->close();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    w.dlg.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w.dlg));
+
+    design = OpenFromMenu();
+    ASSERT_NE(design, nullptr);
+    EXPECT_EQ(Get<QComboBox>("unit")->currentText(), "µH");
+    EXPECT_TRUE(Get<QRadioButton>("solve_turns")->isChecked());
+    EXPECT_TRUE(Get<QRadioButton>("at_pitch")->isChecked());
+    EXPECT_TRUE(Get("pitch")->isEnabled());
+    EXPECT_EQ(Get<QComboBox>("chart_result")->currentIndex(), 2);
+    EXPECT_EQ(Get<QComboBox>("chart_input")->currentIndex(), 0);
+    // The calculator's 679.446 nH, as the target in µH: the same coil.
+    EXPECT_EQ(Text("target"), "0.679446");
+    EXPECT_EQ(Text("inductance"), "0.679446");
+    EXPECT_NEAR(Text("result_N").toDouble(), 10, 1e-4);
+}
+
 TEST_F(DesignWindow, ResultsLookReadOnlyAndInputsEditable) {
     const QColor grey = design->palette().color(QPalette::Window);
     for (const char* name : {"result_N", "inductance", "resonance"})
@@ -469,6 +501,7 @@ TEST_F(DesignWindow, ResultsLookReadOnlyAndInputsEditable) {
 class DesignWindowFromClearedCalculator : public DesignWindow {
   protected:
     void SetUp() override {
+        ClearStoredChoices();
         ASSERT_TRUE(w.Show());
         w.Click(w.Button(IDC_CLEAR));
         design = OpenFromMenu();
