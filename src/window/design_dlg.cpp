@@ -197,6 +197,9 @@ void CDesignDlg::BuildLayout() {
         field->setReadOnly(true);
         field->setFocusPolicy(Qt::ClickFocus);
     }
+    m_lead = new QLineEdit(QStringLiteral("0"));
+    m_lead->setObjectName("lead");
+    resultForm->addRow(KeyLabel(kLeadLabel, kLeadKey, m_lead), WithUnit(m_lead, "mm"));
     m_message = new QLabel;
     m_message->setObjectName("message");
     m_message->setWordWrap(true);
@@ -275,6 +278,7 @@ void CDesignDlg::Connect() {
         });
     }
     connect(m_target, &QLineEdit::textChanged, this, [this] { Recompute(); });
+    connect(m_lead, &QLineEdit::textChanged, this, [this] { Recompute(); });
     connect(m_unit, &QComboBox::currentIndexChanged, this, [this] {
         StoreChoices();
         Recompute();

@@ -62,7 +62,8 @@ class CDesignDlg : public QDialog {
     // The last text typed in L, N and the pitch, shown again when the field
     // is given rather than derived.
     std::map<DesignField, QString> m_typed;
-    std::vector<QLineEdit*> m_results;   // N, L, inductance, capacitance, Q, resonance
+    std::vector<QLineEdit*> m_results;   // as kDesignResultRows
+    QLineEdit* m_lead = nullptr;         // the lead allowance, mm
     QLabel* m_inductanceUnit = nullptr;  // beside the designed inductance
     QLabel* m_message = nullptr;
     QComboBox* m_chartResult = nullptr;

@@ -10,12 +10,14 @@
 #include <QSignalBlocker>
 
 #include "calc/number_text.h"
+#include "calc/tuning_capacitance.h"
 #include "chart/chart_image.h"
 #include "chart/chart_view.h"
 #include "design/derived_inputs.h"
 #include "design/design_reading.h"
 #include "design/sweep_chart.h"
 #include "design/sweep_table.h"
+#include "design/winding_geometry.h"
 #include "window/design_dlg.h"
 #include "window/design_fields.h"
 #include "window/solenoid_dlg.h"
@@ -102,12 +104,24 @@ void CDesignDlg::ShowDesign(const Design& design) {
         unit == TargetUnit::Nanohenry || results.inductance == kNotComputed
             ? results.inductance
             : FormatNumber(InUnit(design.outcome.values.inductance, unit));
-    const std::string texts[] = {FormatNumber(design.coil.N),
-                                 FormatNumber(design.coil.L),
+    const CoilInputs& coil = design.coil;
+    // The wire to cut, once the lead allowance reads as a length of 0 or more.
+    bool leadRead = false;
+    const double lead = m_lead->text().toDouble(&leadRead);
+    const std::string wire =
+        leadRead && lead >= 0 ? FormatNumber(WireLength(coil.D, coil.N, WindingPitch(coil), lead))
+                              : std::string();
+    const std::optional<double> tuning = TuningCapacitanceOf(design.outcome, coil.f);
+    const std::string texts[] = {FormatNumber(coil.N),
+                                 FormatNumber(coil.L),
                                  inductance,
                                  results.capacitance,
                                  results.q,
-                                 results.resonance};
+                                 results.resonance,
+                                 FormatNumber(LengthToDiameter(coil)),
+                                 wire,
+                                 tuning ? FormatNumber(*tuning) : std::string()};
+    static_assert(std::size(texts) == std::size(kDesignResultRows));
     for (std::size_t i = 0; i < m_results.size(); ++i) {
         m_results[i]->setText(QString::fromStdString(texts[i]));
     }

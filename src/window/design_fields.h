@@ -78,7 +78,9 @@ struct DesignResultRow {
     const char* unit;
 };
 
-// The designed coil's turns and length, then the calculator's four results.
+// The designed coil's turns and length, the calculator's four results, then
+// what winding it takes: L/D, the wire to cut (with the lead allowance) and
+// the capacitance that tunes it to f.
 inline constexpr DesignResultRow kDesignResultRows[] = {
     {"result_N", FactsOf(CoilField::N).label, FactsOf(CoilField::N).unit},
     {"result_L", FactsOf(CoilField::L).label, FactsOf(CoilField::L).unit},
@@ -86,4 +88,11 @@ inline constexpr DesignResultRow kDesignResultRows[] = {
     {"capacitance", "自分布电容", "pF"},
     {"q", "空载Q值", ""},
     {"resonance", "自谐振频率", "MHz"},
+    {"length_to_diameter", "长径比L/D", ""},
+    {"wire_length", "导线长度", "mm"},
+    {"tuning", "调谐电容", "pF"},
 };
+
+// The lead allowance: wire added to the cut length for both ends together.
+inline constexpr const char* kLeadLabel = "引线余量";
+inline constexpr char kLeadKey = 'A';

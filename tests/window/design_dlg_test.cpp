@@ -490,6 +490,20 @@ TEST_F(DesignWindow, KeepsItsChoicesForTheNextOpening) {
     EXPECT_NEAR(Text("result_N").toDouble(), 10, 1e-4);
 }
 
+TEST_F(DesignWindow, ShowsWhatWindingTheCoilTakes) {
+    // 10.000001 turns in 10 mm on 10 mm: the wire N·√((πD)² + p²) worked by
+    // hand as 314.3184114 mm; the tuning capacitance 372.34815464 pF from
+    // coil_reference.py.
+    EXPECT_EQ(Text("length_to_diameter"), "1");
+    EXPECT_EQ(Text("wire_length"), "314.318");
+    EXPECT_EQ(Text("tuning"), "372.348");
+    Type("lead", "20");
+    EXPECT_EQ(Text("wire_length"), "334.318");
+    Type("lead", "-1");  // no length: no wire
+    EXPECT_EQ(Text("wire_length"), "");
+    EXPECT_EQ(Text("inductance"), "679.446");
+}
+
 TEST_F(DesignWindow, ResultsLookReadOnlyAndInputsEditable) {
     const QColor grey = design->palette().color(QPalette::Window);
     for (const char* name : {"result_N", "inductance", "resonance"})
