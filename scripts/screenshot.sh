@@ -9,7 +9,7 @@ cd "$(dirname "$0")/.."
 which="${1:-calculator}"
 case "$which" in
   calculator) screen=1024x768x24 ;;
-  design) screen=1280x900x24 ;;
+  design) screen=1366x768x24 ;;
   *) echo "usage: $0 [calculator|design]" >&2; exit 2 ;;
 esac
 
