@@ -9,6 +9,8 @@
 
 enum class BatchFormat { Csv, Jsonl };
 
+struct SolveBatch;
+
 // The input cannot be read as the format at all: no header, a header
 // without the five columns, a first line that is not JSON.
 class BatchFileError : public std::runtime_error {
@@ -44,6 +46,7 @@ struct BatchOptions {
     unsigned jobs = 1;          // 1: all in the calling thread
     BatchProgress* progress = nullptr;
     ModelChoice model;
+    const SolveBatch* solve = nullptr;  // CSV: each record is a target to solve for
 };
 
 struct BatchSummary {

@@ -51,13 +51,76 @@ char DelimiterOfHeader(std::string_view line) {
     return kCandidates[best];
 }
 
+// What the rows of a CSV batch hold, and the output row each becomes.
+class CsvRows {
+  public:
+    virtual ~CsvRows() = default;
+    // The problem with the header row, if any.
+    virtual std::optional<std::string> ReadHeader(std::span<const std::string_view> names) = 0;
+    // The output's columns, once the header is read.
+    virtual const CsvHeader& Output() const = 0;
+    virtual void Write(std::string& out, const RecordView& record, RecordScratch& scratch,
+                       const CsvLayout& layout, std::string_view lineEnd) const = 0;
+};
+
+// calc --input: a coil in each row.
+class CoilRows : public CsvRows {
+  public:
+    CoilRows(bool decimalComma, const ModelChoice& model) : header_(decimalComma), model_(model) {}
+
+    std::optional<std::string> ReadHeader(std::span<const std::string_view> names) override {
+        return header_.Read(names);
+    }
+    const CsvHeader& Output() const override { return header_; }
+    void Write(std::string& out, const RecordView& record, RecordScratch& scratch,
+               const CsvLayout& layout, std::string_view lineEnd) const override {
+        CoilInputTexts texts;
+        EvaluateRecord(header_.ReadRecord(record, texts, scratch.points), texts, scratch.coil,
+                       model_);
+        layout.AppendRecord(out, record.fields, scratch.coil, lineEnd);
+    }
+
+  private:
+    CsvHeader header_;
+    ModelChoice model_;
+};
+
+// solve --input: a target and the given inputs in each row.
+class SolveRows : public CsvRows {
+  public:
+    SolveRows(const SolveBatch& batch, bool decimalComma, const ModelChoice& model)
+        : header_(batch, decimalComma), model_(model) {}
+
+    std::optional<std::string> ReadHeader(std::span<const std::string_view> names) override {
+        return header_.Read(names);
+    }
+    const CsvHeader& Output() const override { return header_.Output(); }
+    void Write(std::string& out, const RecordView& record, RecordScratch& scratch,
+               const CsvLayout& layout, std::string_view lineEnd) const override {
+        DesignTexts texts;
+        std::string problem = header_.ReadRecord(record, texts, scratch.designPoints);
+        if (problem.empty()) {
+            EvaluateSolve(texts, model_, scratch.coil);
+        } else {
+            EvaluateRecord(std::move(problem), {}, scratch.coil, model_);
+        }
+        header_.OutputFields(record.fields, scratch.fields);
+        layout.AppendRecord(out, scratch.fields, scratch.coil, lineEnd);
+    }
+
+  private:
+    SolveHeader header_;
+    ModelChoice model_;
+};
+
 class CsvFormat : public RecordFormat {
   public:
-    CsvFormat(char delimiter, bool decimalComma, const ModelChoice& model)
+    CsvFormat(std::unique_ptr<CsvRows> rows, char delimiter, bool decimalComma,
+              const ModelChoice& model)
         : model_(model),
           delimiter_(delimiter),
           decimalComma_(decimalComma),
-          header_(decimalComma) {}
+          rows_(std::move(rows)) {}
 
     void Feed(std::string_view bytes, RecordSink& sink) override {
         if (!started_) {
@@ -89,10 +152,7 @@ class CsvFormat : public RecordFormat {
 
     void Write(std::string& out, const RecordView& record, RecordScratch& scratch,
                bool& error) const override {
-        CoilInputTexts texts;
-        EvaluateRecord(header_.ReadRecord(record, texts, scratch.points), texts, scratch.coil,
-                       model_);
-        layout_->AppendRecord(out, record.fields, scratch.coil, lineEnd_);
+        rows_->Write(out, record, scratch, *layout_, lineEnd_);
         error = error || scratch.coil.error;
     }
 
@@ -139,11 +199,11 @@ class CsvFormat : public RecordFormat {
                                                       "byte-order mark");
             }
         }
-        if (auto problem = header_.Read(record.fields)) {
+        if (auto problem = rows_->ReadHeader(record.fields)) {
             throw BatchFileError(record.line,
                                  "line " + std::to_string(record.line) + ": " + *problem);
         }
-        layout_.emplace(header_, model_, delimiter_, decimalComma_);
+        layout_.emplace(rows_->Output(), model_, delimiter_, decimalComma_);
         // Rows end as the header row ends.
         lineEnd_ = record.crlf ? "\r\n" : "\n";
         return false;
@@ -156,7 +216,7 @@ class CsvFormat : public RecordFormat {
     std::string start_;  // the input until its first line is complete
     std::string separatorLine_;
     CsvReader reader_;
-    CsvHeader header_;
+    std::unique_ptr<CsvRows> rows_;
     std::optional<CsvLayout> layout_;  // once the header is read
     bool seen_ = false;
     std::string_view lineEnd_ = "\n";
@@ -216,7 +276,14 @@ class JsonlFormat : public RecordFormat {
 
 std::unique_ptr<RecordFormat> MakeRecordFormat(const BatchOptions& options) {
     if (options.format == BatchFormat::Csv) {
-        return std::make_unique<CsvFormat>(options.delimiter, options.decimalComma, options.model);
+        std::unique_ptr<CsvRows> rows;
+        if (options.solve) {
+            rows = std::make_unique<SolveRows>(*options.solve, options.decimalComma, options.model);
+        } else {
+            rows = std::make_unique<CoilRows>(options.decimalComma, options.model);
+        }
+        return std::make_unique<CsvFormat>(std::move(rows), options.delimiter, options.decimalComma,
+                                           options.model);
     }
     return std::make_unique<JsonlFormat>(options.model);
 }

@@ -4,17 +4,21 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "cli/batch.h"
 #include "cli/coil_record.h"
 #include "cli/jsonl_reader.h"
 #include "cli/record.h"
+#include "cli/solve_batch.h"
 
 // What one worker keeps between records.
 struct RecordScratch {
     CoilRecord coil;
     JsonObject object;
     std::array<std::string, 5> points;  // CSV inputs read with a decimal comma
+    std::array<std::string, kDesignFieldCount> designPoints;  // the same for solve --input
+    std::vector<std::string_view> fields;                     // an output row's, before layout
 };
 
 // A record format for the batch: its reader, the check of its first record,

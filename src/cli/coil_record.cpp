@@ -12,10 +12,16 @@ const char* ErrorKindName(ErrorKind kind) {
             return "range";
         case ErrorKind::Winding:
             return "winding";
+        case ErrorKind::Solve:
+            return "solve";
         case ErrorKind::Record:
             break;
     }
     return "record";
+}
+
+std::string ErrorFieldName(const RecordError& error) {
+    return error.field ? FieldName(*error.field) : std::string(error.otherField);
 }
 
 namespace {

@@ -10,16 +10,21 @@
 #include "physics/physical_model.h"
 
 // Why a record has no results: the window's refusals (parse, range,
-// winding) or a record that could not be read (record).
-enum class ErrorKind { Parse, Range, Winding, Record };
+// winding), a record that could not be read (record), or a design with no
+// answer (solve).
+enum class ErrorKind { Parse, Range, Winding, Record, Solve };
 
 const char* ErrorKindName(ErrorKind kind);
 
 struct RecordError {
-    std::optional<CoilField> field;  // absent for winding and record
+    std::optional<CoilField> field;  // absent for winding, record and solve
     ErrorKind kind;
     std::string message;
+    std::string_view otherField = {};  // a design's input that is no coil input
 };
+
+// The name of the input at fault: "L", "inductance", ...; empty for none.
+std::string ErrorFieldName(const RecordError& error);
 
 // One coil as the batch writes it: the error, or the window's results with
 // the inputs written back as the window shows them after Calculate.

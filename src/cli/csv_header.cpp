@@ -35,15 +35,14 @@ std::optional<std::string> CsvHeader::Read(std::span<const std::string_view> hea
     return std::nullopt;
 }
 
-std::string CsvHeader::ReadRecord(const RecordView& record, CoilInputTexts& texts,
-                                  std::array<std::string, 5>& points) const {
+std::string CsvRecordProblem(const RecordView& record, const std::vector<std::string>& names) {
     if (!record.problem.empty()) return std::string(record.problem);
     const auto fields = record.fields;
-    if (fields.size() != names_.size()) {
+    if (fields.size() != names.size()) {
         return LineText(record.line) + ": " + std::to_string(fields.size()) +
-               " fields where the header has " + std::to_string(names_.size());
+               " fields where the header has " + std::to_string(names.size());
     }
-    if (std::equal(fields.begin(), fields.end(), names_.begin())) {
+    if (std::equal(fields.begin(), fields.end(), names.begin())) {
         return LineText(record.line) + ": the header row again";
     }
     for (std::size_t column = 0; column < fields.size(); ++column) {
@@ -51,17 +50,25 @@ std::string CsvHeader::ReadRecord(const RecordView& record, CoilInputTexts& text
             return LineText(record.line) + ": NUL byte in column " + std::to_string(column + 1);
         }
     }
+    return {};
+}
+
+std::string_view WithDecimalPoint(std::string_view text, std::string& scratch) {
+    if (text.find(',') == std::string_view::npos) return text;
+    scratch.assign(text);
+    for (char& c : scratch) {
+        if (c == ',') c = '.';
+    }
+    return scratch;
+}
+
+std::string CsvHeader::ReadRecord(const RecordView& record, CoilInputTexts& texts,
+                                  std::array<std::string, 5>& points) const {
+    if (std::string problem = CsvRecordProblem(record, names_); !problem.empty()) return problem;
     for (const CoilField field : kColumnOrder) {
         const auto i = static_cast<std::size_t>(field);
-        std::string_view text = fields[columnOf_[i]];
-        if (decimalComma_ && text.find(',') != std::string_view::npos) {
-            points[i].assign(text);
-            for (char& c : points[i]) {
-                if (c == ',') c = '.';
-            }
-            text = points[i];
-        }
-        TextOf(texts, field) = text;
+        const std::string_view text = record.fields[columnOf_[i]];
+        TextOf(texts, field) = decimalComma_ ? WithDecimalPoint(text, points[i]) : text;
     }
     return {};
 }

@@ -11,6 +11,15 @@
 #include "calc/coil_inputs.h"
 #include "cli/record.h"
 
+// Why a CSV record cannot be read against its header's names: the reader's
+// own problem, a field count unlike the header's, the header row again, a
+// NUL byte; empty when it can.
+std::string CsvRecordProblem(const RecordView& record, const std::vector<std::string>& names);
+
+// The text with each decimal comma as a point, held in scratch where it
+// changes; the text itself otherwise.
+std::string_view WithDecimalPoint(std::string_view text, std::string& scratch);
+
 // What a CSV header row says: its columns, and which holds each input.
 class CsvHeader {
   public:

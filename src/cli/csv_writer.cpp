@@ -87,7 +87,7 @@ void CsvLayout::AppendError(std::string& out, const RecordError& error) const {
     const std::size_t empty = (model_.Classic() ? kResultNames.size() : 0) +
                               (model_.Physical() ? kPhysicalNames.size() : 0);
     out.append(empty, delimiter_);
-    if (error.field) out += FieldName(*error.field);
+    out += ErrorFieldName(error);
     out += delimiter_;
     out += ErrorKindName(error.kind);
     out += delimiter_;

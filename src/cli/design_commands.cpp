@@ -32,36 +32,6 @@ CommandReport BadValue(std::string option, const std::string& message) {
     return {{}, message, 2, std::move(option)};
 }
 
-struct Target {
-    std::string_view number;
-    TargetUnit unit;
-};
-
-// "680", "680nH", "1uH", "1.5 µH": the number as typed in the design
-// window's field and the unit chosen beside it; nH when none is written.
-Target TargetOf(std::string_view text) {
-    std::string_view trimmed = text;
-    while (!trimmed.empty() && (trimmed.back() == ' ' || trimmed.back() == '\t')) {
-        trimmed.remove_suffix(1);
-    }
-    static constexpr std::pair<std::string_view, TargetUnit> kUnits[] = {
-        {"nH", TargetUnit::Nanohenry},
-        {"uH", TargetUnit::Microhenry},
-        {"\u00B5H", TargetUnit::Microhenry},  // micro sign
-        {"\u03BCH", TargetUnit::Microhenry},  // Greek small mu
-    };
-    for (const auto& [suffix, unit] : kUnits) {
-        if (trimmed.ends_with(suffix)) {
-            std::string_view number = trimmed.substr(0, trimmed.size() - suffix.size());
-            while (!number.empty() && (number.back() == ' ' || number.back() == '\t')) {
-                number.remove_suffix(1);
-            }
-            return {number, unit};
-        }
-    }
-    return {text, TargetUnit::Nanohenry};
-}
-
 struct OptionText {
     const char* option;
     std::string_view text;
@@ -93,7 +63,7 @@ std::string SolvedLine(const Design& design, const DesignProblem& problem) {
 CommandReport RunSolve(const SolveOptions& o) {
     const bool turns = o.unknown == Unknown::Turns;
     const bool atPitch = turns && (o.pitch || o.closeWound);
-    const Target target = TargetOf(o.inductance);
+    const TargetText target = SplitTargetUnit(o.inductance);
     DesignTexts texts{
         .unknown = o.unknown,
         .spacing = atPitch ? Spacing::Pitch : Spacing::FixedLength,
@@ -114,10 +84,13 @@ CommandReport RunSolve(const SolveOptions& o) {
                                 {"--frequency", texts.coil.f}})) {
         return *refused;
     }
-    const DesignReading reading = ReadDesignInputs(texts);
+    DesignReading reading = ReadDesignInputs(texts);
     if (reading.failure) {
         return BadValue(OptionName(reading.failure->field), reading.failure->message);
     }
+    reading.problem.model =
+        o.model.model == ResultModel::Physical ? TargetModel::Physical : TargetModel::Classic;
+    reading.problem.resistivity = o.model.resistivity;
     const SolveResult result = Solve(reading.problem);
     if (result.failure) return Refused(result.failure->message);
     const Design& design = *result.design;

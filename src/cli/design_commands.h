@@ -16,7 +16,8 @@ struct SolveOptions {
     std::optional<std::string> L, N, pitch;  // L or the pitch for turns, N for length
     bool closeWound = false;                 // turns at a pitch of d
     std::optional<BatchFormat> format;       // none: the one-coil text
-    ModelChoice model;                       // the records' results; the target is classic
+    ModelChoice
+        model;  // the records' results; physical alone: the target is the physical inductance
 };
 
 CommandReport RunSolve(const SolveOptions& options);

@@ -23,6 +23,14 @@ void AppendKey(std::string& out, std::string_view key) {
     out += ':';
 }
 
+// The input a design solved for, exactly: "N":9.75278.
+void AppendSolved(std::string& out, const CoilRecord& coil) {
+    out += '"';
+    out += FieldName(coil.solved->first);
+    out += "\":";
+    out += ExactFloatText(coil.solved->second);
+}
+
 void AppendValues(std::string& out, const CoilRecord& coil) {
     const CoilValues& values = coil.calculation.outcome.values;
     // Keys are plain names, written as they are.
@@ -38,10 +46,7 @@ void AppendValues(std::string& out, const CoilRecord& coil) {
     };
     out += "\"values\":{";
     if (coil.solved) {
-        out += '"';
-        out += FieldName(coil.solved->first);
-        out += "\":";
-        out += ExactFloatText(coil.solved->second);
+        AppendSolved(out, coil);
         out += ',';
     }
     number("inductance", values.inductance);
@@ -80,9 +85,9 @@ void AppendResults(std::string& out, const CoilRecord& coil) {
 
 void AppendError(std::string& out, const RecordError& error) {
     out += "\"error\":{";
-    if (error.field) {
+    if (const std::string field = ErrorFieldName(error); !field.empty()) {
         out += "\"field\":";
-        AppendJsonString(out, FieldName(*error.field));
+        AppendJsonString(out, field);
         out += ',';
     }
     out += "\"kind\":";
@@ -115,6 +120,12 @@ void AppendJsonlRecord(std::string& out, const JsonObject& object, const CoilRec
         if (model.Classic()) AppendResults(out, coil);
         if (model.Both()) out += ',';
         if (model.Physical()) AppendPhysicalJson(out, *coil.physical);
+        // Without the classic values the solved input keeps a values object of its own.
+        if (!model.Classic() && coil.solved) {
+            out += ",\"values\":{";
+            AppendSolved(out, coil);
+            out += '}';
+        }
     } else {
         AppendError(out, *coil.error);
     }

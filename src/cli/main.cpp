@@ -25,6 +25,7 @@
 #include "cli/output_file.h"
 #include "cli/progress.h"
 #include "cli/single_coil.h"
+#include "cli/solve_batch.h"
 #include "design/plot_request.h"
 #include "design/sweep_chart.h"
 #include "physics/physical_constants.h"
@@ -202,7 +203,7 @@ int RunSingle(const Options& o, const CLI::App& command) {
     return Report(ReportSingleCoilRecord(*format, texts, model), command);
 }
 
-int RunFile(const Options& o) {
+int RunFile(const Options& o, const SolveBatch* solve = nullptr) {
     const auto format = FormatOf(o);
     const bool standardInput = o.input == "-";
     const std::string name = standardInput ? "standard input" : o.input;
@@ -253,7 +254,8 @@ int RunFile(const Options& o) {
                             .decimalComma = o.decimalComma,
                             .jobs = *jobs,
                             .progress = progress ? &*progress : nullptr,
-                            .model = o.model.Choice()});
+                            .model = o.model.Choice(),
+                            .solve = solve});
     } catch (const BatchFileError& e) {
         return failDuringBatch(name + ": " + e.what());
     } catch (const OutputError& e) {
@@ -277,6 +279,26 @@ std::string ImageSuffix(const std::string& path) {
     return suffix == "png" || suffix == "svg" ? "" : "name the chart file .png or .svg";
 }
 
+// The options of a batch beside --input, on calc and solve.
+void AddBatchFileOptions(CLI::App* command, Options& o, CLI::Option* input) {
+    command
+        ->add_option("--delimiter", o.delimiter,
+                     "CSV: the character between fields, or tab (default: from the header row, "
+                     "or a first line sep=;)")
+        ->needs(input);
+    command
+        ->add_flag("--decimal-comma", o.decimalComma,
+                   "CSV: numbers with a decimal comma (0,5), read and written")
+        ->needs(input);
+    command
+        ->add_option("-o,--output", o.output,
+                     "batch: write here (whole, or not at all) instead of standard output")
+        ->needs(input);
+    command
+        ->add_option("-j,--jobs", o.jobs, "batch: threads that compute, 1 to 256 (default: cores)")
+        ->needs(input);
+}
+
 struct DesignOptions {
     SolveOptions solve;
     std::string solveFormat;
@@ -286,12 +308,9 @@ struct DesignOptions {
     std::string sweepFormat = "csv";
     SweepOptions sweep;
     ModelOptions solveModel, sweepModel;
+    Options solveBatch;  // solve --input
+    std::vector<std::pair<DesignField, const CLI::Option*>> solveGiven;
 };
-
-void AddRequired(CLI::App* command, const std::string& names, std::string& value,
-                 const std::string& help) {
-    command->add_option(names, value, help)->required();
-}
 
 // An input's option with its unit and range, as every command names it.
 template <class Value, class Command>
@@ -306,23 +325,34 @@ void AddSolve(CLI::App& app, DesignOptions& o) {
     CLI::App* turns = solve->add_subcommand(
         "turns", "Turns in a winding length (-L), at a pitch (--pitch) or close-wound");
     CLI::App* length = solve->add_subcommand("length", "Winding length for a number of turns (-N)");
+    const auto given = [&o](DesignField field, const CLI::Option* option) {
+        o.solveGiven.emplace_back(field, option);
+    };
     for (CLI::App* command : {turns, length}) {
-        AddRequired(command, "--inductance", o.solve.inductance,
-                    "target inductance, a number with nH or µH (uH) after it; nH if none");
-        AddInput(command, CoilField::D, o.solve.D)->required();
-        AddInput(command, CoilField::d, o.solve.d)->required();
-        AddInput(command, CoilField::f, o.solve.f)->required();
+        given(DesignField::Target,
+              command->add_option(
+                  "--inductance", o.solve.inductance,
+                  "target inductance, a number with nH or µH (uH) after it; nH if none"));
+        given(DesignField::D, AddInput(command, CoilField::D, o.solve.D));
+        given(DesignField::d, AddInput(command, CoilField::d, o.solve.d));
+        given(DesignField::f, AddInput(command, CoilField::f, o.solve.f));
         command->add_option("--format", o.solveFormat, "csv or jsonl: one record (default: text)")
             ->check(CLI::IsMember({"csv", "jsonl"}));
+        CLI::Option* input = command->add_option(
+            "-i,--input", o.solveBatch.input,
+            "batch: CSV file of targets, - for standard input: a column inductance and the "
+            "given inputs; an option serves the rows of a file without its column");
+        AddBatchFileOptions(command, o.solveBatch, input);
         AddModelOptions(command, o.solveModel);
     }
     CLI::Option_group* spacing = turns->add_option_group("spacing");
-    AddInput(spacing, CoilField::L, o.solve.L);
-    spacing->add_option("--pitch", o.solve.pitch,
-                        "distance of turns centre to centre in mm, at least d");
+    given(DesignField::L, AddInput(spacing, CoilField::L, o.solve.L));
+    given(DesignField::Pitch,
+          spacing->add_option("--pitch", o.solve.pitch,
+                              "distance of turns centre to centre in mm, at least d"));
     spacing->add_flag("--close-wound", o.solve.closeWound, "turns touching: the pitch is d");
-    spacing->require_option(1);
-    AddInput(length, CoilField::N, o.solve.N)->required();
+    spacing->require_option(0, 1);
+    given(DesignField::N, AddInput(length, CoilField::N, o.solve.N));
     turns->callback([&o] { o.solve.unknown = Unknown::Turns; });
     length->callback([&o] { o.solve.unknown = Unknown::Length; });
 }
@@ -382,6 +412,46 @@ int RunSweepCommand(DesignOptions& o, const CLI::App& command) {
     return Report(RunSweep(o.sweep), command);
 }
 
+// The texts given as options, by the design input they are.
+std::array<std::optional<std::string>, kDesignFieldCount> GivenTexts(const DesignOptions& o) {
+    std::array<std::optional<std::string>, kDesignFieldCount> texts;
+    for (const auto& [field, option] : o.solveGiven) {
+        if (option->count() > 0) texts[static_cast<std::size_t>(field)] = option->as<std::string>();
+    }
+    return texts;
+}
+
+int RunSolveCommand(DesignOptions& o, const CLI::App& solve) {
+    const bool turns = solve.got_subcommand("turns");
+    const CLI::App& command = *solve.get_subcommand(turns ? "turns" : "length");
+    o.solve.model = o.solveModel.Choice();
+    const auto texts = GivenTexts(o);
+    if (!o.solveBatch.input.empty()) {
+        const std::optional<BatchFormat> named = FormatOf(o.solveBatch);
+        if (o.solveFormat == "jsonl" || named == BatchFormat::Jsonl) {
+            return Fail("solve --input reads and writes CSV");
+        }
+        SolveBatch batch{o.solve.unknown, o.solve.closeWound, texts};
+        o.solveBatch.format = "csv";
+        o.solveBatch.model = o.solveModel;
+        return RunFile(o.solveBatch, &batch);
+    }
+    std::vector<DesignField> needed{DesignField::Target, DesignField::D, DesignField::d,
+                                    DesignField::f};
+    if (!turns) needed.push_back(DesignField::N);
+    for (const DesignField field : needed) {
+        if (!texts[static_cast<std::size_t>(field)]) {
+            return Fail(std::string("solve ") + (turns ? "turns" : "length") + " needs " +
+                        DesignOptionName(field) + ", or --input FILE (see --help)");
+        }
+    }
+    if (turns && !o.solve.L && !o.solve.pitch && !o.solve.closeWound) {
+        return Fail("solve turns needs -L, --pitch or --close-wound, or --input FILE (see --help)");
+    }
+    o.solve.format = FormatNamed(o.solveFormat);
+    return Report(RunSolve(o.solve), command);
+}
+
 int Run(int argc, char** argv) {
     CLI::App app{
         "Coil calculator: inductance, self-capacitance, unloaded Q and self-resonant\n"
@@ -405,18 +475,7 @@ int Run(int argc, char** argv) {
     calc->add_option("--format", o.format,
                      "one coil: text, csv or jsonl (default: text); batch: csv or jsonl "
                      "(default: from the file name)");
-    calc->add_option("--delimiter", o.delimiter,
-                     "CSV: the character between fields, or tab (default: from the header row, "
-                     "or a first line sep=;)")
-        ->needs(input);
-    calc->add_flag("--decimal-comma", o.decimalComma,
-                   "CSV: numbers with a decimal comma (0,5), read and written")
-        ->needs(input);
-    calc->add_option("-o,--output", o.output,
-                     "batch: write here (whole, or not at all) instead of standard output")
-        ->needs(input);
-    calc->add_option("-j,--jobs", o.jobs, "batch: threads that compute, 1 to 256 (default: cores)")
-        ->needs(input);
+    AddBatchFileOptions(calc, o, input);
     for (CLI::Option* field : fields) field->excludes(input);
     AddModelOptions(calc, o.model);
 
@@ -442,14 +501,7 @@ int Run(int argc, char** argv) {
         }
         return Fail(std::string(e.what()) + " (see --help)");
     }
-    if (app.got_subcommand("solve")) {
-        design.solve.format = FormatNamed(design.solveFormat);
-        design.solve.model = design.solveModel.Choice();
-        const CLI::App* solve = app.get_subcommand("solve");
-        return Report(RunSolve(design.solve),
-                      *(solve->got_subcommand("turns") ? solve->get_subcommand("turns")
-                                                       : solve->get_subcommand("length")));
-    }
+    if (app.got_subcommand("solve")) return RunSolveCommand(design, *app.get_subcommand("solve"));
     if (app.got_subcommand("sweep")) return RunSweepCommand(design, *app.get_subcommand("sweep"));
     if (app.got_subcommand(completion)) {
         const std::optional<std::string> script = CompletionScript(app, shell);

@@ -29,10 +29,10 @@ std::string PhysicalNumberText(double value) {
 
 std::string PhysicalFlagsText(const PhysicalResult& result) {
     std::string text;
-    for (const ModelFlag flag : physics::kAllModelFlags) {
+    for (const auto& [flag, key, reason] : physics::kModelFlags) {
         if (!result.Has(flag)) continue;
         if (!text.empty()) text += ' ';
-        text += physics::FlagKey(flag);
+        text += key;
     }
     return text;
 }
@@ -65,10 +65,10 @@ void AppendPhysicalJson(std::string& out, const PhysicalResult& result) {
     }
     out += "\"flags\":[";
     bool first = true;
-    for (const ModelFlag flag : physics::kAllModelFlags) {
+    for (const auto& [flag, key, reason] : physics::kModelFlags) {
         if (!result.Has(flag)) continue;
         if (!first) out += ',';
-        AppendJsonString(out, physics::FlagKey(flag));
+        AppendJsonString(out, key);
         first = false;
     }
     out += "]}";
@@ -99,12 +99,12 @@ void AppendPhysicalLines(std::string& out, const PhysicalResult& r) {
     line("effective Q         ", r.effective_q, "");
     line("wire length         ", r.wire_length, "mm");
     line("skin depth          ", r.skin_depth, "mm");
-    for (const ModelFlag flag : physics::kAllModelFlags) {
+    for (const auto& [flag, key, reason] : physics::kModelFlags) {
         if (!r.Has(flag)) continue;
         out += "flag                ";
-        out += physics::FlagKey(flag);
+        out += key;
         out += ": ";
-        out += physics::FlagReason(flag);
+        out += reason;
         out += '\n';
     }
 }

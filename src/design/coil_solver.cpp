@@ -6,6 +6,7 @@
 #include "calc/coil_input_reading.h"
 #include "design/float_order.h"
 #include "design/nearest_float.h"
+#include "physics/physical_model.h"
 
 namespace {
 
@@ -101,8 +102,25 @@ Setup LengthForTurns(const DesignProblem& p) {
 
 }  // namespace
 
-SolveResult Solve(const DesignProblem& problem, const InductanceFunction& inductance) {
+InductanceFunction TargetInductance(const DesignProblem& problem) {
+    if (problem.model == TargetModel::Classic) return Inductance;
+    const double d = problem.known.d;
+    const double f = problem.known.f;
+    const double rho = problem.resistivity;
+    return [d, f, rho](float L, float D, float N) {
+        return physics::EvaluatePhysical({.length = L,
+                                          .diameter = D,
+                                          .wire = d,
+                                          .turns = N,
+                                          .frequency = f,
+                                          .resistivity = rho})
+            .inductance;
+    };
+}
+
+SolveResult Solve(const DesignProblem& problem, const InductanceFunction& given) {
     SolveResult result;
+    const InductanceFunction inductance = given ? given : TargetInductance(problem);
     if (const auto bad = CheckDesignInputs(problem)) {
         result.failure =
             SolveFailure{SolveFailureKind::Input, bad->message, bad->field, std::nullopt};

@@ -9,9 +9,13 @@
 #include "design/design_problem.h"
 #include "design/solve_messages.h"
 
-// The inductance exactly as the calculator computes it, nH; a seam through
-// which a benchmark counts the evaluations.
+// The inductance of the coil with these L, D and N and the problem's other
+// inputs, nH; a seam through which a benchmark counts the evaluations.
 using InductanceFunction = std::function<double(float L, float D, float N)>;
+
+// The inductance the problem's target is for: the calculator's exactly, or
+// the physical model's at the problem's d and f.
+InductanceFunction TargetInductance(const DesignProblem& problem);
 
 // Evaluations of the inductance a solve may make in its search; the
 // calculator's outcome for the answer makes one more, 40 in all.
@@ -42,7 +46,7 @@ struct SolveFailure {
 
 struct Design {
     CoilInputs coil;      // the given inputs and the solved one, exactly
-    double inductance;    // nH, unrounded
+    double inductance;    // nH, unrounded, of the target's model
     CoilOutcome outcome;  // the calculator's, for this coil
 };
 
@@ -53,5 +57,6 @@ struct SolveResult {
 };
 
 // The single-precision value of the unknown whose inductance is nearest the
-// target; with a pitch, L is LengthAtPitch(N, pitch).
-SolveResult Solve(const DesignProblem& problem, const InductanceFunction& inductance = Inductance);
+// target; with a pitch, L is LengthAtPitch(N, pitch). Without a function the
+// problem's TargetInductance is met.
+SolveResult Solve(const DesignProblem& problem, const InductanceFunction& inductance = {});

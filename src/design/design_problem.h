@@ -8,6 +8,7 @@
 #include "calc/coil_calculation.h"
 #include "calc/input_range.h"
 #include "design/inductance_unit.h"
+#include "physics/physical_constants.h"
 
 // Which input a design solves for; the others are given.
 enum class Unknown { Turns, Length };
@@ -16,6 +17,10 @@ enum class Unknown { Turns, Length };
 // winding length, or at a given pitch (centre-to-centre distance of turns),
 // which sets the length from the turns.
 enum class Spacing { FixedLength, Pitch };
+
+// Whose inductance a design meets: the calculator's, or the physical
+// model's at the working frequency.
+enum class TargetModel { Classic, Physical };
 
 struct DesignProblem {
     Unknown unknown = Unknown::Turns;
@@ -26,6 +31,8 @@ struct DesignProblem {
     Spacing spacing = Spacing::FixedLength;
     float pitch = 0;                          // mm, at least d; d itself is close-wound
     TargetUnit unit = TargetUnit::Nanohenry;  // of the target as typed, and of the messages
+    TargetModel model = TargetModel::Classic;
+    double resistivity = physics::kCopperResistivity;  // ohm m, of the wire for the physical model
 };
 
 // The inputs of a design, named as the front ends name them.

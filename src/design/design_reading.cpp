@@ -3,12 +3,12 @@
 #include "calc/input_range.h"
 #include "calc/number_reading.h"
 
-namespace {
-
-std::string_view TextOf(const DesignTexts& texts, DesignField field) {
+std::string_view DesignTextOf(const DesignTexts& texts, DesignField field) {
     if (const std::optional<CoilField> coil = CoilFieldOf(field)) return TextOf(texts.coil, *coil);
     return field == DesignField::Target ? texts.target : texts.pitch;
 }
+
+namespace {
 
 void Store(DesignProblem& problem, DesignField field, float value, TargetUnit unit) {
     if (const std::optional<CoilField> coil = CoilFieldOf(field)) {
@@ -28,7 +28,7 @@ DesignReading ReadDesignInputs(const DesignTexts& texts) {
     reading.problem.spacing = texts.spacing;
     reading.problem.unit = texts.unit;
     for (const DesignField field : DesignReadingOrder(reading.problem)) {
-        const std::optional<float> value = ReadNumber(TextOf(texts, field));
+        const std::optional<float> value = ReadNumber(DesignTextOf(texts, field));
         if (!value) {
             reading.failure = DesignInputFailure{field, kNotANumberMessage};
             break;

@@ -15,6 +15,9 @@ struct DesignTexts {
     CoilInputTexts coil;
 };
 
+// The text typed for one of the design's inputs.
+std::string_view DesignTextOf(const DesignTexts& texts, DesignField field);
+
 struct DesignReading {
     DesignProblem problem;  // the values read up to the failure
     std::optional<DesignInputFailure> failure;

@@ -20,34 +20,6 @@ constexpr double kThickWire = 3.0;
 
 }  // namespace
 
-std::string_view FlagKey(ModelFlag flag) {
-    switch (flag) {
-        case ModelFlag::kThinWire:
-            return "thin_wire";
-        case ModelFlag::kNearResonance:
-            return "near_resonance";
-        case ModelFlag::kPitchOutside:
-            return "pitch_outside";
-        case ModelFlag::kShapeOutside:
-            return "shape_outside";
-    }
-    return "";
-}
-
-std::string_view FlagReason(ModelFlag flag) {
-    switch (flag) {
-        case ModelFlag::kThinWire:
-            return "wire thinner than 3 skin depths: the proximity factor does not hold";
-        case ModelFlag::kNearResonance:
-            return "frequency at or above half the self-resonance: the lumped model fails";
-        case ModelFlag::kPitchOutside:
-            return "wire diameter over pitch outside 0 to 1: the turns overlap";
-        case ModelFlag::kShapeOutside:
-            return "L/D above 10: the proximity factor is read towards the long-coil limit";
-    }
-    return "";
-}
-
 PhysicalResult EvaluatePhysical(const CoilSpec& coil) {
     const double L = coil.length;
     const double D = coil.diameter;

@@ -26,12 +26,22 @@ enum class ModelFlag : unsigned {
     kPitchOutside = 1u << 2,   // d/p outside 0..1
     kShapeOutside = 1u << 3,   // L/D past the proximity table's last column
 };
-inline constexpr ModelFlag kAllModelFlags[] = {ModelFlag::kThinWire, ModelFlag::kNearResonance,
-                                               ModelFlag::kPitchOutside, ModelFlag::kShapeOutside};
-
-// A short key for records and the one-line reason.
-std::string_view FlagKey(ModelFlag flag);
-std::string_view FlagReason(ModelFlag flag);
+// Each flag with a short key for records and its one-line reason.
+struct ModelFlagFacts {
+    ModelFlag flag;
+    std::string_view key;
+    std::string_view reason;
+};
+inline constexpr ModelFlagFacts kModelFlags[] = {
+    {ModelFlag::kThinWire, "thin_wire",
+     "wire thinner than 3 skin depths: the proximity factor does not hold"},
+    {ModelFlag::kNearResonance, "near_resonance",
+     "frequency at or above half the self-resonance: the lumped model fails"},
+    {ModelFlag::kPitchOutside, "pitch_outside",
+     "wire diameter over pitch outside 0 to 1: the turns overlap"},
+    {ModelFlag::kShapeOutside, "shape_outside",
+     "L/D above 10: the proximity factor is read towards the long-coil limit"},
+};
 
 struct PhysicalResult {
     double inductance;     // nH at f: current sheet less Rosa's round-wire correction

@@ -181,7 +181,7 @@ done <<'CASES'
 lumivex||--help --version -h calc solve sweep
 lumivex calc|--de|--decimal-comma --delimiter
 lumivex solve||--help -h length turns
-lumivex solve turns|--in|--inductance
+lumivex solve turns|--ind|--inductance
 lumivex sweep --vary||D L N d f
 lumivex calc --format||csv jsonl text
 lumivex calc --model||both classic physical
@@ -199,9 +199,18 @@ for shell in zsh fish; do
     if command -v "$shell" >/dev/null; then
         "$shell" -n "completion_$shell.out" || fail "$shell completion: syntax"
     else
-        echo "skipped: $shell syntax check ($shell not installed)"
+        fail "$shell, which checks its completion's syntax, is not installed (scripts/deps.sh)"
     fi
 done
+# fish offers the same words as bash for the same command lines.
+while IFS='|' read -r line expected; do
+    got=$(fish -c "source completion_fish.out; complete -C '$line'" | cut -f1 | sort | tr '\n' ' ')
+    [ "$got" = "$expected " ] || fail "fish completing '$line': '$got', expected '$expected'"
+done <<'CASES'
+lumivex calc --de|--decimal-comma --delimiter
+lumivex solve turns --ind|--inductance
+lumivex calc --model |both classic physical
+CASES
 
 # ---- usage errors: status 2, one message that starts with lumivex: and names what is wrong
 sweep="sweep --vary L --from 1 --to 10 -D 10 -d 0.5 -N 10 -f 10"

@@ -17,7 +17,9 @@ cases=0
 for args_file in "$golden"/*.args; do
     name=$(basename "$args_file" .args)
     mapfile -t args <"$args_file"
-    "$prog" "${args[@]}" >"$name.out" 2>"$name.err"
+    stdin=/dev/null
+    [ -e "$golden/$name.stdin" ] && stdin="$golden/$name.stdin"
+    "$prog" "${args[@]}" <"$stdin" >"$name.out" 2>"$name.err"
     status=$?
     cases=$((cases + 1))
     [ "$status" = "$(cat "$golden/$name.status")" ] || fail "$name: exit status $status"
@@ -97,6 +99,37 @@ gif|sweep --vary N --from 1 --to 9 --steps 3 -L 10 -D 10 -d 0.5 -f 10 --plot a.g
 unknown_result|sweep --vary N --from 1 --to 9 --steps 3 -L 10 -D 10 -d 0.5 -f 10 --plot a.png --results Q
 vary|sweep --vary x --from 1 --to 9 --steps 3 -L 10 -D 10 -d 0.5 -N 1 -f 10
 missing_input|sweep --vary N --from 1 --to 9 --steps 3 -L 10 -d 0.5 -f 10
+no_target|solve turns -D 10 -d 0.5 -f 10 -L 10
+targets_jsonl|solve turns --input targets.jsonl -D 10 -d 0.5 -f 10 -L 10
+targets_format|solve turns --input targets.csv --format jsonl
+output_without_input|solve turns --inductance 100 -D 10 -d 0.5 -f 10 -L 10 -o x.csv
+CASES
+[ "$(cat usage_no_target.err)" = "lumivex: solve turns needs --inductance, or --input FILE (see --help)" ] ||
+    fail "no target: $(cat usage_no_target.err)"
+
+# ---- solve --input: blocks solved by several threads come out in input order
+{
+    echo "inductance,L"
+    for i in $(seq 1 2500); do echo "$((i % 997 + 20)),$((i % 40 + 5))"; done
+} >targets.csv
+"$prog" solve turns --input targets.csv -D 10 -d 0.1 -f 10 -j 1 >one_job.csv
+"$prog" solve turns --input targets.csv -D 10 -d 0.1 -f 10 -j 2 -o two_jobs.csv
+cmp -s one_job.csv two_jobs.csv || fail "solve --input: -j 2 differs from -j 1"
+[ "$(wc -l <one_job.csv)" = 2501 ] || fail "solve --input: $(wc -l <one_job.csv) lines"
+
+# ---- solve --input: headers that cannot serve, status 2 and the reason
+while IFS='|' read -r name header args expected; do
+    # shellcheck disable=SC2086
+    printf '%s\n1,2,3\n' "$header" | "$prog" solve $args --input - >"header_$name.out" 2>"header_$name.err"
+    [ $? = 2 ] || fail "header $name: exit status"
+    [ "$(cat "header_$name.err")" = "lumivex: standard input: line 1: $expected" ] ||
+        fail "header $name: $(cat "header_$name.err")"
+done <<'CASES'
+unknown_column|inductance,N,L|turns -D 10 -d 0.5 -f 10|column N is what solve turns finds here; remove it
+length_at_pitch|inductance,L|turns -D 10 -d 0.5 -f 10 --pitch 1|column L is what solve turns finds here; remove it
+twice|inductance,D,D|length -d 0.5 -f 10 -N 3|the header names column D more than once
+lacking|inductance,D|length -f 10|the header row lacks column(s) d, N, and no option gives them (--wire, --turns); the target's column is named inductance
+close_wound_pitch|inductance,pitch|turns -D 10 -d 0.5 -f 10 --close-wound|--close-wound sets the pitch to d; the header's column pitch has no place beside it
 CASES
 [ "$(cat usage_missing_input.err)" = "lumivex: sweep needs -D (see --help)" ] ||
     fail "missing input: $(cat usage_missing_input.err)"

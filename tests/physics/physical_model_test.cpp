@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <set>
+#include <string_view>
 
 #include "physics/helix_resonance.h"
 
@@ -118,10 +120,17 @@ TEST(PhysicalModel, FlagsMarkWhereTheModelsStop) {
             << "L " << c.coil.length << " d " << c.coil.wire << " N " << c.coil.turns << " f "
             << c.coil.frequency;
     }
-    for (ModelFlag f : physics::kAllModelFlags) {
-        EXPECT_FALSE(physics::FlagKey(f).empty());
-        EXPECT_FALSE(physics::FlagReason(f).empty());
+    // Each bit once in the table, with a key of its own, so records name every flag set.
+    unsigned seen = 0;
+    std::set<std::string_view> keys;
+    for (const auto& [flag, key, reason] : physics::kModelFlags) {
+        EXPECT_EQ(seen & static_cast<unsigned>(flag), 0u) << key;
+        seen |= static_cast<unsigned>(flag);
+        EXPECT_TRUE(keys.insert(key).second) << key;
+        EXPECT_FALSE(reason.empty()) << key;
     }
+    EXPECT_EQ(seen, Bits({ModelFlag::kThinWire, ModelFlag::kNearResonance, ModelFlag::kPitchOutside,
+                          ModelFlag::kShapeOutside}));
 }
 
 // At and above the self-resonance the effective values do not exist; at DC

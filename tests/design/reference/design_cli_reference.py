@@ -25,9 +25,12 @@ TESTS = HERE.parent.parent
 sys.path.insert(0, str(HERE))
 sys.path.insert(0, str(TESTS / "cli" / "reference"))
 sys.path.insert(0, str(TESTS / "coil" / "reference"))
+sys.path.insert(0, str(TESTS / "physics" / "reference"))
 import cli_reference as cli  # noqa: E402
 import coil_reference as ref  # noqa: E402
 import design_reference as design  # noqa: E402
+import physical_cli_reference as pcli  # noqa: E402
+import physics_reference as phys  # noqa: E402
 
 GOLDEN = HERE.parent / "golden"
 f32 = ref.f32
@@ -112,6 +115,53 @@ def solve_length(target: float, N: float, D: float, d: float, f: float):
     return coil_texts(L, D, d, N, f), f"L = {float_text(L)} mm\n"
 
 
+# ---------------------------------------------------------------- solve for the physical model
+
+
+def physical_inductance(d: float, f: float, rho: float):
+    """The physical model's inductance at f as a function of L, D and N, nH."""
+    return lambda L, D, N: phys.coil(L, D, d, N, f, 1.0, rho)["inductance"]
+
+
+def physical_turns_in_length(target: float, L: float, D: float, d: float, f: float, rho: float):
+    ind = physical_inductance(d, f, rho)
+    N = design.nearest(target, lambda n: ind(L, D, n), f32(0.1), min(100.0, most_turns(L, d)))
+    return coil_texts(L, D, d, N, f), f"N = {float_text(N)}\n"
+
+
+def physical_turns_at_pitch(target: float, p: float, D: float, d: float, f: float, rho: float):
+    ind = physical_inductance(d, f, rho)
+
+    def length(n: float) -> float:
+        return design.round_up_to_float(Fraction(n) * Fraction(p))
+    N = design.nearest(target, lambda n: ind(length(n), D, n), f32(0.1), f32(100.0 / p))
+    L = length(N)
+    return coil_texts(L, D, d, N, f), f"N = {float_text(N)}, L = {float_text(L)} mm\n"
+
+
+def physical_length(target: float, N: float, D: float, d: float, f: float, rho: float):
+    ind = physical_inductance(d, f, rho)
+    shortest = max(f32(0.01), design.round_up_to_float(Fraction(N) * Fraction(d)))
+    L = design.nearest(-target, lambda x: -ind(x, D, N), shortest, 100.0)
+    return coil_texts(L, D, d, N, f), f"L = {float_text(L)} mm\n"
+
+
+def physical_solved_case(args: list[str], solution, fmt: str | None, solved: str, rho: float):
+    """--model physical: the records carry the physical results alone; in JSON
+    Lines the solved input keeps a values object after them."""
+    texts, line = solution
+    row = [texts[c] for c in cli.COLUMNS]
+    args = args + ["--model", "physical", "--resistivity", repr(rho)]
+    if fmt == "csv":
+        return args + ["--format", fmt], pcli.csv_case([row], "physical", 1.0, rho)[1].decode(), "", 0
+    if fmt == "jsonl":
+        line_in = {c: cli.json_text(texts[c]) for c in cli.COLUMNS}
+        out = pcli.jsonl_case([line_in], "physical", 1.0, rho)[1].decode()
+        out = out[:-2] + f',"values":{{"{solved}":{texts[solved]}}}}}\n'
+        return args + ["--format", fmt], out, "", 0
+    return args, line + pcli.single_case(row, "physical", 1.0, rho).decode(), "", 0
+
+
 def solved_case(args: list[str], solution, fmt: str | None, solved: str):
     texts, line = solution
     if fmt:
@@ -122,6 +172,116 @@ def solved_case(args: list[str], solution, fmt: str | None, solved: str):
 
 def refused(args: list[str], message: str, status: int = 1):
     return args, "", f"lumivex: {message}\n", status
+
+
+# ---------------------------------------------------------------- solve --input
+
+def solve_batch_case(kind: str, header: list[str], rows: list[list[str]], options: dict[str, str],
+                     answer, *, sep: str = ",", comma: bool = False, physical: bool = False,
+                     extra: list[str] | None = None):
+    """solve KIND --input - with these rows on standard input. answer(v) takes
+    a row's values by name (floats; the target in nH) and gives the solved
+    coil's texts or a failure message. Rows whose texts do not read give the
+    first text at fault in the reading order, as the calculator words it."""
+    unknown = "N" if kind == "turns" else "L"
+    found = {unknown} | ({"L"} if kind == "turns" and ("pitch" in header or "pitch" in options
+                                                       or "close" in options) else set())
+    appended = [c for c in cli.COLUMNS if c not in header]
+    out_header = ["target_inductance" if h == "inductance" else h for h in header] + appended
+    names = out_header + list(cli.RESULTS) + (["physical_" + n for n in pcli.NAMES]
+                                              if physical else []) + list(cli.CSV_ERRORS)
+    names = [n for n in names if not (physical and n in cli.RESULTS)]
+    number = (lambda t: t.replace(".", ",")) if comma else (lambda t: t)  # noqa: E731
+    option_flag = {"inductance": "--inductance", "D": "-D", "d": "-d", "f": "-f", "L": "-L",
+                   "N": "-N", "pitch": "--pitch"}
+    order = ["inductance", "D", "d"] + (["N"] if kind == "length" else ["pitch"] if "L" in found
+                                        else ["L"]) + ["f"]
+    inp = sep.join(header) + "\n"
+    out = sep.join(names) + "\n"
+    refused_any = False
+    for row in rows:
+        inp += sep.join(row) + "\n"
+        typed = dict(zip(header, row))
+        texts = {k: typed.get(k, options.get(k, "")) for k in order}
+        if "close" in options:
+            texts["pitch"] = texts["d"]
+        values, error = {}, None
+        for k in order:
+            number_part = texts[k]
+            if k == "inductance":
+                for suffix in ("uH", "µH", "nH"):
+                    if number_part.endswith(suffix):
+                        number_part = number_part[: -len(suffix)].rstrip(" ")
+            if len(number_part.encode()) > 31:
+                error = (k, "parse", cli.too_long(len(number_part.encode())))
+                break
+        for k in order if error is None else []:
+            text = texts[k].replace(",", ".") if comma else texts[k]
+            scale = 1.0
+            if k == "inductance":
+                for suffix, factor in (("uH", 1000.0), ("µH", 1000.0), ("nH", 1.0)):
+                    if text.endswith(suffix):
+                        text, scale = text[: -len(suffix)].rstrip(" "), factor
+            value = cli.read_number(text.encode())
+            if value is None:
+                error = (k, "parse", "请键入一个数。")
+                break
+            if k in cli.COLUMNS:
+                lo, hi = cli.RANGES[k]
+                if not lo <= value <= hi:
+                    error = (k, "range", cli.range_message(k))
+                    break
+            values[k] = value * scale
+        if error is None:
+            solved = answer(values)
+            if isinstance(solved, str):
+                error = ("", "solve", solved)
+        fields_in = [f for f in row]
+        if error is not None:
+            refused_any = True
+            cells = fields_in + [options.get(c, "") if c not in found else "" for c in appended]
+            cells += [""] * (len(names) - len(out_header) - 3)
+            cells += [error[0], error[1], cli.csv_field(error[2].encode(), sep.encode()).decode()]
+            out += sep.join(cells) + "\n"
+            continue
+        r = cli.evaluate({c: solved[c].encode() for c in cli.COLUMNS})
+        back = dict(zip(cli.COLUMNS, r["back"]))
+        cells = [number(back[h]) if h in cli.COLUMNS else f for h, f in zip(header, row)]
+        cells += [number(back[c]) for c in appended]
+        if physical:
+            vals, flags = pcli.physical({c: solved[c].encode() for c in cli.COLUMNS}, 1.0,
+                                        phys.COPPER)
+            cells += ["" if x is None else number(pcli.g6(x)) for x in vals] + [" ".join(flags)]
+        else:
+            cells += [number(t) for t in r["texts"]]
+            cells += ["true" if r["above"] else "false", number(r["tuning"])]
+        out += sep.join(cells + ["", "", ""]) + "\n"
+    args = ["solve", kind, "--input", "-"]
+    for k, v in options.items():
+        args += ["--close-wound"] if k == "close" else [option_flag[k], v]
+    args += extra or []
+    return args, out, "", 1 if refused_any else 0, inp
+
+
+def turns_in_length_answer(v):
+    if v["L"] < f32(0.1) * v["d"]:
+        return "线圈长度连0.1匝也放不下(线圈长度<线径×匝数)。"
+    top = min(100.0, most_turns(v["L"], v["d"]))
+    low, high = ref.inductance(v["L"], v["D"], f32(0.1)), ref.inductance(v["L"], v["D"], top)
+    if not low <= v["inductance"] <= high:
+        note = "匝数再多,线圈长度就放不下(线圈长度<线径×匝数)。" if top < 100.0 and v["inductance"] > high else ""
+        return reach(low, high) + note
+    return solve_turns_in_length(v["inductance"], v["L"], v["D"], v["d"], v["f"])[0]
+
+
+def length_answer(v):
+    fit = design.round_up_to_float(Fraction(v["N"]) * Fraction(v["d"]))
+    shortest = max(f32(0.01), fit)
+    low, high = ref.inductance(100.0, v["D"], v["N"]), ref.inductance(shortest, v["D"], v["N"])
+    if not low <= v["inductance"] <= high:
+        note = "线圈再短,就放不下这些匝(线圈长度<线径×匝数)。" if fit > f32(0.01) and v["inductance"] > high else ""
+        return reach(low, high) + note
+    return solve_length(v["inductance"], v["N"], v["D"], v["d"], v["f"])[0]
 
 
 # ---------------------------------------------------------------- sweep
@@ -229,6 +389,46 @@ CASES = {
     "solve_pitch_below_wire": refused(
         TURNS + ["--inductance", "100", "-D", "10", "-d", "0.5", "-f", "10", "--pitch", "0.4"],
         "--pitch takes distance of turns centre to centre in mm, at least d; 螺距不能小于导线直径。", 2),
+    # The physical model's inductance at f as the target (--model physical).
+    "solve_physical": physical_solved_case(
+        TURNS + ["--inductance", "1uH", "-D", "10", "-d", "0.5", "-f", "10", "-L", "10"],
+        physical_turns_in_length(1000.0, 10.0, 10.0, lit("0.5"), 10.0, phys.COPPER), None, "N",
+        phys.COPPER),
+    "solve_physical_pitch_jsonl": physical_solved_case(
+        TURNS + ["--inductance", "500", "-D", "8", "-d", "0.8", "-f", "7", "--pitch", "1.2"],
+        physical_turns_at_pitch(500.0, lit("1.2"), 8.0, lit("0.8"), 7.0, 2.65e-8), "jsonl", "N",
+        2.65e-8),
+    "solve_physical_length_csv": physical_solved_case(
+        LENGTH + ["--inductance", "300", "-D", "7.5", "-d", "0.3", "-f", "21", "-N", "12"],
+        physical_length(300.0, 12.0, 7.5, lit("0.3"), 21.0, phys.COPPER), "csv", "L",
+        phys.COPPER),
+    "solve_physical_beyond_reach": refused(
+        TURNS + ["--inductance", "2718", "-D", "10", "-d", "0.5", "-f", "10", "-L", "10",
+                 "--model", "physical"],
+        reach(physical_inductance(lit("0.5"), 10.0, phys.COPPER)(10.0, 10.0, lit("0.1f")),
+              physical_inductance(lit("0.5"), 10.0, phys.COPPER)(10.0, 10.0, 20.0))
+        + "匝数再多,线圈长度就放不下(线圈长度<线径×匝数)。"),
+    # One solve per row: the turns in each row's length; refused rows keep what they hold.
+    "solve_batch_turns": solve_batch_case(
+        "turns", ["id", "inductance", "D", "d", "f", "L"],
+        [["a", "1000", "10", "0.5", "10", "10"], ["b", "1.5uH", "10", "0.5", "10", "10"],
+         ["c", "2718", "10", "0.5", "10", "10"], ["d", "x", "10", "0.5", "10", "10"],
+         ["e", "100", "60", "0.5", "10", "10"], ["f", "679.446", "10", "0.5", "300", "10"],
+         ["g", "100", "10", "0.5", "10", "1" + "0" * 31]],
+        {}, turns_in_length_answer),
+    # Options serve every row without the column; semicolons and decimal commas.
+    "solve_batch_length_options": solve_batch_case(
+        "length", ["inductance", "D"], [["300", "7,5"], ["0,3uH", "7,5"], ["1000", "5"]],
+        {"d": "0.3", "f": "21", "N": "12"},
+        length_answer, sep=";", comma=True, extra=["--decimal-comma"]),
+    # Close-wound, the physical inductance as the target.
+    "solve_batch_close_wound_physical": solve_batch_case(
+        "turns", ["inductance", "D", "d", "f"], [["1000", "10", "0.5", "10"],
+                                                 ["500", "8", "0.8", "7"]],
+        {"close": ""},
+        lambda v: physical_turns_at_pitch(v["inductance"], v["d"], v["D"], v["d"], v["f"],
+                                          phys.COPPER)[0],
+        physical=True, extra=["--model", "physical"]),
     # 0.5 mm wire: past 20 turns they no longer fit in 10 mm.
     "sweep_turns": sweep_case("csv", "N", "1", "30", 4, False,
                               {"L": "10", "D": "10", "d": "0.5", "f": "10"}),
@@ -250,9 +450,11 @@ def main(argv: list[str]) -> int:
     check = "--check" in argv
     failures = 0
     GOLDEN.mkdir(exist_ok=True)
-    for name, (args, out, err, status) in CASES.items():
+    for name, (args, out, err, status, *stdin) in CASES.items():
         files = {".args": "".join(a + "\n" for a in args), ".out": out, ".err": err,
                  ".status": f"{status}\n"}
+        if stdin:
+            files[".stdin"] = stdin[0]
         for suffix, text in files.items():
             failures += cli.write_or_check(GOLDEN / (name + suffix), text.encode(), check)
     print(f"{len(CASES)} cases, {failures} disagreement(s)")

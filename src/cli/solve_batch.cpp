@@ -1,0 +1,195 @@
+#include "cli/solve_batch.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "calc/input_range.h"
+#include "calc/number_reading.h"
+#include "cli/input_columns.h"
+#include "design/coil_solver.h"
+
+namespace {
+
+constexpr std::string_view kTargetOutputName = "target_inductance";
+
+std::size_t IndexOf(DesignField field) { return static_cast<std::size_t>(field); }
+
+std::string_view Trimmed(std::string_view text) {
+    while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) text.remove_prefix(1);
+    while (!text.empty() && (text.back() == ' ' || text.back() == '\t')) text.remove_suffix(1);
+    return text;
+}
+
+// The design input a column holds, if any.
+std::optional<DesignField> DesignColumnOf(std::string_view name) {
+    if (const std::optional<CoilField> coil = InputColumnOfHeader(name)) {
+        return DesignFieldOf(*coil);
+    }
+    const std::string_view trimmed = Trimmed(name);
+    if (trimmed == DesignColumnName(DesignField::Target)) return DesignField::Target;
+    if (trimmed == DesignColumnName(DesignField::Pitch)) return DesignField::Pitch;
+    return std::nullopt;
+}
+
+RecordError ErrorAt(DesignField field, ErrorKind kind, std::string message) {
+    const std::optional<CoilField> coil = CoilFieldOf(field);
+    return {coil, kind, std::move(message),
+            coil ? std::string_view() : (field == DesignField::Target ? "inductance" : "pitch")};
+}
+
+std::string List(const std::vector<std::string>& names) {
+    std::string text;
+    for (const std::string& name : names) text += (text.empty() ? "" : ", ") + name;
+    return text;
+}
+
+}  // namespace
+
+std::string DesignColumnName(DesignField field) {
+    if (const std::optional<CoilField> coil = CoilFieldOf(field)) return FieldName(*coil);
+    return field == DesignField::Target ? "inductance" : "pitch";
+}
+
+std::string DesignOptionName(DesignField field) {
+    if (const std::optional<CoilField> coil = CoilFieldOf(field)) {
+        return std::string("--") + FactsOf(*coil).option;
+    }
+    return field == DesignField::Target ? "--inductance" : "--pitch";
+}
+
+void EvaluateSolve(const DesignTexts& texts, const ModelChoice& model, CoilRecord& out) {
+    out.error.reset();
+    out.tuning.reset();
+    out.physical.reset();
+    out.solved.reset();
+    DesignProblem shape;
+    shape.unknown = texts.unknown;
+    shape.spacing = texts.spacing;
+    // The window's fields never hold a longer text: refused, not read cut short.
+    for (const DesignField field : DesignReadingOrder(shape)) {
+        const std::size_t bytes = DesignTextOf(texts, field).size();
+        if (bytes > kFieldBytes) {
+            out.error = ErrorAt(field, ErrorKind::Parse, TooLongMessage(bytes));
+            return;
+        }
+    }
+    DesignReading reading = ReadDesignInputs(texts);
+    if (reading.failure) {
+        const bool parse = reading.failure->message == kNotANumberMessage;
+        out.error = ErrorAt(reading.failure->field, parse ? ErrorKind::Parse : ErrorKind::Range,
+                            reading.failure->message);
+        return;
+    }
+    reading.problem.model =
+        model.model == ResultModel::Physical ? TargetModel::Physical : TargetModel::Classic;
+    reading.problem.resistivity = model.resistivity;
+    const SolveResult result = Solve(reading.problem);
+    if (result.failure) {
+        out.error = RecordError{std::nullopt, ErrorKind::Solve, result.failure->message};
+        return;
+    }
+    const Design& design = *result.design;
+    RecordOfCoil(design.coil, design.outcome, out, model);
+    const CoilField solved = texts.unknown == Unknown::Turns ? CoilField::N : CoilField::L;
+    out.solved = std::pair{solved, ValueOf(design.coil, solved)};
+}
+
+std::optional<std::string> SolveHeader::Read(std::span<const std::string_view> header) {
+    names_.assign(header.begin(), header.end());
+    columnOf_.fill(std::nullopt);
+    for (std::size_t column = 0; column < header.size(); ++column) {
+        const std::optional<DesignField> field = DesignColumnOf(header[column]);
+        if (!field) continue;
+        if (columnOf_[IndexOf(*field)]) {
+            return "the header names column " + DesignColumnName(*field) + " more than once";
+        }
+        columnOf_[IndexOf(*field)] = column;
+    }
+    const auto has = [this](DesignField field) {
+        return columnOf_[IndexOf(field)].has_value() || batch_.given[IndexOf(field)].has_value();
+    };
+    const bool turns = batch_.unknown == Unknown::Turns;
+    if (batch_.closeWound && columnOf_[IndexOf(DesignField::Pitch)]) {
+        return "--close-wound sets the pitch to d; the header's column pitch has no place "
+               "beside it";
+    }
+    const bool atPitch = turns && (batch_.closeWound || has(DesignField::Pitch));
+    spacing_ = atPitch ? Spacing::Pitch : Spacing::FixedLength;
+    // What the solve finds has no column.
+    std::vector<DesignField> found{turns ? DesignField::N : DesignField::L};
+    if (atPitch) found.push_back(DesignField::L);
+    for (const DesignField field : found) {
+        if (columnOf_[IndexOf(field)]) {
+            return "column " + DesignColumnName(field) + " is what solve " +
+                   (turns ? "turns" : "length") + " finds here; remove it";
+        }
+    }
+    DesignProblem shape;
+    shape.unknown = batch_.unknown;
+    shape.spacing = spacing_;
+    needed_ = DesignReadingOrder(shape);
+    std::vector<std::string> missing, options;
+    for (const DesignField field : needed_) {
+        if (field == DesignField::Pitch && batch_.closeWound) continue;
+        if (!has(field)) {
+            missing.push_back(DesignColumnName(field));
+            options.push_back(DesignOptionName(field));
+        }
+    }
+    if (!missing.empty()) {
+        return "the header row lacks column(s) " + List(missing) + ", and no option gives them (" +
+               List(options) + "); the target's column is named inductance";
+    }
+    std::vector<std::string_view> outNames(names_.begin(), names_.end());
+    if (const auto target = columnOf_[IndexOf(DesignField::Target)]) {
+        outNames[*target] = kTargetOutputName;
+    }
+    appended_.clear();
+    std::vector<std::string> appendedNames;
+    for (const CoilField coil : kColumnOrder) {
+        const DesignField field = DesignFieldOf(coil);
+        if (columnOf_[IndexOf(field)]) continue;
+        appendedNames.emplace_back(FieldName(coil));
+        const bool solved = std::find(found.begin(), found.end(), field) != found.end();
+        const auto& option = batch_.given[IndexOf(field)];
+        appended_.push_back(!solved && option ? std::string_view(*option) : std::string_view());
+    }
+    for (const std::string& name : appendedNames) outNames.push_back(name);
+    if (auto problem = output_.Read(outNames)) return problem;
+    return std::nullopt;
+}
+
+std::string SolveHeader::ReadRecord(const RecordView& record, DesignTexts& texts,
+                                    std::array<std::string, kDesignFieldCount>& points) const {
+    if (std::string problem = CsvRecordProblem(record, names_); !problem.empty()) return problem;
+    texts = DesignTexts{};
+    texts.unknown = batch_.unknown;
+    texts.spacing = spacing_;
+    for (const DesignField field : needed_) {
+        std::string_view text;
+        if (const auto column = columnOf_[IndexOf(field)]) {
+            text = record.fields[*column];
+            if (decimalComma_) text = WithDecimalPoint(text, points[IndexOf(field)]);
+        } else if (const auto& option = batch_.given[IndexOf(field)]) {
+            text = *option;
+        }
+        if (const std::optional<CoilField> coil = CoilFieldOf(field)) {
+            TextOf(texts.coil, *coil) = text;
+        } else if (field == DesignField::Target) {
+            const TargetText target = SplitTargetUnit(text);
+            texts.target = target.number;
+            texts.unit = target.unit;
+        } else {
+            texts.pitch = text;
+        }
+    }
+    if (batch_.closeWound) texts.pitch = texts.coil.d;
+    return {};
+}
+
+void SolveHeader::OutputFields(std::span<const std::string_view> fields,
+                               std::vector<std::string_view>& out) const {
+    out.assign(fields.begin(), fields.end());
+    if (fields.size() != names_.size()) return;
+    out.insert(out.end(), appended_.begin(), appended_.end());
+}
