@@ -43,7 +43,7 @@ xdotool key shift+F10
 sleep 0.5
 xdotool key Down Return
 design=$(timeout 30 xdotool search --sync --onlyvisible --name '^线圈设计$' | head -n 1)
-xdotool windowsize "$design" 900 640
+xdotool windowsize "$design" 1000 760
 sleep 0.5
 # A new target in the focused target field.
 xdotool key ctrl+a
