@@ -1,17 +1,20 @@
 #include "chart/chart_builder.h"
 
+#include <QCategoryAxis>
 #include <QLineSeries>
-#include <QLogValueAxis>
 #include <QPen>
 #include <QScatterSeries>
 #include <QValueAxis>
 #include <algorithm>
 #include <cmath>
 
+#include "design/log_ticks.h"
+
 namespace {
 
 const QColor kLineColour(0x1f, 0x5f, 0xa8);
 const QColor kMarkColour(0xc8, 0x28, 0x28);
+const QColor kResonanceColour(0x6a, 0x6a, 0x6a);
 
 // Axis ends with a little room, and some width where all values agree.
 std::pair<double, double> Padded(double low, double high, bool log) {
@@ -29,15 +32,20 @@ std::pair<double, double> Padded(double low, double high, bool log) {
     return {low >= 0 ? std::max(0.0, low - room) : low - room, high + room};
 }
 
+// On a logarithmic axis the chart holds log10 of the value.
+double OnAxis(double value, bool log) { return log ? std::log10(value) : value; }
+
 QAbstractAxis* MakeAxis(const std::string& title, bool log, double low, double high, bool pad) {
     const auto [from, to] = pad ? Padded(low, high, log) : std::pair{low, high};
     QAbstractAxis* axis;
     if (log) {
-        auto* logAxis = new QLogValueAxis;
-        logAxis->setBase(10);
-        logAxis->setLabelFormat("%g");
-        logAxis->setMinorTickCount(8);
-        logAxis->setRange(from, to);
+        auto* logAxis = new QCategoryAxis;
+        logAxis->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
+        logAxis->setRange(std::log10(from), std::log10(to));
+        logAxis->setStartValue(std::log10(from));
+        for (const AxisTick& tick : LogAxisTicks(from, to)) {
+            logAxis->append(QString::fromStdString(tick.label), std::log10(tick.value));
+        }
         axis = logAxis;
     } else {
         auto* valueAxis = new QValueAxis;
@@ -50,7 +58,20 @@ QAbstractAxis* MakeAxis(const std::string& title, bool log, double low, double h
     return axis;
 }
 
+// The ends of an axis in the chart's coordinates.
+std::pair<double, double> AxisEnds(const QAbstractAxis* axis) {
+    if (const auto* value = qobject_cast<const QValueAxis*>(axis)) {
+        return {value->min(), value->max()};
+    }
+    return {0, 0};
+}
+
 }  // namespace
+
+QPointF PlanValueOf(const ChartPlan& plan, QPointF chartValue) {
+    return {plan.xLog ? std::pow(10.0, chartValue.x()) : chartValue.x(),
+            plan.yLog ? std::pow(10.0, chartValue.y()) : chartValue.y()};
+}
 
 QChart* BuildChart(const ChartPlan& plan) {
     auto* chart = new QChart;
@@ -69,13 +90,37 @@ QChart* BuildChart(const ChartPlan& plan) {
         series->attachAxis(x);
         series->attachAxis(y);
     };
+    const auto point = [&plan](const ChartPoint& p) {
+        return QPointF(OnAxis(p.x, plan.xLog), OnAxis(p.y, plan.yLog));
+    };
     for (const auto& run : plan.runs) {
         auto* line = new QLineSeries;
         line->setPen(QPen(kLineColour, 2));
-        for (const ChartPoint& p : run) line->append(p.x, p.y);
+        for (const ChartPoint& p : run) line->append(point(p));
         // A lone point draws no line; show it as a dot.
         if (run.size() == 1) line->setPointsVisible(true);
         attach(line);
+    }
+    const auto [yLow, yHigh] = AxisEnds(y);
+    for (const ChartLine& upright : plan.lines) {
+        const double at = OnAxis(upright.x, plan.xLog);
+        auto* line = new QLineSeries;
+        line->setName(QString::fromStdString(upright.label));
+        line->setPen(QPen(kResonanceColour, 1, Qt::DashLine));
+        line->append(at, yLow);
+        line->append(at, yHigh);
+        attach(line);
+        // The label at the top of the line.
+        auto* label = new QScatterSeries;
+        label->setName(line->name());
+        label->setMarkerSize(1);
+        label->setColor(kResonanceColour);
+        label->setBorderColor(kResonanceColour);
+        label->append(at, yHigh);
+        label->setPointLabelsFormat(line->name());
+        label->setPointLabelsVisible(true);
+        label->setPointLabelsClipping(false);
+        attach(label);
     }
     if (plan.mark) {
         auto* mark = new QScatterSeries;
@@ -83,7 +128,7 @@ QChart* BuildChart(const ChartPlan& plan) {
         mark->setColor(kMarkColour);
         mark->setBorderColor(kMarkColour);
         mark->setMarkerSize(10);
-        mark->append(plan.mark->x, plan.mark->y);
+        mark->append(point(*plan.mark));
         attach(mark);
     }
     return chart;

@@ -39,7 +39,7 @@ void CoilChartView::mouseMoveEvent(QMouseEvent* event) {
         m_hover(nullptr);
         return;
     }
-    const QPointF value = chart()->mapToValue(chartPos, series.front());
+    const QPointF value = PlanValueOf(m_plan, chart()->mapToValue(chartPos, series.front()));
     m_hover(&value);
 }
 

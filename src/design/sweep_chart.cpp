@@ -131,6 +131,15 @@ ChartPlan PlanChart(const SweepSpec& spec, const std::vector<SweepRecord>& recor
             ys.push_back(*y / scale);
         }
     }
+    if (spec.field == CoilField::f) {
+        std::optional<double> resonance;
+        for (const SweepRecord& record : records) {
+            if (!resonance) resonance = ResultOf(record.outcome, 0, ChartResult::Resonance);
+        }
+        if (resonance && *resonance >= plan.xMin && *resonance <= plan.xMax) {
+            plan.lines.push_back(ResonanceLine(*resonance));
+        }
+    }
     if (!ys.empty()) {
         const auto [low, high] = std::minmax_element(ys.begin(), ys.end());
         plan.yMin = *low;
@@ -172,6 +181,12 @@ std::optional<ChartPoint> NearestPoint(const ChartPlan& plan, double x) {
     if (x < first->x && apart(x, first->x) > firstReach) return std::nullopt;
     if (x > last->x && apart(x, last->x) > lastReach) return std::nullopt;
     return nearest;
+}
+
+ChartLine ResonanceLine(double mhz, const std::string& model) {
+    std::string label = ResultName(ChartResult::Resonance);
+    if (!model.empty()) label += "(" + model + ")";
+    return {mhz, label + " " + FormatNumber(mhz) + " MHz"};
 }
 
 std::string CoilTitle(const CoilInputs& coil) {

@@ -37,6 +37,12 @@ struct ChartPoint {
     double y;
 };
 
+// An upright line across the chart at x, with its label.
+struct ChartLine {
+    double x;
+    std::string label;
+};
+
 struct ChartPlan {
     std::string title;  // above the chart; none when empty
     std::string xTitle;
@@ -48,15 +54,22 @@ struct ChartPlan {
     // the line breaks.
     std::vector<std::vector<ChartPoint>> runs;
     std::optional<ChartPoint> mark;  // the design point
+    std::vector<ChartLine> lines;    // the self-resonance on a chart against f
     double xMin = 0, xMax = 1, yMin = 0, yMax = 1;
 };
 
 // The plan of one result against the swept input; mark, when given, is the
 // coil the chart is drawn around, with the outcome already computed for it.
-// Inductances are in the unit given.
+// Inductances are in the unit given. Against f, the coil's self-resonant
+// frequency (the same at every f) is marked by a line where it lies within
+// the sweep.
 ChartPlan PlanChart(const SweepSpec& spec, const std::vector<SweepRecord>& records,
                     ChartResult result, const std::optional<SweepRecord>& mark = std::nullopt,
                     TargetUnit unit = TargetUnit::Nanohenry);
+
+// The line marking a self-resonant frequency in MHz on a chart against f,
+// labelled with the model's name when one is given.
+ChartLine ResonanceLine(double mhz, const std::string& model = {});
 
 // A title naming a coil's five inputs with their units
 // ("L = 4.87639 mm  D = 10 mm  d = 0.5 mm  N = 9.75278  f = 10 MHz").

@@ -1,14 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <QCategoryAxis>
 #include <QChart>
 #include <QDir>
 #include <QImage>
-#include <QLogValueAxis>
 #include <QProcess>
 #include <QScatterSeries>
 #include <QSvgRenderer>
 #include <QTemporaryDir>
 #include <QValueAxis>
+#include <cmath>
 #include <memory>
 #include <ostream>
 
@@ -40,28 +41,67 @@ ChartPlan TwoRuns(bool log) {
 TEST(BuildChart, DrawsEachRunAndTheMarkOnTitledAxes) {
     for (const bool log : {false, true}) {
         SCOPED_TRACE(log);
-        const std::unique_ptr<QChart> chart(BuildChart(TwoRuns(log)));
+        const ChartPlan plan = TwoRuns(log);
+        const std::unique_ptr<QChart> chart(BuildChart(plan));
         ASSERT_EQ(chart->series().size(), 3);  // two runs, the mark
         auto* mark = qobject_cast<QScatterSeries*>(chart->series().back());
         ASSERT_NE(mark, nullptr);
-        EXPECT_EQ(mark->points(), QList<QPointF>{QPointF(2, 4)});
+        ASSERT_EQ(mark->points().size(), 1);
+        // A logarithmic axis holds log10 of the values.
+        const QPointF expected = log ? QPointF(std::log10(2.0), std::log10(4.0)) : QPointF(2, 4);
+        EXPECT_EQ(mark->points()[0], expected);
+        EXPECT_EQ(PlanValueOf(plan, mark->points()[0]).x(), log ? std::pow(10.0, expected.x()) : 2);
         const QList<QAbstractAxis*> x = chart->axes(Qt::Horizontal);
         const QList<QAbstractAxis*> y = chart->axes(Qt::Vertical);
         ASSERT_EQ(x.size(), 1);
         ASSERT_EQ(y.size(), 1);
         EXPECT_EQ(x[0]->titleText(), "线圈匝数 N");
         EXPECT_EQ(y[0]->titleText(), "电感 (nH)");
-        EXPECT_EQ(qobject_cast<QLogValueAxis*>(x[0]) != nullptr, log);
-        EXPECT_EQ(qobject_cast<QValueAxis*>(y[0]) == nullptr, log);
-        // Every point lies within the axes.
-        auto* logX = qobject_cast<QLogValueAxis*>(x[0]);
+        EXPECT_EQ(qobject_cast<QCategoryAxis*>(x[0]) != nullptr, log);
+        EXPECT_EQ(qobject_cast<QCategoryAxis*>(y[0]) != nullptr, log);
         auto* linearX = qobject_cast<QValueAxis*>(x[0]);
-        const double xMax = logX ? logX->max() : linearX->max();
-        EXPECT_GE(xMax, 10);
+        ASSERT_NE(linearX, nullptr);
+        // Every point lies within the axes.
+        EXPECT_GE(linearX->max(), log ? 1.0 : 10.0);
         // Positive values keep a linear axis at zero or above.
-        if (auto* linearY = qobject_cast<QValueAxis*>(y[0])) {
-            EXPECT_EQ(linearY->min(), 0);
+        if (!log) {
+            EXPECT_EQ(qobject_cast<QValueAxis*>(y[0])->min(), 0);
         }
+    }
+}
+
+// Between the powers of ten the logarithmic axis is labelled 2 and 5 too.
+TEST(BuildChart, LabelsALogarithmicAxisBetweenThePowersOfTen) {
+    const std::unique_ptr<QChart> chart(BuildChart(TwoRuns(true)));
+    auto* x = qobject_cast<QCategoryAxis*>(chart->axes(Qt::Horizontal)[0]);
+    ASSERT_NE(x, nullptr);
+    EXPECT_EQ(x->categoriesLabels(), (QStringList{"1", "2", "5", "10", "20", "50", "100"}));
+    EXPECT_DOUBLE_EQ(x->endValue("20"), std::log10(20.0));
+    EXPECT_LE(x->min(), 0);
+    EXPECT_GE(x->max(), 2);
+}
+
+TEST(BuildChart, DrawsTheSelfResonanceAsAnUprightLineAcrossThePlot) {
+    for (const bool log : {false, true}) {
+        SCOPED_TRACE(log);
+        ChartPlan plan = TwoRuns(log);
+        plan.lines = {ResonanceLine(7.5)};
+        const std::unique_ptr<QChart> chart(BuildChart(plan));
+        const auto* y = qobject_cast<QValueAxis*>(chart->axes(Qt::Vertical)[0]);
+        ASSERT_NE(y, nullptr);
+        const QString name = "自谐振频率 7.5 MHz";
+        int named = 0;
+        for (QAbstractSeries* series : chart->series()) {
+            if (series->name() != name) continue;
+            ++named;
+            auto* xy = qobject_cast<QXYSeries*>(series);
+            ASSERT_NE(xy, nullptr);
+            for (const QPointF& p : xy->points()) {
+                EXPECT_DOUBLE_EQ(p.x(), log ? std::log10(7.5) : 7.5);
+                EXPECT_TRUE(p.y() == y->min() || p.y() == y->max());
+            }
+        }
+        EXPECT_EQ(named, 2);  // the line and its label
     }
 }
 

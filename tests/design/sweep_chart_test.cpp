@@ -96,6 +96,26 @@ TEST(PlanChart, LogarithmicAxesWhereTheValuesSpanTwoDecades) {
     EXPECT_EQ(plan.yMin, plan.yMax);
 }
 
+// The coil of 10 mm, 10 mm, 10 turns resonates at 284.684 MHz by itself,
+// at every working frequency.
+TEST(PlanChart, MarksTheSelfResonanceOnAChartAgainstFrequency) {
+    const CoilInputs coil{.L = 10, .D = 10, .d = 0.5f, .N = 10, .f = 100};
+    const SweepSpec around = SweepAround(coil, CoilField::f, 31);  // 25 to 400 MHz
+    for (const ChartResult result : kChartResults) {
+        const ChartPlan plan = PlanChart(around, Sweep(around), result);
+        ASSERT_EQ(plan.lines.size(), 1u);
+        EXPECT_NEAR(plan.lines[0].x, 284.684, 0.0005);
+        EXPECT_EQ(plan.lines[0].label, "自谐振频率 284.684 MHz");
+    }
+    // Not where the sweep does not reach it, nor against another input.
+    const SweepSpec low{CoilField::f, 1, 100, 11, SweepScale::Linear, coil};
+    EXPECT_TRUE(PlanChart(low, Sweep(low), ChartResult::Q).lines.empty());
+    const SweepSpec turns = SweepAround(coil, CoilField::N, 11);
+    EXPECT_TRUE(PlanChart(turns, Sweep(turns), ChartResult::Inductance).lines.empty());
+    // A named model goes into the label.
+    EXPECT_EQ(ResonanceLine(250.5, "物理模型").label, "自谐振频率(物理模型) 250.5 MHz");
+}
+
 TEST(NearestPoint, LabelsTheComputedPointNearestTheMouse) {
     ChartPlan plan;
     plan.runs = {{{1, 10}, {2, 20}}, {{4, 40}, {8, 80}}};
