@@ -22,6 +22,7 @@
 #include "calc/text_calculation.h"
 #include "chart/chart_view.h"
 #include "design/sweep_chart.h"
+#include "design/wire_sizes.h"
 #include "dialogkit/window_placement.h"
 #include "dialogkit/work_area_fit.h"
 #include "window/design_fields.h"
@@ -134,12 +135,14 @@ CDesignDlg::CDesignDlg(CSolenoidDlg* calculator)
     BuildLayout();
     // The inductance's row holds the field and its unit's label.
     m_inductanceUnit = m_results[2]->parentWidget()->findChild<QLabel*>();
+    m_roundedUnit = m_results[8]->parentWidget()->findChild<QLabel*>();
     RestoreChoices();
     TabToChecked(m_unknown);
     TabToChecked(m_spacing);
     StartFrom(calculator);
     for (const DesignField field : {DesignField::L, DesignField::N, DesignField::Pitch})
         m_typed[field] = m_inputs[field]->text();
+    FillWireSizes();
     Connect();
     UpdateEnabled();
     Recompute();
@@ -189,6 +192,19 @@ void CDesignDlg::BuildLayout() {
     const std::vector<QLineEdit*> inputs =
         AddFields(givenForm, std::span<const DesignInputRow>(kDesignInputRows));
     for (std::size_t i = 0; i < inputs.size(); ++i) m_inputs[kDesignInputRows[i].field] = inputs[i];
+    m_gauge = new QComboBox;
+    m_gauge->setObjectName("wire_gauge");
+    for (const WireGauge gauge : kWireGauges)
+        m_gauge->addItem(QString::fromStdString(GaugeName(gauge)));
+    m_wireSize = new QComboBox;
+    m_wireSize->setObjectName("wire_size");
+    auto* picker = new QWidget;
+    auto* pickerRow = new QHBoxLayout(picker);
+    pickerRow->setContentsMargins(0, 0, 0, 0);
+    pickerRow->addWidget(m_gauge);
+    pickerRow->addWidget(m_wireSize, 1);
+    // Under d, which it fills.
+    givenForm->insertRow(2, KeyLabel(kWireSizeLabel, kWireSizeKey, m_gauge), picker);
 
     auto* results = new QGroupBox(QStringLiteral("设计结果"));
     auto* resultForm = new QFormLayout(results);
@@ -197,6 +213,11 @@ void CDesignDlg::BuildLayout() {
         field->setReadOnly(true);
         field->setFocusPolicy(Qt::ClickFocus);
     }
+    m_rounding = new QComboBox;
+    m_rounding->setObjectName("rounding");
+    for (const char* choice : kRoundingChoices) m_rounding->addItem(QString::fromUtf8(choice));
+    resultForm->insertRow(kRoundingRow, KeyLabel(kRoundingLabel, kRoundingKey, m_rounding),
+                          m_rounding);
     m_lead = new QLineEdit(QStringLiteral("0"));
     m_lead->setObjectName("lead");
     resultForm->addRow(KeyLabel(kLeadLabel, kLeadKey, m_lead), WithUnit(m_lead, "mm"));
@@ -279,6 +300,14 @@ void CDesignDlg::Connect() {
     }
     connect(m_target, &QLineEdit::textChanged, this, [this] { Recompute(); });
     connect(m_lead, &QLineEdit::textChanged, this, [this] { Recompute(); });
+    connect(m_rounding, &QComboBox::currentIndexChanged, this, [this] { Recompute(); });
+    connect(m_gauge, &QComboBox::currentIndexChanged, this, [this] { FillWireSizes(); });
+    connect(m_wireSize, &QComboBox::activated, this, [this] { PickWireSize(); });
+    // A d typed by hand is no longer the size picked.
+    connect(m_inputs[DesignField::d], &QLineEdit::textEdited, this, [this] {
+        const QSignalBlocker quiet(m_wireSize);
+        m_wireSize->setCurrentIndex(0);
+    });
     connect(m_unit, &QComboBox::currentIndexChanged, this, [this] {
         StoreChoices();
         Recompute();
@@ -347,6 +376,8 @@ void CDesignDlg::UpdateEnabled() {
     const bool turns = m_unknown->checkedId() == kSolveTurns;
     const int spacing = m_spacing->checkedId();
     for (QRadioButton* button : m_spacingButtons) button->setEnabled(turns);
+    // Given turns are not rounded.
+    m_rounding->setEnabled(turns);
     const std::pair<DesignField, bool> given[] = {
         {DesignField::L, turns && spacing == kInLength},
         {DesignField::Pitch, turns && spacing == kAtPitch},
@@ -372,6 +403,24 @@ void CDesignDlg::ShowHover(const QPointF* value) {
     const CoilField input = kChartInputs[m_chartInput->currentIndex()];
     const ChartResult result = kChartResults[m_chartResult->currentIndex()];
     m_hover->setText(QString::fromStdString(PointText(input, result, *point, Unit())));
+}
+
+void CDesignDlg::FillWireSizes() {
+    const QSignalBlocker quiet(m_wireSize);
+    m_wireSize->clear();
+    m_wireSize->addItem(QString::fromUtf8(kNoWireSize));
+    for (const WireSize& size : WireSizes(kWireGauges[m_gauge->currentIndex()])) {
+        m_wireSize->addItem(QString::fromStdString(size.name) + QStringLiteral("  ") +
+                                QString::fromStdString(FormatNumber(size.diameter)) +
+                                QStringLiteral(" mm"),
+                            size.diameter);
+    }
+}
+
+void CDesignDlg::PickWireSize() {
+    if (m_wireSize->currentIndex() <= 0) return;
+    m_inputs[DesignField::d]->setText(
+        QString::fromStdString(FormatNumber(m_wireSize->currentData().toDouble())));
 }
 
 void ShowDesignWindow(CSolenoidDlg* calculator) {

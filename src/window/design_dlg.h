@@ -8,6 +8,7 @@
 #include "design/coil_solver.h"
 #include "design/coil_sweep.h"
 #include "design/inductance_unit.h"
+#include "design/turn_rounding.h"
 
 class CSolenoidDlg;
 class CoilChartView;
@@ -46,6 +47,10 @@ class CDesignDlg : public QDialog {
     // The greyed L, N and pitch show the designed coil's values, or nothing.
     void ShowDerivedInputs();
     TargetUnit Unit() const;
+    // The coil to wind: the design with its turns rounded as chosen.
+    RoundedDesign Wound() const;
+    void FillWireSizes();
+    void PickWireSize();
     void UpdateChart();
     void ShowHover(const QPointF* value);
     void UseDesign();
@@ -64,7 +69,11 @@ class CDesignDlg : public QDialog {
     std::map<DesignField, QString> m_typed;
     std::vector<QLineEdit*> m_results;   // as kDesignResultRows
     QLineEdit* m_lead = nullptr;         // the lead allowance, mm
+    QComboBox* m_rounding = nullptr;     // in the order of TurnStep
+    QComboBox* m_gauge = nullptr;        // in the order of kWireGauges
+    QComboBox* m_wireSize = nullptr;     // kNoWireSize, then the gauge's sizes
     QLabel* m_inductanceUnit = nullptr;  // beside the designed inductance
+    QLabel* m_roundedUnit = nullptr;     // beside the rounded coil's
     QLabel* m_message = nullptr;
     QComboBox* m_chartResult = nullptr;
     QComboBox* m_chartInput = nullptr;

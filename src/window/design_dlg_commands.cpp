@@ -46,6 +46,7 @@ QString LabelOf(DesignField field) {
 
 void CDesignDlg::Recompute() {
     m_inductanceUnit->setText(QString::fromUtf8(UnitSymbol(Unit())));
+    m_roundedUnit->setText(QString::fromUtf8(UnitSymbol(Unit())));
     const bool turns = m_unknown->checkedId() == kSolveTurns;
     const int spacing = m_spacing->checkedId();
     const auto text = [this](DesignField field) { return m_inputs[field]->text().toStdString(); };
@@ -96,29 +97,48 @@ void CDesignDlg::ShowProblem(const QString& text, QLineEdit* field) {
     UpdateChart();
 }
 
+namespace {
+
+// An inductance in the unit: the calculator's text in nH, else the value.
+std::string InductanceText(const CoilOutcome& outcome, TargetUnit unit) {
+    const CoilResults& results = outcome.results;
+    return unit == TargetUnit::Nanohenry || results.inductance == kNotComputed
+               ? results.inductance
+               : FormatNumber(InUnit(outcome.values.inductance, unit));
+}
+
+}  // namespace
+
 void CDesignDlg::ShowDesign(const Design& design) {
     m_design = design;
     const CoilResults& results = design.outcome.results;
     const TargetUnit unit = Unit();
-    const std::string inductance =
-        unit == TargetUnit::Nanohenry || results.inductance == kNotComputed
-            ? results.inductance
-            : FormatNumber(InUnit(design.outcome.values.inductance, unit));
-    const CoilInputs& coil = design.coil;
+    const RoundedDesign wound = Wound();
+    const bool rounded = m_rounding->isEnabled() && m_rounding->currentIndex() > 0;
+    const bool woundFits = !wound.lengthProblem && wound.outcome.turnsFit;
+    const CoilInputs& coil = wound.coil;
     // The wire to cut, once the lead allowance reads as a length of 0 or more.
     bool leadRead = false;
     const double lead = m_lead->text().toDouble(&leadRead);
     const std::string wire =
-        leadRead && lead >= 0 ? FormatNumber(WireLength(coil.D, coil.N, WindingPitch(coil), lead))
-                              : std::string();
-    const std::optional<double> tuning = TuningCapacitanceOf(design.outcome, coil.f);
-    const std::string texts[] = {FormatNumber(coil.N),
-                                 FormatNumber(coil.L),
-                                 inductance,
+        woundFits && leadRead && lead >= 0
+            ? FormatNumber(WireLength(coil.D, coil.N, WindingPitch(coil), lead))
+            : std::string();
+    const std::optional<double> tuning =
+        woundFits ? TuningCapacitanceOf(wound.outcome, coil.f) : std::nullopt;
+    const auto shown = [](bool shown, const std::string& text) {
+        return shown ? text : std::string();
+    };
+    const std::string texts[] = {FormatNumber(design.coil.N),
+                                 FormatNumber(design.coil.L),
+                                 InductanceText(design.outcome, unit),
                                  results.capacitance,
                                  results.q,
                                  results.resonance,
-                                 FormatNumber(LengthToDiameter(coil)),
+                                 shown(rounded, FormatNumber(coil.N)),
+                                 shown(rounded, FormatNumber(coil.L)),
+                                 shown(rounded && woundFits, InductanceText(wound.outcome, unit)),
+                                 shown(woundFits, FormatNumber(LengthToDiameter(coil))),
                                  wire,
                                  tuning ? FormatNumber(*tuning) : std::string()};
     static_assert(std::size(texts) == std::size(kDesignResultRows));
@@ -126,12 +146,26 @@ void CDesignDlg::ShowDesign(const Design& design) {
         m_results[i]->setText(QString::fromStdString(texts[i]));
     }
     m_message->setStyleSheet(kWarningStyle);
-    m_message->setText(design.outcome.aboveResonance ? QString::fromUtf8(kCapacitiveWarning)
-                                                     : QString());
+    QString warning =
+        design.outcome.aboveResonance ? QString::fromUtf8(kCapacitiveWarning) : QString();
+    if (wound.lengthProblem) {
+        warning =
+            QStringLiteral("取整后的线圈长度: ") + QString::fromStdString(*wound.lengthProblem);
+    } else if (!wound.outcome.turnsFit) {
+        warning = QString::fromUtf8(kWindingMessage);
+    }
+    m_message->setText(warning);
     m_target->setStyleSheet(QString());
     for (auto& [id, edit] : m_inputs) edit->setStyleSheet(QString());
     ShowDerivedInputs();
     UpdateChart();
+    // Only a coil that can be wound is handed over.
+    m_use->setEnabled(woundFits);
+}
+
+RoundedDesign CDesignDlg::Wound() const {
+    const auto step = static_cast<TurnStep>(m_rounding->currentIndex());
+    return RoundDesign(m_problem, *m_design, m_rounding->isEnabled() ? step : TurnStep::Exact);
 }
 
 TargetUnit CDesignDlg::Unit() const {
@@ -175,7 +209,9 @@ void CDesignDlg::UpdateChart() {
 
 void CDesignDlg::UseDesign() {
     if (!m_design) return;
-    m_calculator->ShowCoil(m_design->coil, m_design->outcome.results);
+    const RoundedDesign wound = Wound();
+    if (wound.lengthProblem || !wound.outcome.turnsFit) return;
+    m_calculator->ShowCoil(wound.coil, wound.outcome.results);
     m_message->setStyleSheet(QString());
     m_message->setText(QStringLiteral("已将此设计填入计算器。"));
     // The calculator comes forward to show the coil it was given.

@@ -78,9 +78,10 @@ struct DesignResultRow {
     const char* unit;
 };
 
-// The designed coil's turns and length, the calculator's four results, then
-// what winding it takes: L/D, the wire to cut (with the lead allowance) and
-// the capacitance that tunes it to f.
+// The designed coil's turns and length and the calculator's four results;
+// with the turns rounded, the rounded coil's turns, length and inductance;
+// then what winding the coil to be wound takes: L/D, the wire to cut (with
+// the lead allowance) and the capacitance that tunes it to f.
 inline constexpr DesignResultRow kDesignResultRows[] = {
     {"result_N", FactsOf(CoilField::N).label, FactsOf(CoilField::N).unit},
     {"result_L", FactsOf(CoilField::L).label, FactsOf(CoilField::L).unit},
@@ -88,10 +89,27 @@ inline constexpr DesignResultRow kDesignResultRows[] = {
     {"capacitance", "自分布电容", "pF"},
     {"q", "空载Q值", ""},
     {"resonance", "自谐振频率", "MHz"},
+    {"rounded_N", "取整后匝数N", ""},
+    {"rounded_L", "取整后长度L", "mm"},
+    {"rounded_inductance", "取整后电感", "nH"},
     {"length_to_diameter", "长径比L/D", ""},
     {"wire_length", "导线长度", "mm"},
     {"tuning", "调谐电容", "pF"},
 };
+
+// Where the rounding's choice goes among the result rows: before the
+// rounded coil's.
+inline constexpr int kRoundingRow = 6;
+inline constexpr const char* kRoundingLabel = "取整";
+inline constexpr char kRoundingKey = 'O';
+// Its choices, in the order of TurnStep.
+inline constexpr const char* kRoundingChoices[] = {"不取整", "整匝", "半匝", "1/4 匝"};
+
+// The wire-size picker under d: a gauge, then one of its sizes, which fills d
+// with its bare diameter.
+inline constexpr const char* kWireSizeLabel = "线规";
+inline constexpr char kWireSizeKey = 'G';
+inline constexpr const char* kNoWireSize = "—";
 
 // The lead allowance: wire added to the cut length for both ends together.
 inline constexpr const char* kLeadLabel = "引线余量";

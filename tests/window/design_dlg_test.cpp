@@ -504,6 +504,60 @@ TEST_F(DesignWindow, ShowsWhatWindingTheCoilTakes) {
     EXPECT_EQ(Text("inductance"), "679.446");
 }
 
+TEST_F(DesignWindow, RoundsTheTurnsAndHandsOverTheRoundedCoil) {
+    Choose("close_wound");
+    Type("target", "1000");  // 9.75278 turns
+    struct Case {
+        int step;  // none, whole, half, quarter
+        const char* N;
+        const char* L;
+        const char* inductance;  // coil_reference.py ind L 10 N
+    };
+    const Case cases[] = {
+        {0, "", "", ""},
+        {1, "10", "5", "1037.32"},
+        {2, "10", "5", "1037.32"},
+        {3, "9.75", "4.875", "999.583"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.step);
+        Pick("rounding", c.step);
+        EXPECT_EQ(Text("rounded_N"), c.N);
+        EXPECT_EQ(Text("rounded_L"), c.L);
+        EXPECT_EQ(Text("rounded_inductance"), c.inductance);
+        EXPECT_EQ(Text("result_N"), "9.75278");  // the design itself stays
+    }
+    Pick("rounding", 1);
+    EXPECT_EQ(Text("length_to_diameter"), "0.5");  // the rounded coil's 5 mm on 10 mm
+    w.Click(Get<QPushButton>("use"));
+    EXPECT_EQ(w.Inputs(), (QStringList{"5", "10", "0.5", "10", "10"}));
+    EXPECT_EQ(w.Results().value(0), "1037.32");
+
+    Choose("solve_length");  // given turns are not rounded
+    EXPECT_FALSE(Get<QComboBox>("rounding")->isEnabled());
+    EXPECT_EQ(Text("rounded_N"), "");
+}
+
+TEST_F(DesignWindow, TheWirePickerFillsTheBareDiameter) {
+    auto* sizes = Get<QComboBox>("wire_size");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_G, Qt::AltModifier);
+    ASSERT_EQ(QApplication::focusWidget(), Get<QComboBox>("wire_gauge"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);  // AWG to SWG
+    EXPECT_TRUE(sizes->itemText(1).startsWith("SWG ")) << sizes->itemText(1).toStdString();
+    const int swg30 = sizes->findText("SWG 30", Qt::MatchStartsWith);
+    ASSERT_GT(swg30, 0);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), sizes);
+    QTest::keyClick(sizes, Qt::Key_Home);
+    for (int i = 0; i < swg30; ++i) QTest::keyClick(sizes, Qt::Key_Down);
+    // SWG 30 is 0.0124 in (BS 3737), 0.31496 mm; the design follows.
+    EXPECT_EQ(Text("d"), "0.31496");
+    EXPECT_FALSE(Text("inductance").isEmpty());
+    // A d typed by hand is no size of the list.
+    Type("d", "0.3");
+    EXPECT_EQ(sizes->currentIndex(), 0);
+}
+
 TEST_F(DesignWindow, ResultsLookReadOnlyAndInputsEditable) {
     const QColor grey = design->palette().color(QPalette::Window);
     for (const char* name : {"result_N", "inductance", "resonance"})
