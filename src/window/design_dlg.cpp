@@ -300,8 +300,14 @@ void CDesignDlg::Connect() {
     }
     connect(m_target, &QLineEdit::textChanged, this, [this] { Recompute(); });
     connect(m_lead, &QLineEdit::textChanged, this, [this] { Recompute(); });
-    connect(m_rounding, &QComboBox::currentIndexChanged, this, [this] { Recompute(); });
-    connect(m_gauge, &QComboBox::currentIndexChanged, this, [this] { FillWireSizes(); });
+    connect(m_rounding, &QComboBox::currentIndexChanged, this, [this] {
+        StoreChoices();
+        Recompute();
+    });
+    connect(m_gauge, &QComboBox::currentIndexChanged, this, [this] {
+        StoreChoices();
+        FillWireSizes();
+    });
     connect(m_wireSize, &QComboBox::activated, this, [this] { PickWireSize(); });
     // A d typed by hand is no longer the size picked.
     connect(m_inputs[DesignField::d], &QLineEdit::textEdited, this, [this] {
@@ -409,11 +415,14 @@ void CDesignDlg::FillWireSizes() {
     const QSignalBlocker quiet(m_wireSize);
     m_wireSize->clear();
     m_wireSize->addItem(QString::fromUtf8(kNoWireSize));
-    for (const WireSize& size : WireSizes(kWireGauges[m_gauge->currentIndex()])) {
-        m_wireSize->addItem(QString::fromStdString(size.name) + QStringLiteral("  ") +
-                                QString::fromStdString(FormatNumber(size.diameter)) +
-                                QStringLiteral(" mm"),
-                            size.diameter);
+    const WireGauge gauge = kWireGauges[m_gauge->currentIndex()];
+    for (const WireSize& size : WireSizes(gauge)) {
+        // A gauge number with its diameter; a metric size is its diameter.
+        QString text = QString::fromStdString(size.name);
+        if (gauge != WireGauge::Metric)
+            text += QStringLiteral("  ") + QString::fromStdString(FormatNumber(size.diameter)) +
+                    QStringLiteral(" mm");
+        m_wireSize->addItem(text, size.diameter);
     }
 }
 

@@ -7,7 +7,8 @@
 #include "window/design_fields.h"
 
 // The design window's choices, kept between openings and runs: the
-// inductance unit, what is solved, the winding and the chart's two choices.
+// inductance unit, what is solved, the winding, the chart's two choices, the
+// rounding of the turns and the wire gauge.
 
 namespace {
 
@@ -20,6 +21,8 @@ constexpr const char* kStoredSolve = "solve";
 constexpr const char* kStoredWinding = "winding";
 constexpr const char* kStoredChartResult = "chart_result";
 constexpr const char* kStoredChartInput = "chart_input";
+constexpr const char* kStoredRounding = "rounding";
+constexpr const char* kStoredGauge = "wire_gauge";
 
 // The stored index of a combo box's item, where it names one.
 void RestoreIndex(const QSettings& store, const char* key, QComboBox* box) {
@@ -46,6 +49,8 @@ void CDesignDlg::RestoreChoices() {
     RestoreButton(store, kStoredWinding, m_spacing);
     RestoreIndex(store, kStoredChartResult, m_chartResult);
     RestoreIndex(store, kStoredChartInput, m_chartInput);
+    RestoreIndex(store, kStoredRounding, m_rounding);
+    RestoreIndex(store, kStoredGauge, m_gauge);
 }
 
 void CDesignDlg::StoreChoices() const {
@@ -56,4 +61,6 @@ void CDesignDlg::StoreChoices() const {
     store.setValue(kStoredWinding, m_spacing->checkedButton()->objectName());
     store.setValue(kStoredChartResult, m_chartResult->currentIndex());
     store.setValue(kStoredChartInput, m_chartInput->currentIndex());
+    store.setValue(kStoredRounding, m_rounding->currentIndex());
+    store.setValue(kStoredGauge, m_gauge->currentIndex());
 }

@@ -471,6 +471,8 @@ TEST_F(DesignWindow, KeepsItsChoicesForTheNextOpening) {
     Choose("at_pitch");
     Pick("chart_result", 2);
     Pick("chart_input", 0);
+    Pick("rounding", 3);
+    Pick("wire_gauge", 2);
     design->close();
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     w.dlg.activateWindow();
@@ -484,6 +486,9 @@ TEST_F(DesignWindow, KeepsItsChoicesForTheNextOpening) {
     EXPECT_TRUE(Get("pitch")->isEnabled());
     EXPECT_EQ(Get<QComboBox>("chart_result")->currentIndex(), 2);
     EXPECT_EQ(Get<QComboBox>("chart_input")->currentIndex(), 0);
+    EXPECT_EQ(Get<QComboBox>("rounding")->currentIndex(), 3);
+    EXPECT_EQ(Get<QComboBox>("wire_gauge")->currentIndex(), 2);
+    EXPECT_TRUE(Get<QComboBox>("wire_size")->itemText(1).endsWith(" mm"));
     // The calculator's 679.446 nH, as the target in µH: the same coil.
     EXPECT_EQ(Text("target"), "0.679446");
     EXPECT_EQ(Text("inductance"), "0.679446");
