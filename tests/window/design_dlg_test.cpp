@@ -543,6 +543,21 @@ TEST_F(DesignWindow, RoundsTheTurnsAndHandsOverTheRoundedCoil) {
     EXPECT_EQ(Text("rounded_N"), "");
 }
 
+TEST_F(DesignWindow, ARoundedCoilBeyondTheLongestLengthIsNotHandedOver) {
+    Choose("at_pitch");
+    Type("pitch", "1.9");
+    Type("target", "2619.7");  // coil_reference.py: about 52.6 turns in 99.94 mm
+    ASSERT_TRUE(Get<QPushButton>("use")->isEnabled());
+    Pick("rounding", 1);  // 53 turns at 1.9 mm: 100.7 mm, beyond 100 mm
+    EXPECT_EQ(Text("rounded_N"), "53");
+    EXPECT_EQ(Text("rounded_inductance"), "");
+    EXPECT_TRUE(Message().startsWith("取整后的线圈长度: ")) << Message().toStdString();
+    EXPECT_FALSE(Get<QPushButton>("use")->isEnabled());
+    Pick("rounding", 3);  // a quarter turn fits
+    EXPECT_EQ(Message(), "");
+    EXPECT_TRUE(Get<QPushButton>("use")->isEnabled());
+}
+
 TEST_F(DesignWindow, TheWirePickerFillsTheBareDiameter) {
     auto* sizes = Get<QComboBox>("wire_size");
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_G, Qt::AltModifier);
