@@ -55,7 +55,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // Byte 0 the batch, byte 1 its flags, one byte for each design input's
     // option; the rest is the input.
     if (size < kControlBytes) return 0;
-    const unsigned mode = data[0] % 6;
+    const unsigned mode = data[0] % 7;
     const unsigned flags = data[1];
     SolveBatch solve;
     solve.unknown = mode == 4 ? Unknown::Length : Unknown::Turns;
@@ -65,7 +65,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (pick & 0x80) solve.given[i] = kGivenTexts[pick % std::size(kGivenTexts)];
     }
     BatchOptions options;
-    options.format = mode == 1 ? BatchFormat::Jsonl : BatchFormat::Csv;
+    options.format = mode == 1 || mode == 6 ? BatchFormat::Jsonl : BatchFormat::Csv;
     options.decimalComma = mode == 2 || mode == 5;
     options.delimiter = mode == 5 ? ';' : 0;
     options.model.model = (flags & 2) != 0 ? ResultModel::Both : ResultModel::Classic;

@@ -9,7 +9,7 @@ cd "$(dirname "$0")/.."
 which="${1:-calculator}"
 case "$which" in
   calculator) screen=1024x768x24 ;;
-  design) screen=1280x900x24 ;;
+  design) screen=1366x768x24 ;;
   *) echo "usage: $0 [calculator|design]" >&2; exit 2 ;;
 esac
 
@@ -43,7 +43,7 @@ xdotool key shift+F10
 sleep 0.5
 xdotool key Down Return
 design=$(timeout 30 xdotool search --sync --onlyvisible --name '^线圈设计$' | head -n 1)
-xdotool windowsize "$design" 900 640
+xdotool windowsize "$design" 1000 760
 sleep 0.5
 # A new target in the focused target field.
 xdotool key ctrl+a

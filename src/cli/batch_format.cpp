@@ -224,7 +224,7 @@ class CsvFormat : public RecordFormat {
 
 class JsonlFormat : public RecordFormat {
   public:
-    explicit JsonlFormat(const ModelChoice& model) : model_(model) {}
+    JsonlFormat(const ModelChoice& model, const SolveBatch* solve) : model_(model), solve_(solve) {}
 
     void Feed(std::string_view bytes, RecordSink& sink) override {
         FirstRecordSink first(sink, seen_, [this](const RecordView& r) { return First(r); });
@@ -242,8 +242,20 @@ class JsonlFormat : public RecordFormat {
 
     void Write(std::string& out, const RecordView& record, RecordScratch& scratch,
                bool& error) const override {
-        CoilInputTexts texts;
-        EvaluateRecord(ReadJsonlCoil(record, scratch.object, texts), texts, scratch.coil, model_);
+        if (solve_) {
+            DesignTexts texts;
+            std::string problem = ReadJsonlSolve(record, *solve_, scratch.object, texts);
+            if (problem.empty()) {
+                EvaluateSolve(texts, model_, scratch.coil);
+            } else {
+                EvaluateRecord(std::move(problem), {}, scratch.coil, model_);
+            }
+            SolveOutputMembers(scratch.object, *solve_, !scratch.coil.error);
+        } else {
+            CoilInputTexts texts;
+            EvaluateRecord(ReadJsonlCoil(record, scratch.object, texts), texts, scratch.coil,
+                           model_);
+        }
         AppendJsonlRecord(out, scratch.object, scratch.coil, model_);
         error = error || scratch.coil.error;
     }
@@ -268,6 +280,7 @@ class JsonlFormat : public RecordFormat {
     }
 
     ModelChoice model_;
+    const SolveBatch* solve_;  // solve --input: each line is a target
     JsonlLineReader reader_;
     bool seen_ = false;
 };
@@ -285,5 +298,5 @@ std::unique_ptr<RecordFormat> MakeRecordFormat(const BatchOptions& options) {
         return std::make_unique<CsvFormat>(std::move(rows), options.delimiter, options.decimalComma,
                                            options.model);
     }
-    return std::make_unique<JsonlFormat>(options.model);
+    return std::make_unique<JsonlFormat>(options.model, options.solve);
 }

@@ -336,12 +336,15 @@ void AddSolve(CLI::App& app, DesignOptions& o) {
         given(DesignField::D, AddInput(command, CoilField::D, o.solve.D));
         given(DesignField::d, AddInput(command, CoilField::d, o.solve.d));
         given(DesignField::f, AddInput(command, CoilField::f, o.solve.f));
-        command->add_option("--format", o.solveFormat, "csv or jsonl: one record (default: text)")
+        command
+            ->add_option("--format", o.solveFormat,
+                         "one coil: csv or jsonl, as a record (default: text); batch: csv or "
+                         "jsonl (default: from the file name)")
             ->check(CLI::IsMember({"csv", "jsonl"}));
         CLI::Option* input = command->add_option(
             "-i,--input", o.solveBatch.input,
-            "batch: CSV file of targets, - for standard input: a column inductance and the "
-            "given inputs; an option serves the rows of a file without its column");
+            "batch: CSV or JSON Lines file of targets, - for standard input: inductance and the "
+            "given inputs; an option serves the records without them");
         AddBatchFileOptions(command, o.solveBatch, input);
         AddModelOptions(command, o.solveModel);
     }
@@ -427,12 +430,8 @@ int RunSolveCommand(DesignOptions& o, const CLI::App& solve) {
     o.solve.model = o.solveModel.Choice();
     const auto texts = GivenTexts(o);
     if (!o.solveBatch.input.empty()) {
-        const std::optional<BatchFormat> named = FormatOf(o.solveBatch);
-        if (o.solveFormat == "jsonl" || named == BatchFormat::Jsonl) {
-            return Fail("solve --input reads and writes CSV");
-        }
         SolveBatch batch{o.solve.unknown, o.solve.closeWound, texts};
-        o.solveBatch.format = "csv";
+        o.solveBatch.format = o.solveFormat;
         o.solveBatch.model = o.solveModel;
         return RunFile(o.solveBatch, &batch);
     }

@@ -37,6 +37,49 @@ RecordError ErrorAt(DesignField field, ErrorKind kind, std::string message) {
             coil ? std::string_view() : (field == DesignField::Target ? "inductance" : "pitch")};
 }
 
+// What a solve with these inputs finds and reads.
+struct SolveShape {
+    Spacing spacing;
+    std::vector<DesignField> solved;
+    std::vector<DesignField> needed;  // in the reading order
+};
+
+SolveShape ShapeOf(const SolveBatch& batch, bool pitchInRecord) {
+    const bool turns = batch.unknown == Unknown::Turns;
+    const bool atPitch =
+        turns && (batch.closeWound || pitchInRecord ||
+                  batch.given[static_cast<std::size_t>(DesignField::Pitch)].has_value());
+    SolveShape shape{atPitch ? Spacing::Pitch : Spacing::FixedLength,
+                     {turns ? DesignField::N : DesignField::L},
+                     {}};
+    if (atPitch) shape.solved.push_back(DesignField::L);
+    DesignProblem problem;
+    problem.unknown = batch.unknown;
+    problem.spacing = shape.spacing;
+    for (const DesignField field : DesignReadingOrder(problem)) {
+        // Close-wound, the pitch is d.
+        if (field != DesignField::Pitch || !batch.closeWound) shape.needed.push_back(field);
+    }
+    return shape;
+}
+
+const char* UnknownWord(const SolveBatch& batch) {
+    return batch.unknown == Unknown::Turns ? "turns" : "length";
+}
+
+// The texts of the target, split from its unit, the pitch and the coil inputs.
+void Store(DesignTexts& texts, DesignField field, std::string_view text) {
+    if (const std::optional<CoilField> coil = CoilFieldOf(field)) {
+        TextOf(texts.coil, *coil) = text;
+    } else if (field == DesignField::Target) {
+        const TargetText target = SplitTargetUnit(text);
+        texts.target = target.number;
+        texts.unit = target.unit;
+    } else {
+        texts.pitch = text;
+    }
+}
+
 std::string List(const std::vector<std::string>& names) {
     std::string text;
     for (const std::string& name : names) text += (text.empty() ? "" : ", ") + name;
@@ -108,29 +151,23 @@ std::optional<std::string> SolveHeader::Read(std::span<const std::string_view> h
     const auto has = [this](DesignField field) {
         return columnOf_[IndexOf(field)].has_value() || batch_.given[IndexOf(field)].has_value();
     };
-    const bool turns = batch_.unknown == Unknown::Turns;
     if (batch_.closeWound && columnOf_[IndexOf(DesignField::Pitch)]) {
         return "--close-wound sets the pitch to d; the header's column pitch has no place "
                "beside it";
     }
-    const bool atPitch = turns && (batch_.closeWound || has(DesignField::Pitch));
-    spacing_ = atPitch ? Spacing::Pitch : Spacing::FixedLength;
+    const SolveShape shape = ShapeOf(batch_, columnOf_[IndexOf(DesignField::Pitch)].has_value());
+    spacing_ = shape.spacing;
+    needed_ = shape.needed;
+    const std::vector<DesignField>& found = shape.solved;
     // What the solve finds has no column.
-    std::vector<DesignField> found{turns ? DesignField::N : DesignField::L};
-    if (atPitch) found.push_back(DesignField::L);
     for (const DesignField field : found) {
         if (columnOf_[IndexOf(field)]) {
-            return "column " + DesignColumnName(field) + " is what solve " +
-                   (turns ? "turns" : "length") + " finds here; remove it";
+            return "column " + DesignColumnName(field) + " is what solve " + UnknownWord(batch_) +
+                   " finds here; remove it";
         }
     }
-    DesignProblem shape;
-    shape.unknown = batch_.unknown;
-    shape.spacing = spacing_;
-    needed_ = DesignReadingOrder(shape);
     std::vector<std::string> missing, options;
     for (const DesignField field : needed_) {
-        if (field == DesignField::Pitch && batch_.closeWound) continue;
         if (!has(field)) {
             missing.push_back(DesignColumnName(field));
             options.push_back(DesignOptionName(field));
@@ -173,15 +210,7 @@ std::string SolveHeader::ReadRecord(const RecordView& record, DesignTexts& texts
         } else if (const auto& option = batch_.given[IndexOf(field)]) {
             text = *option;
         }
-        if (const std::optional<CoilField> coil = CoilFieldOf(field)) {
-            TextOf(texts.coil, *coil) = text;
-        } else if (field == DesignField::Target) {
-            const TargetText target = SplitTargetUnit(text);
-            texts.target = target.number;
-            texts.unit = target.unit;
-        } else {
-            texts.pitch = text;
-        }
+        Store(texts, field, text);
     }
     if (batch_.closeWound) texts.pitch = texts.coil.d;
     return {};
@@ -192,4 +221,83 @@ void SolveHeader::OutputFields(std::span<const std::string_view> fields,
     out.assign(fields.begin(), fields.end());
     if (fields.size() != names_.size()) return;
     out.insert(out.end(), appended_.begin(), appended_.end());
+}
+
+std::string ReadJsonlSolve(const RecordView& record, const SolveBatch& batch, JsonObject& object,
+                           DesignTexts& texts) {
+    object.members.clear();
+    texts = DesignTexts{};
+    if (!record.problem.empty()) return std::string(record.problem);
+    ParseJsonObject(record.fields.empty() ? std::string_view() : record.fields[0], object);
+    if (!object.problem.empty()) return ObjectProblemText(record.line, object);
+    const std::string at = LineText(record.line) + ": ";
+    std::array<const JsonMember*, kDesignFieldCount> found{};
+    for (const JsonMember& member : object.members) {
+        std::optional<DesignField> field;
+        if (const std::optional<CoilField> coil = FieldNamed(member.key)) {
+            field = DesignFieldOf(*coil);
+        } else if (member.key == DesignColumnName(DesignField::Target)) {
+            field = DesignField::Target;
+        } else if (member.key == DesignColumnName(DesignField::Pitch)) {
+            field = DesignField::Pitch;
+        }
+        if (!field) continue;
+        if (found[IndexOf(*field)]) return at + "key " + member.key + " more than once";
+        found[IndexOf(*field)] = &member;
+    }
+    if (batch.closeWound && found[IndexOf(DesignField::Pitch)]) {
+        return at + "--close-wound sets the pitch to d; key pitch has no place beside it";
+    }
+    const SolveShape shape = ShapeOf(batch, found[IndexOf(DesignField::Pitch)] != nullptr);
+    for (const DesignField field : shape.solved) {
+        if (found[IndexOf(field)]) {
+            return at + "key " + DesignColumnName(field) + " is what solve " + UnknownWord(batch) +
+                   " finds here; remove it";
+        }
+    }
+    texts.unknown = batch.unknown;
+    texts.spacing = shape.spacing;
+    std::vector<std::string> missing;
+    for (const DesignField field : shape.needed) {
+        if (const JsonMember* member = found[IndexOf(field)]) {
+            if (member->kind == JsonMember::Kind::Other) {
+                return at + member->key + " is neither a text nor a number";
+            }
+            if (member->text.find('\0') != std::string::npos) {
+                return at + member->key + " holds a NUL character";
+            }
+            Store(texts, field, member->text);
+        } else if (const auto& option = batch.given[IndexOf(field)]) {
+            Store(texts, field, *option);
+        } else {
+            missing.push_back(DesignColumnName(field));
+        }
+    }
+    if (!missing.empty()) return at + "no key(s) " + List(missing) + ", and no option gives them";
+    if (batch.closeWound) texts.pitch = texts.coil.d;
+    return {};
+}
+
+void SolveOutputMembers(JsonObject& object, const SolveBatch& batch, bool answered) {
+    bool has[5] = {};
+    bool pitch = false;
+    for (JsonMember& member : object.members) {
+        if (member.key == DesignColumnName(DesignField::Target)) {
+            member.key = kTargetOutputName;
+        } else if (const std::optional<CoilField> coil = FieldNamed(member.key)) {
+            has[ColumnOf(*coil)] = true;
+        }
+        pitch = pitch || member.key == DesignColumnName(DesignField::Pitch);
+    }
+    const SolveShape shape = ShapeOf(batch, pitch);
+    for (const CoilField coil : kColumnOrder) {
+        if (has[ColumnOf(coil)]) continue;
+        const DesignField field = DesignFieldOf(coil);
+        const auto& option = batch.given[IndexOf(field)];
+        const bool solved =
+            std::find(shape.solved.begin(), shape.solved.end(), field) != shape.solved.end();
+        if (solved ? !answered : !option) continue;
+        object.members.push_back(
+            {FieldName(coil), JsonMember::Kind::String, solved ? std::string() : *option, {}});
+    }
 }

@@ -10,6 +10,7 @@
 
 #include "cli/coil_record.h"
 #include "cli/csv_header.h"
+#include "cli/jsonl_reader.h"
 #include "cli/model_choice.h"
 #include "cli/record.h"
 #include "design/design_problem.h"
@@ -73,3 +74,15 @@ class SolveHeader {
     std::vector<std::string_view> appended_;
     CsvHeader output_;
 };
+
+// solve --input in JSON Lines: the design texts of one line, parsed into
+// object, or why they cannot be read (as for the CSV header, but for the
+// line alone: a key twice, a key for what the solve finds, a needed input
+// with neither key nor option, a value that is no text or number).
+std::string ReadJsonlSolve(const RecordView& record, const SolveBatch& batch, JsonObject& object,
+                           DesignTexts& texts);
+
+// The line's object as the output shows it: the target's key renamed
+// target_inductance, then the coil inputs it has no key for, those given as
+// options and, when the solve answered, the solved ones.
+void SolveOutputMembers(JsonObject& object, const SolveBatch& batch, bool answered);

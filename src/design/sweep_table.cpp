@@ -4,6 +4,7 @@
 
 #include "calc/exact_text.h"
 #include "calc/tuning_capacitance.h"
+#include "design/sweep_chart.h"
 
 namespace {
 
@@ -13,8 +14,22 @@ void AppendValue(std::string& out, const std::optional<double>& value) {
 
 }  // namespace
 
-std::string SweepTableCsv(const std::vector<SweepRecord>& records) {
-    std::string out = "L,D,d,N,f,inductance,capacitance,q,resonance,tuning_capacitance\n";
+std::string SweepTableHeader(TargetUnit unit) {
+    std::string header;
+    for (const CoilField field : kColumnOrder) {
+        const CoilInputFacts& facts = FactsOf(field);
+        header += facts.key;
+        if (*facts.unit) header += std::string(" (") + facts.unit + ")";
+        header += ',';
+    }
+    header += AxisTitle(ChartResult::Inductance, unit) + ",自分布电容 (pF)," +
+              AxisTitle(ChartResult::Q) + ',' + AxisTitle(ChartResult::Resonance) + ',' +
+              AxisTitle(ChartResult::TuningCapacitance);
+    return header;
+}
+
+std::string SweepTableCsv(const std::vector<SweepRecord>& records, TargetUnit unit) {
+    std::string out = SweepTableHeader(unit) + '\n';
     for (const SweepRecord& record : records) {
         const CoilInputs& in = record.inputs;
         for (const CoilField field : kColumnOrder) {
@@ -24,7 +39,7 @@ std::string SweepTableCsv(const std::vector<SweepRecord>& records) {
         const CoilOutcome& outcome = record.outcome;
         if (outcome.turnsFit) {
             const CoilValues& values = outcome.values;
-            AppendValue(out, values.inductance);
+            AppendValue(out, InUnit(values.inductance, unit));
             out += ',';
             AppendValue(out, values.capacitance);
             out += ',';

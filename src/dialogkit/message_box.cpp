@@ -2,6 +2,8 @@
 
 #include <QAbstractButton>
 #include <QCoreApplication>
+#include <QFont>
+#include <QFontMetrics>
 #include <QMessageBox>
 #include <QShowEvent>
 #include <utility>
@@ -18,14 +20,30 @@ MessageBoxHandler& Handler() {
 
 // Centred over its owner with its frame, as the program's dialogs are; Qt's
 // own placement guesses the frame and misses by its caption's height.
+// A short text would leave the box too narrow for its caption, which the
+// title bar then elides ("Lu...vex"): the box is at least as wide as its
+// caption needs.
 class CentredMessageBox : public QMessageBox {
   public:
     using QMessageBox::QMessageBox;
 
   protected:
+    bool event(QEvent* event) override {
+        const bool done = QMessageBox::event(event);
+        // Qt sizes the box anew as its layout changes.
+        if (event->type() == QEvent::LayoutRequest) KeepCaptionRoom();
+        return done;
+    }
     void showEvent(QShowEvent* event) override {
         QMessageBox::showEvent(event);  // settles the box's size
+        KeepCaptionRoom();
         if (!event->spontaneous()) CentreWithItsFrame(*this);
+    }
+
+  private:
+    void KeepCaptionRoom() {
+        const int least = CaptionWidth(font(), windowTitle());
+        if (width() < least) setFixedWidth(least);
     }
 };
 
@@ -49,6 +67,17 @@ void ShowMessageBox(QWidget* owner, const QString& text, MessageIcon icon) {
 
 MessageBoxHandler SetMessageBoxHandler(MessageBoxHandler handler) {
     return std::exchange(Handler(), std::move(handler));
+}
+
+int CaptionWidth(const QFont& font, const QString& caption) {
+    // Title bars set the caption in bold; beside it the window's icon and
+    // three buttons (minimise, maximise, close), each about a line high and
+    // square with room between them, and the label's own margins: eight
+    // lines in all, as openbox's default theme takes.
+    QFont bold = font;
+    bold.setBold(true);
+    const QFontMetrics metrics(bold);
+    return metrics.horizontalAdvance(caption) + 8 * metrics.height();
 }
 
 QString ApplicationCaption() {

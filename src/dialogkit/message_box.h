@@ -3,6 +3,7 @@
 #include <QString>
 #include <functional>
 
+class QFont;
 class QWidget;
 
 enum class MessageIcon { None, Warning };
@@ -20,3 +21,7 @@ MessageBoxHandler SetMessageBoxHandler(MessageBoxHandler handler);
 
 // The caption of every box: the running executable's name.
 QString ApplicationCaption();
+
+// The least width of a box whose title bar shows caption in full: the title
+// bar's font is the window manager's, and the box's font stands in for it.
+int CaptionWidth(const QFont& font, const QString& caption);

@@ -11,15 +11,20 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 #include <span>
+#include <type_traits>
 
 #include "calc/number_text.h"
 #include "calc/text_calculation.h"
 #include "chart/chart_view.h"
 #include "design/sweep_chart.h"
+#include "design/wire_sizes.h"
 #include "dialogkit/window_placement.h"
+#include "dialogkit/work_area_fit.h"
 #include "window/design_fields.h"
 #include "window/resource_ids.h"
 #include "window/solenoid_dlg.h"
@@ -37,6 +42,25 @@ QWidget* WithUnit(QWidget* field, const char* unit) {
     return row;
 }
 
+// A text with its Alt shortcut after it, as "目标电感 (&T)" shows "目标电感 (T)".
+QString WithKey(const char* text, char key) {
+    return QString::fromUtf8(text) + QStringLiteral(" (&") + QChar(key) + ')';
+}
+
+// A label whose shortcut moves the focus to field.
+QLabel* KeyLabel(const char* text, char key, QWidget* field) {
+    auto* label = new QLabel(WithKey(text, key));
+    label->setBuddy(field);
+    return label;
+}
+
+// Only the checked button of an exclusive group is a Tab stop, so Tab lands
+// on it and the arrow keys then select, as in Qt's own dialogs.
+void TabToChecked(QButtonGroup* group) {
+    for (QAbstractButton* button : group->buttons())
+        button->setFocusPolicy(button->isChecked() ? Qt::StrongFocus : Qt::ClickFocus);
+}
+
 // A box of radio buttons, one for each choice, in one group.
 std::vector<QRadioButton*> AddChoices(QButtonGroup* group, QLayout* layout,
                                       std::span<const DesignChoice> choices) {
@@ -51,25 +75,55 @@ std::vector<QRadioButton*> AddChoices(QButtonGroup* group, QLayout* layout,
     return buttons;
 }
 
-// A form of fields with a label and a unit on each row.
+// A form of fields with a label and a unit on each row; the inputs' labels
+// carry their shortcut.
 template <class Row>
 std::vector<QLineEdit*> AddFields(QFormLayout* form, std::span<const Row> rows) {
     std::vector<QLineEdit*> fields;
     for (const Row& row : rows) {
         auto* field = new QLineEdit;
         field->setObjectName(QString::fromUtf8(row.name));
-        form->addRow(QString::fromUtf8(row.label), WithUnit(field, row.unit));
+        if constexpr (std::is_same_v<Row, DesignInputRow>) {
+            form->addRow(KeyLabel(row.label, row.key, field), WithUnit(field, row.unit));
+        } else {
+            form->addRow(QString::fromUtf8(row.label), WithUnit(field, row.unit));
+        }
         fields.push_back(field);
     }
     return fields;
 }
 
-QPushButton* MakeButton(const char* text, const char* name) {
-    auto* button = new QPushButton(QString::fromUtf8(text));
+QPushButton* MakeButton(const char* text, char key, const char* name) {
+    auto* button = new QPushButton(WithKey(text, key));
     button->setObjectName(QString::fromUtf8(name));
     button->setAutoDefault(false);
     return button;
 }
+
+// A column that scrolls: it asks for the whole height of what it holds, so
+// the window opens showing all of it where the screen has room, and scrolls
+// on a screen too low for it. Its width always has room for the scroll bar,
+// so nothing scrolls sideways.
+class ScrollingColumn : public QScrollArea {
+  public:
+    explicit ScrollingColumn(QWidget* content) {
+        setObjectName("inputs_column");
+        setWidget(content);
+        setWidgetResizable(true);
+        setFrameShape(QFrame::NoFrame);
+        setFocusPolicy(Qt::NoFocus);
+        setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
+        setMinimumWidth(content->minimumSizeHint().width() + Extra().width());
+    }
+    QSize sizeHint() const override { return widget()->sizeHint() + Extra(); }
+
+  private:
+    QSize Extra() const {
+        const int frame = 2 * frameWidth();
+        return {frame + verticalScrollBar()->sizeHint().width(), frame};
+    }
+};
 
 }  // namespace
 
@@ -81,9 +135,14 @@ CDesignDlg::CDesignDlg(CSolenoidDlg* calculator)
     BuildLayout();
     // The inductance's row holds the field and its unit's label.
     m_inductanceUnit = m_results[2]->parentWidget()->findChild<QLabel*>();
+    m_roundedUnit = m_results[8]->parentWidget()->findChild<QLabel*>();
+    RestoreChoices();
+    TabToChecked(m_unknown);
+    TabToChecked(m_spacing);
     StartFrom(calculator);
     for (const DesignField field : {DesignField::L, DesignField::N, DesignField::Pitch})
         m_typed[field] = m_inputs[field]->text();
+    FillWireSizes();
     Connect();
     UpdateEnabled();
     Recompute();
@@ -108,21 +167,21 @@ CDesignDlg::CDesignDlg(CSolenoidDlg* calculator)
 void CDesignDlg::BuildLayout() {
     auto* target = new QGroupBox(QStringLiteral("目标"));
     auto* targetRow = new QHBoxLayout(target);
-    targetRow->addWidget(new QLabel(QString::fromUtf8(kTargetLabel)));
     m_target = new QLineEdit;
     m_target->setObjectName("target");
+    targetRow->addWidget(KeyLabel(kTargetLabel, kTargetKey, m_target));
     targetRow->addWidget(m_target, 1);
     m_unit = new QComboBox;
     m_unit->setObjectName("unit");
     m_unit->addItems({QStringLiteral("nH"), QStringLiteral("µH")});
     targetRow->addWidget(m_unit);
 
-    auto* unknown = new QGroupBox(QStringLiteral("求解"));
+    auto* unknown = new QGroupBox(WithKey("求解", kUnknownKey));
     auto* unknownRow = new QHBoxLayout(unknown);
     m_unknown = new QButtonGroup(this);
     AddChoices(m_unknown, unknownRow, kUnknownChoices).front()->setChecked(true);
 
-    auto* spacing = new QGroupBox(QStringLiteral("绕法"));
+    auto* spacing = new QGroupBox(WithKey("绕法", kSpacingKey));
     auto* spacingRow = new QHBoxLayout(spacing);
     m_spacing = new QButtonGroup(this);
     m_spacingButtons = AddChoices(m_spacing, spacingRow, kSpacingChoices);
@@ -133,6 +192,19 @@ void CDesignDlg::BuildLayout() {
     const std::vector<QLineEdit*> inputs =
         AddFields(givenForm, std::span<const DesignInputRow>(kDesignInputRows));
     for (std::size_t i = 0; i < inputs.size(); ++i) m_inputs[kDesignInputRows[i].field] = inputs[i];
+    m_gauge = new QComboBox;
+    m_gauge->setObjectName("wire_gauge");
+    for (const WireGauge gauge : kWireGauges)
+        m_gauge->addItem(QString::fromStdString(GaugeName(gauge)));
+    m_wireSize = new QComboBox;
+    m_wireSize->setObjectName("wire_size");
+    auto* picker = new QWidget;
+    auto* pickerRow = new QHBoxLayout(picker);
+    pickerRow->setContentsMargins(0, 0, 0, 0);
+    pickerRow->addWidget(m_gauge);
+    pickerRow->addWidget(m_wireSize, 1);
+    // Under d, which it fills.
+    givenForm->insertRow(2, KeyLabel(kWireSizeLabel, kWireSizeKey, m_gauge), picker);
 
     auto* results = new QGroupBox(QStringLiteral("设计结果"));
     auto* resultForm = new QFormLayout(results);
@@ -141,6 +213,14 @@ void CDesignDlg::BuildLayout() {
         field->setReadOnly(true);
         field->setFocusPolicy(Qt::ClickFocus);
     }
+    m_rounding = new QComboBox;
+    m_rounding->setObjectName("rounding");
+    for (const char* choice : kRoundingChoices) m_rounding->addItem(QString::fromUtf8(choice));
+    resultForm->insertRow(kRoundingRow, KeyLabel(kRoundingLabel, kRoundingKey, m_rounding),
+                          m_rounding);
+    m_lead = new QLineEdit(QStringLiteral("0"));
+    m_lead->setObjectName("lead");
+    resultForm->addRow(KeyLabel(kLeadLabel, kLeadKey, m_lead), WithUnit(m_lead, "mm"));
     m_message = new QLabel;
     m_message->setObjectName("message");
     m_message->setWordWrap(true);
@@ -151,7 +231,9 @@ void CDesignDlg::BuildLayout() {
     m_message->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     resultForm->addRow(m_message);
 
-    auto* left = new QVBoxLayout;
+    auto* column = new QWidget;
+    auto* left = new QVBoxLayout(column);
+    left->setContentsMargins(0, 0, 0, 0);
     for (QWidget* box : {static_cast<QWidget*>(target), static_cast<QWidget*>(unknown),
                          static_cast<QWidget*>(spacing), static_cast<QWidget*>(given),
                          static_cast<QWidget*>(results)}) {
@@ -160,15 +242,15 @@ void CDesignDlg::BuildLayout() {
     left->addStretch(1);
 
     auto* chartChoice = new QHBoxLayout;
-    chartChoice->addWidget(new QLabel(QStringLiteral("图表")));
     m_chartResult = new QComboBox;
+    chartChoice->addWidget(KeyLabel("图表", kChartResultKey, m_chartResult));
     m_chartResult->setObjectName("chart_result");
     for (const ChartResult result : kChartResults) {
         m_chartResult->addItem(QString::fromStdString(ResultName(result)));
     }
     chartChoice->addWidget(m_chartResult);
-    chartChoice->addWidget(new QLabel(QStringLiteral("随")));
     m_chartInput = new QComboBox;
+    chartChoice->addWidget(KeyLabel("随", kChartInputKey, m_chartInput));
     m_chartInput->setObjectName("chart_input");
     for (const CoilField input : kChartInputs) {
         m_chartInput->addItem(QString::fromStdString(AxisTitle(input)));
@@ -189,13 +271,15 @@ void CDesignDlg::BuildLayout() {
     right->addWidget(m_hover);
 
     auto* columns = new QHBoxLayout;
-    columns->addLayout(left);
+    columns->addWidget(new ScrollingColumn(column));
     columns->addLayout(right, 1);
 
-    m_use = MakeButton("使用此设计", "use");
-    m_saveChart = MakeButton("保存图表...", "save_chart");
-    m_saveSweep = MakeButton("保存数据...", "save_sweep");
-    QPushButton* close = MakeButton("关闭", "close");
+    m_use = MakeButton("使用此设计", kUseKey, "use");
+    m_saveChart = MakeButton("保存图表", kSaveChartKey, "save_chart");
+    m_saveChart->setText(m_saveChart->text() + QStringLiteral("..."));
+    m_saveSweep = MakeButton("保存数据", kSaveSweepKey, "save_sweep");
+    m_saveSweep->setText(m_saveSweep->text() + QStringLiteral("..."));
+    QPushButton* close = MakeButton("关闭", kCloseKey, "close");
     connect(close, &QPushButton::clicked, this, &QDialog::close);
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(m_use);
@@ -215,16 +299,40 @@ void CDesignDlg::Connect() {
         });
     }
     connect(m_target, &QLineEdit::textChanged, this, [this] { Recompute(); });
-    connect(m_unit, &QComboBox::currentIndexChanged, this, [this] { Recompute(); });
+    connect(m_lead, &QLineEdit::textChanged, this, [this] { Recompute(); });
+    connect(m_rounding, &QComboBox::currentIndexChanged, this, [this] {
+        StoreChoices();
+        Recompute();
+    });
+    connect(m_gauge, &QComboBox::currentIndexChanged, this, [this] {
+        StoreChoices();
+        FillWireSizes();
+    });
+    connect(m_wireSize, &QComboBox::activated, this, [this] { PickWireSize(); });
+    // A d typed by hand is no longer the size picked.
+    connect(m_inputs[DesignField::d], &QLineEdit::textEdited, this, [this] {
+        const QSignalBlocker quiet(m_wireSize);
+        m_wireSize->setCurrentIndex(0);
+    });
+    connect(m_unit, &QComboBox::currentIndexChanged, this, [this] {
+        StoreChoices();
+        Recompute();
+    });
     for (QButtonGroup* group : {m_unknown, m_spacing}) {
-        connect(group, &QButtonGroup::idToggled, this, [this](int, bool checked) {
+        connect(group, &QButtonGroup::idToggled, this, [this, group](int, bool checked) {
             if (!checked) return;
+            TabToChecked(group);
+            StoreChoices();
             UpdateEnabled();
             Recompute();
         });
     }
-    connect(m_chartResult, &QComboBox::currentIndexChanged, this, [this] { UpdateChart(); });
-    connect(m_chartInput, &QComboBox::currentIndexChanged, this, [this] { UpdateChart(); });
+    for (QComboBox* box : {m_chartResult, m_chartInput}) {
+        connect(box, &QComboBox::currentIndexChanged, this, [this] {
+            StoreChoices();
+            UpdateChart();
+        });
+    }
     m_chart->SetHoverHandler([this](const QPointF* value) { ShowHover(value); });
     connect(m_use, &QPushButton::clicked, this, [this] { UseDesign(); });
     connect(m_saveChart, &QPushButton::clicked, this, [this] { SaveChart(); });
@@ -246,8 +354,12 @@ void CDesignDlg::StartFrom(CSolenoidDlg* calculator) {
     const TextCalculation calculation = CalculateFromTexts(texts);
     const CoilInputReading& reading = calculation.reading;
     if (reading.failure) return;
+    // In the unit chosen: the calculator's own text in nH, else its value.
     if (calculation.outcome.turnsFit) {
-        m_target->setText(QString::fromStdString(calculation.outcome.results.inductance));
+        m_target->setText(QString::fromStdString(
+            Unit() == TargetUnit::Nanohenry
+                ? calculation.outcome.results.inductance
+                : FormatNumber(InUnit(calculation.outcome.values.inductance, Unit()))));
     }
     if (reading.values.N > 0) {
         m_inputs[DesignField::Pitch]->setText(QString::fromStdString(
@@ -270,6 +382,8 @@ void CDesignDlg::UpdateEnabled() {
     const bool turns = m_unknown->checkedId() == kSolveTurns;
     const int spacing = m_spacing->checkedId();
     for (QRadioButton* button : m_spacingButtons) button->setEnabled(turns);
+    // Given turns are not rounded.
+    m_rounding->setEnabled(turns);
     const std::pair<DesignField, bool> given[] = {
         {DesignField::L, turns && spacing == kInLength},
         {DesignField::Pitch, turns && spacing == kAtPitch},
@@ -297,23 +411,47 @@ void CDesignDlg::ShowHover(const QPointF* value) {
     m_hover->setText(QString::fromStdString(PointText(input, result, *point, Unit())));
 }
 
+void CDesignDlg::FillWireSizes() {
+    const QSignalBlocker quiet(m_wireSize);
+    m_wireSize->clear();
+    m_wireSize->addItem(QString::fromUtf8(kNoWireSize));
+    const WireGauge gauge = kWireGauges[m_gauge->currentIndex()];
+    for (const WireSize& size : WireSizes(gauge)) {
+        // A gauge number with its diameter; a metric size is its diameter.
+        QString text = QString::fromStdString(size.name);
+        if (gauge != WireGauge::Metric)
+            text += QStringLiteral("  ") + QString::fromStdString(FormatNumber(size.diameter)) +
+                    QStringLiteral(" mm");
+        m_wireSize->addItem(text, size.diameter);
+    }
+}
+
+void CDesignDlg::PickWireSize() {
+    if (m_wireSize->currentIndex() <= 0) return;
+    m_inputs[DesignField::d]->setText(
+        QString::fromStdString(FormatNumber(m_wireSize->currentData().toDouble())));
+}
+
 void ShowDesignWindow(CSolenoidDlg* calculator) {
     QDialog* open = calculator->findChild<QDialog*>(kDesignWindowName, Qt::FindDirectChildrenOnly);
     if (open == nullptr) {
         open = new CDesignDlg(calculator);
         open->adjustSize();
-        // Beside the calculator where the screen has room, with the frame
-        // the window manager gives the calculator.
-        const QRect owner = calculator->frameGeometry();
-        const QMargins frame(calculator->geometry().x() - owner.x(),
-                             calculator->geometry().y() - owner.y(),
-                             owner.right() - calculator->geometry().right(),
-                             owner.bottom() - calculator->geometry().bottom());
-        const QSize framed = open->size().grownBy(frame);
+        // With the frame the window manager gives the calculator, no larger
+        // than the work area (the inputs' column scrolls), beside the
+        // calculator where the screen has room, else inside the work area.
+        const QMargins frame = ExpectedFrame(*open);
         if (const QScreen* screen = calculator->screen()) {
-            if (const auto at = BesideOwner(framed, owner, screen->availableGeometry()))
-                open->move(*at);
+            const QRect area = screen->availableGeometry();
+            open->resize(open->sizeHint()
+                             .boundedTo(area.size().shrunkBy(frame))
+                             .expandedTo(open->minimumSizeHint()));
+            const QSize framed = open->size().grownBy(frame);
+            const QRect owner = calculator->frameGeometry();
+            open->move(
+                BesideOwner(framed, owner, area).value_or(CenteredOver(framed, owner, area)));
         }
+        KeepInsideWorkArea(*open);
     }
     // A minimised window comes back as it was.
     open->setWindowState(open->windowState() & ~Qt::WindowMinimized);

@@ -8,6 +8,7 @@
 #include "design/coil_solver.h"
 #include "design/coil_sweep.h"
 #include "design/inductance_unit.h"
+#include "design/turn_rounding.h"
 
 class CSolenoidDlg;
 class CoilChartView;
@@ -34,6 +35,10 @@ class CDesignDlg : public QDialog {
   private:
     void BuildLayout();
     void Connect();
+    // The choices kept from the last opening (unit, winding, chart), and
+    // stored as they change.
+    void RestoreChoices();
+    void StoreChoices() const;
     void StartFrom(CSolenoidDlg* calculator);
     void UpdateEnabled();
     void Recompute();
@@ -42,6 +47,10 @@ class CDesignDlg : public QDialog {
     // The greyed L, N and pitch show the designed coil's values, or nothing.
     void ShowDerivedInputs();
     TargetUnit Unit() const;
+    // The coil to wind: the design with its turns rounded as chosen.
+    RoundedDesign Wound() const;
+    void FillWireSizes();
+    void PickWireSize();
     void UpdateChart();
     void ShowHover(const QPointF* value);
     void UseDesign();
@@ -58,8 +67,13 @@ class CDesignDlg : public QDialog {
     // The last text typed in L, N and the pitch, shown again when the field
     // is given rather than derived.
     std::map<DesignField, QString> m_typed;
-    std::vector<QLineEdit*> m_results;   // N, L, inductance, capacitance, Q, resonance
+    std::vector<QLineEdit*> m_results;   // as kDesignResultRows
+    QLineEdit* m_lead = nullptr;         // the lead allowance, mm
+    QComboBox* m_rounding = nullptr;     // in the order of TurnStep
+    QComboBox* m_gauge = nullptr;        // in the order of kWireGauges
+    QComboBox* m_wireSize = nullptr;     // kNoWireSize, then the gauge's sizes
     QLabel* m_inductanceUnit = nullptr;  // beside the designed inductance
+    QLabel* m_roundedUnit = nullptr;     // beside the rounded coil's
     QLabel* m_message = nullptr;
     QComboBox* m_chartResult = nullptr;
     QComboBox* m_chartInput = nullptr;

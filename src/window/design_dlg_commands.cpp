@@ -10,12 +10,14 @@
 #include <QSignalBlocker>
 
 #include "calc/number_text.h"
+#include "calc/tuning_capacitance.h"
 #include "chart/chart_image.h"
 #include "chart/chart_view.h"
 #include "design/derived_inputs.h"
 #include "design/design_reading.h"
 #include "design/sweep_chart.h"
 #include "design/sweep_table.h"
+#include "design/winding_geometry.h"
 #include "window/design_dlg.h"
 #include "window/design_fields.h"
 #include "window/solenoid_dlg.h"
@@ -44,6 +46,7 @@ QString LabelOf(DesignField field) {
 
 void CDesignDlg::Recompute() {
     m_inductanceUnit->setText(QString::fromUtf8(UnitSymbol(Unit())));
+    m_roundedUnit->setText(QString::fromUtf8(UnitSymbol(Unit())));
     const bool turns = m_unknown->checkedId() == kSolveTurns;
     const int spacing = m_spacing->checkedId();
     const auto text = [this](DesignField field) { return m_inputs[field]->text().toStdString(); };
@@ -94,30 +97,75 @@ void CDesignDlg::ShowProblem(const QString& text, QLineEdit* field) {
     UpdateChart();
 }
 
+namespace {
+
+// An inductance in the unit: the calculator's text in nH, else the value.
+std::string InductanceText(const CoilOutcome& outcome, TargetUnit unit) {
+    const CoilResults& results = outcome.results;
+    return unit == TargetUnit::Nanohenry || results.inductance == kNotComputed
+               ? results.inductance
+               : FormatNumber(InUnit(outcome.values.inductance, unit));
+}
+
+}  // namespace
+
 void CDesignDlg::ShowDesign(const Design& design) {
     m_design = design;
     const CoilResults& results = design.outcome.results;
     const TargetUnit unit = Unit();
-    const std::string inductance =
-        unit == TargetUnit::Nanohenry || results.inductance == kNotComputed
-            ? results.inductance
-            : FormatNumber(InUnit(design.outcome.values.inductance, unit));
+    const RoundedDesign wound = Wound();
+    const bool rounded = m_rounding->isEnabled() && m_rounding->currentIndex() > 0;
+    const bool woundFits = !wound.lengthProblem && wound.outcome.turnsFit;
+    const CoilInputs& coil = wound.coil;
+    // The wire to cut, once the lead allowance reads as a length of 0 or more.
+    bool leadRead = false;
+    const double lead = m_lead->text().toDouble(&leadRead);
+    const std::string wire =
+        woundFits && leadRead && lead >= 0
+            ? FormatNumber(WireLength(coil.D, coil.N, WindingPitch(coil), lead))
+            : std::string();
+    const std::optional<double> tuning =
+        woundFits ? TuningCapacitanceOf(wound.outcome, coil.f) : std::nullopt;
+    const auto shown = [](bool shown, const std::string& text) {
+        return shown ? text : std::string();
+    };
     const std::string texts[] = {FormatNumber(design.coil.N),
                                  FormatNumber(design.coil.L),
-                                 inductance,
+                                 InductanceText(design.outcome, unit),
                                  results.capacitance,
                                  results.q,
-                                 results.resonance};
+                                 results.resonance,
+                                 shown(rounded, FormatNumber(coil.N)),
+                                 shown(rounded, FormatNumber(coil.L)),
+                                 shown(rounded && woundFits, InductanceText(wound.outcome, unit)),
+                                 shown(woundFits, FormatNumber(LengthToDiameter(coil))),
+                                 wire,
+                                 tuning ? FormatNumber(*tuning) : std::string()};
+    static_assert(std::size(texts) == std::size(kDesignResultRows));
     for (std::size_t i = 0; i < m_results.size(); ++i) {
         m_results[i]->setText(QString::fromStdString(texts[i]));
     }
     m_message->setStyleSheet(kWarningStyle);
-    m_message->setText(design.outcome.aboveResonance ? QString::fromUtf8(kCapacitiveWarning)
-                                                     : QString());
+    QString warning =
+        design.outcome.aboveResonance ? QString::fromUtf8(kCapacitiveWarning) : QString();
+    if (wound.lengthProblem) {
+        warning =
+            QStringLiteral("取整后的线圈长度: ") + QString::fromStdString(*wound.lengthProblem);
+    } else if (!wound.outcome.turnsFit) {
+        warning = QString::fromUtf8(kWindingMessage);
+    }
+    m_message->setText(warning);
     m_target->setStyleSheet(QString());
     for (auto& [id, edit] : m_inputs) edit->setStyleSheet(QString());
     ShowDerivedInputs();
     UpdateChart();
+    // Only a coil that can be wound is handed over.
+    m_use->setEnabled(woundFits);
+}
+
+RoundedDesign CDesignDlg::Wound() const {
+    const auto step = static_cast<TurnStep>(m_rounding->currentIndex());
+    return RoundDesign(m_problem, *m_design, m_rounding->isEnabled() ? step : TurnStep::Exact);
 }
 
 TargetUnit CDesignDlg::Unit() const {
@@ -161,7 +209,9 @@ void CDesignDlg::UpdateChart() {
 
 void CDesignDlg::UseDesign() {
     if (!m_design) return;
-    m_calculator->ShowCoil(m_design->coil, m_design->outcome.results);
+    const RoundedDesign wound = Wound();
+    if (wound.lengthProblem || !wound.outcome.turnsFit) return;
+    m_calculator->ShowCoil(wound.coil, wound.outcome.results);
     m_message->setStyleSheet(QString());
     m_message->setText(QStringLiteral("已将此设计填入计算器。"));
     // The calculator comes forward to show the coil it was given.
@@ -211,7 +261,7 @@ void CDesignDlg::SaveSweep() {
                    QStringLiteral("CSV 文件 (*.csv)"));
     if (path.isEmpty()) return;
     QFile file(path);
-    const std::string csv = SweepTableCsv(m_sweep);
+    const std::string csv = SweepTableCsv(m_sweep, Unit());
     const bool written =
         file.open(QIODevice::WriteOnly | QIODevice::Truncate) &&
         file.write(csv.data(), static_cast<qint64>(csv.size())) == static_cast<qint64>(csv.size());

@@ -17,24 +17,39 @@ struct DesignInputRow {
     const char* name;
     const char* label;
     const char* unit;
+    char key;  // of its Alt shortcut
 };
 
 // The row of one of the calculator's inputs, named by its key.
-constexpr DesignInputRow CoilInputRow(CoilField field) {
+constexpr DesignInputRow CoilInputRow(CoilField field, char key) {
     const CoilInputFacts& facts = FactsOf(field);
-    return {DesignFieldOf(field), facts.key, facts.label, facts.unit};
+    return {DesignFieldOf(field), facts.key, facts.label, facts.unit, key};
 }
 
 inline constexpr const char* kTargetLabel = "目标电感";
 
+// The Alt shortcuts of the design window, each letter once: the target, the
+// two choices' boxes, the chart's two choices and the buttons; the inputs'
+// letters are in their rows. D and d differ only in case, so the wire's
+// diameter takes E.
+inline constexpr char kTargetKey = 'T';
+inline constexpr char kUnknownKey = 'S';
+inline constexpr char kSpacingKey = 'W';
+inline constexpr char kChartResultKey = 'R';
+inline constexpr char kChartInputKey = 'X';
+inline constexpr char kUseKey = 'U';
+inline constexpr char kSaveChartKey = 'I';
+inline constexpr char kSaveSweepKey = 'V';
+inline constexpr char kCloseKey = 'C';
+
 // The given inputs in the order they are shown and read.
 inline constexpr DesignInputRow kDesignInputRows[] = {
-    CoilInputRow(CoilField::D),
-    CoilInputRow(CoilField::d),
-    CoilInputRow(CoilField::L),
-    CoilInputRow(CoilField::N),
-    {DesignField::Pitch, "pitch", "螺距p", FactsOf(CoilField::L).unit},
-    CoilInputRow(CoilField::f),
+    CoilInputRow(CoilField::D, 'D'),
+    CoilInputRow(CoilField::d, 'E'),
+    CoilInputRow(CoilField::L, 'L'),
+    CoilInputRow(CoilField::N, 'N'),
+    {DesignField::Pitch, "pitch", "螺距p", FactsOf(CoilField::L).unit, 'P'},
+    CoilInputRow(CoilField::f, 'F'),
 };
 
 // A choice of the design window: its text, button id and object name.
@@ -63,7 +78,10 @@ struct DesignResultRow {
     const char* unit;
 };
 
-// The designed coil's turns and length, then the calculator's four results.
+// The designed coil's turns and length and the calculator's four results;
+// with the turns rounded, the rounded coil's turns, length and inductance;
+// then what winding the coil to be wound takes: L/D, the wire to cut (with
+// the lead allowance) and the capacitance that tunes it to f.
 inline constexpr DesignResultRow kDesignResultRows[] = {
     {"result_N", FactsOf(CoilField::N).label, FactsOf(CoilField::N).unit},
     {"result_L", FactsOf(CoilField::L).label, FactsOf(CoilField::L).unit},
@@ -71,4 +89,28 @@ inline constexpr DesignResultRow kDesignResultRows[] = {
     {"capacitance", "自分布电容", "pF"},
     {"q", "空载Q值", ""},
     {"resonance", "自谐振频率", "MHz"},
+    {"rounded_N", "取整后匝数N", ""},
+    {"rounded_L", "取整后长度L", "mm"},
+    {"rounded_inductance", "取整后电感", "nH"},
+    {"length_to_diameter", "长径比L/D", ""},
+    {"wire_length", "导线长度", "mm"},
+    {"tuning", "调谐电容", "pF"},
 };
+
+// Where the rounding's choice goes among the result rows: before the
+// rounded coil's.
+inline constexpr int kRoundingRow = 6;
+inline constexpr const char* kRoundingLabel = "取整";
+inline constexpr char kRoundingKey = 'O';
+// Its choices, in the order of TurnStep.
+inline constexpr const char* kRoundingChoices[] = {"不取整", "整匝", "半匝", "1/4 匝"};
+
+// The wire-size picker under d: a gauge, then one of its sizes, which fills d
+// with its bare diameter.
+inline constexpr const char* kWireSizeLabel = "线规";
+inline constexpr char kWireSizeKey = 'G';
+inline constexpr const char* kNoWireSize = "—";
+
+// The lead allowance: wire added to the cut length for both ends together.
+inline constexpr const char* kLeadLabel = "引线余量";
+inline constexpr char kLeadKey = 'A';

@@ -14,36 +14,12 @@ done
 . "$(dirname "$0")/xvfb.sh"
 start_xvfb || exit 1
 pids="$xvfb"
-openbox_log=$(mktemp)
-trap 'stop_processes $pids; rm -f "$openbox_log"' EXIT
-openbox --config-file /dev/null >"$openbox_log" 2>&1 &
-openbox=$!
+trap 'stop_processes $pids; rm -f "${openbox_log:-}"' EXIT
+start_openbox || exit 1
 pids="$pids $openbox"
-# Whether openbox manages the screen, or has ended.
-managing_or_ended() {
-    has_ended $openbox || xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q window
-}
-wait_for managing_or_ended
-has_ended $openbox && { echo "openbox ended:"; cat "$openbox_log"; exit 1; }
 
 failed=0
 fail() { echo "FAIL $*"; failed=1; }
-
-# The frame of a client window: "x y width height", from the client's place
-# and the frame extents the window manager gives it.
-frame_of() {
-    local info extents
-    info=$(xwininfo -id "$1" 2>/dev/null) || return 1
-    extents=$(xprop -id "$1" _NET_FRAME_EXTENTS 2>/dev/null | sed -n 's/.*= //p' | tr -d ' ')
-    [ -n "$extents" ] || return 1
-    local x y w h left right top bottom
-    x=$(awk '/Absolute upper-left X/ {print $4}' <<<"$info")
-    y=$(awk '/Absolute upper-left Y/ {print $4}' <<<"$info")
-    w=$(awk '/Width:/ {print $2}' <<<"$info")
-    h=$(awk '/Height:/ {print $2}' <<<"$info")
-    IFS=, read -r left right top bottom <<<"$extents"
-    echo $((x - left)) $((y - top)) $((w + left + right)) $((h + top + bottom))
-}
 
 # How far the centre of frame "x y w h" lies from (cx2/2, cy2/2): "dx dy",
 # in half pixels.
@@ -88,8 +64,7 @@ pids="$pids $app"
 window=$(viewable_window --name '^Lumivex' --)
 [ -n "$window" ] || { echo "FAIL no calculator window"; exit 1; }
 
-read -r ax ay aw ah < <(xprop -root _NET_WORKAREA | sed -n 's/.*= //p' | tr -d ' ' |
-    awk -F, '{print $1, $2, $3, $4}')
+read -r ax ay aw ah < <(work_area)
 expect_centred "calculator on the work area" "$window" $((2 * ax + aw)) $((2 * ay + ah))
 [ -n "$frame" ] || {
     has_ended $openbox && { echo "openbox ended:"; cat "$openbox_log"; }

@@ -18,14 +18,15 @@ wait_for() {
 }
 
 # Starts a private Xvfb on a display it picks itself (-displayfd, so two
-# runs never race for one), exports DISPLAY for the xcb platform, and waits
-# until it answers. Sets `xvfb` to its pid; the caller kills it. -noreset: a
-# server that resets when its last client leaves refuses whoever connects
+# runs never race for one), of the size given ("1366x768", 1024 by 768
+# without one), exports DISPLAY for the xcb platform, and waits until it
+# answers. Sets `xvfb` to its pid; the caller kills it. -noreset: a server
+# that resets when its last client leaves refuses whoever connects
 # meanwhile.
 start_xvfb() {
-    local number_file
+    local number_file size="${1:-1024x768}"
     number_file=$(mktemp)
-    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset 3>"$number_file" >/dev/null 2>&1 &
+    Xvfb -displayfd 3 -screen 0 "${size}x24" -nolisten tcp -noreset 3>"$number_file" >/dev/null 2>&1 &
     xvfb=$!
     # The number, or the end of a server that could not start.
     number_or_end() { [ -s "$number_file" ] || has_ended $xvfb; }
@@ -78,6 +79,46 @@ ask_focus() { is_focused "$1" || { xdotool windowfocus "$1" 2>/dev/null; is_focu
 focus_window() {
     wait_for is_viewable "$1" || { echo "window $1 is not viewable"; return 1; }
     wait_for ask_focus "$1" || { echo "window $1 does not get the focus"; return 1; }
+}
+
+# The frame of a client window: "x y width height", from the client's place
+# and the frame extents the window manager gives it.
+frame_of() {
+    local info extents
+    info=$(xwininfo -id "$1" 2>/dev/null) || return 1
+    extents=$(xprop -id "$1" _NET_FRAME_EXTENTS 2>/dev/null | sed -n 's/.*= //p' | tr -d ' ')
+    [ -n "$extents" ] || return 1
+    local x y w h left right top bottom
+    x=$(awk '/Absolute upper-left X/ {print $4}' <<<"$info")
+    y=$(awk '/Absolute upper-left Y/ {print $4}' <<<"$info")
+    w=$(awk '/Width:/ {print $2}' <<<"$info")
+    h=$(awk '/Height:/ {print $2}' <<<"$info")
+    IFS=, read -r left right top bottom <<<"$extents"
+    echo $((x - left)) $((y - top)) $((w + left + right)) $((h + top + bottom))
+}
+
+# The work area of the window manager: "x y width height".
+work_area() {
+    xprop -root _NET_WORKAREA 2>/dev/null | sed -n 's/.*= //p' | tr -d ' ' |
+        awk -F, 'NF >= 4 {print $1, $2, $3, $4}'
+}
+
+# Starts openbox with its default configuration and waits until it manages
+# the screen and has published its work area. Sets `openbox` to its pid and `openbox_log` to the file of
+# its output; the caller kills it and removes the file.
+start_openbox() {
+    openbox_log=$(mktemp)
+    openbox --config-file /dev/null >"$openbox_log" 2>&1 &
+    openbox=$!
+    managing_or_ended() {
+        has_ended $openbox || { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q window &&
+            [ -n "$(work_area)" ]; }
+    }
+    wait_for managing_or_ended
+    has_ended $openbox || return 0
+    echo "openbox ended:"
+    cat "$openbox_log"
+    return 1
 }
 
 # Whether the process has ended.

@@ -100,8 +100,7 @@ unknown_result|sweep --vary N --from 1 --to 9 --steps 3 -L 10 -D 10 -d 0.5 -f 10
 vary|sweep --vary x --from 1 --to 9 --steps 3 -L 10 -D 10 -d 0.5 -N 1 -f 10
 missing_input|sweep --vary N --from 1 --to 9 --steps 3 -L 10 -d 0.5 -f 10
 no_target|solve turns -D 10 -d 0.5 -f 10 -L 10
-targets_jsonl|solve turns --input targets.jsonl -D 10 -d 0.5 -f 10 -L 10
-targets_format|solve turns --input targets.csv --format jsonl
+targets_unnamed|solve turns --input targets -D 10 -d 0.5 -f 10 -L 10
 output_without_input|solve turns --inductance 100 -D 10 -d 0.5 -f 10 -L 10 -o x.csv
 CASES
 [ "$(cat usage_no_target.err)" = "lumivex: solve turns needs --inductance, or --input FILE (see --help)" ] ||
@@ -120,7 +119,7 @@ cmp -s one_job.csv two_jobs.csv || fail "solve --input: -j 2 differs from -j 1"
 # ---- solve --input: headers that cannot serve, status 2 and the reason
 while IFS='|' read -r name header args expected; do
     # shellcheck disable=SC2086
-    printf '%s\n1,2,3\n' "$header" | "$prog" solve $args --input - >"header_$name.out" 2>"header_$name.err"
+    printf '%s\n1,2,3\n' "$header" | "$prog" solve $args --input - --format csv >"header_$name.out" 2>"header_$name.err"
     [ $? = 2 ] || fail "header $name: exit status"
     [ "$(cat "header_$name.err")" = "lumivex: standard input: line 1: $expected" ] ||
         fail "header $name: $(cat "header_$name.err")"

@@ -41,6 +41,7 @@ struct SeenBox {
     QStringList buttons;
     QWidget* parent = nullptr;
     bool modal = false;
+    int width = 0;
 };
 
 // Runs action, reads the first modal message box it opens and closes it
@@ -54,6 +55,7 @@ inline SeenBox ReadRealBox(const std::function<void()>& action) {
         for (QAbstractButton* button : box->buttons()) seen.buttons << button->text();
         seen.parent = box->parentWidget();
         seen.modal = box->isModal();
+        seen.width = box->width();
         if (!box->buttons().isEmpty()) QTest::mouseClick(box->buttons().front(), Qt::LeftButton);
     });
     return seen;

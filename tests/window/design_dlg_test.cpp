@@ -8,12 +8,15 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QGroupBox>
 #include <QImage>
+#include <QKeySequence>
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSet>
+#include <QSettings>
 #include <QSvgRenderer>
 #include <QTemporaryDir>
 #include <iostream>
@@ -30,12 +33,17 @@ namespace {
 class DesignWindow : public ::testing::Test {
   protected:
     void SetUp() override {
+        ClearStoredChoices();
         ASSERT_TRUE(w.Show());
         w.TypeInputs({"10", "10", "0.5", "10", "10"});
         design = OpenFromMenu();
         ASSERT_NE(design, nullptr);
         ASSERT_TRUE(QTest::qWaitForWindowActive(design));
     }
+
+    // The choices an earlier test in this run stored (in the test main's
+    // own settings folder).
+    static void ClearStoredChoices() { QSettings("lumivex", "lumivex").clear(); }
 
     QDialog* OpenFromMenu() {
         QWidget* picture = w.dlg.childAt(w.dlg.width() / 2 + 60, 40);
@@ -256,7 +264,9 @@ TEST_F(DesignWindow, SavesTheChartAsAnImageOfItsSizeAndTheSweepAsCsv) {
     ASSERT_TRUE(csv.open(QIODevice::ReadOnly));
     const QList<QByteArray> lines = csv.readAll().split('\n');
     ASSERT_EQ(lines.size(), 123);  // header, 121 points, the empty end
-    EXPECT_EQ(lines[0], "L,D,d,N,f,inductance,capacitance,q,resonance,tuning_capacitance");
+    EXPECT_EQ(QString::fromUtf8(lines[0]),
+              "L (mm),D (mm),d (mm),N,f (MHz),电感 (nH),自分布电容 (pF),空载Q值,自谐振频率 (MHz),"
+              "调谐电容 (pF)");
     EXPECT_TRUE(lines[1].startsWith("10,10,0.5,2.5000002,10,"));
     EXPECT_TRUE(lines[121].startsWith("10,10,0.5,40.000004,10,,"));
     EXPECT_EQ(Message(), "数据已保存:sweep.csv");
@@ -264,6 +274,9 @@ TEST_F(DesignWindow, SavesTheChartAsAnImageOfItsSizeAndTheSweepAsCsv) {
 
 TEST_F(DesignWindow, ResizesWithItsLayout) {
     EXPECT_NE(design->minimumSize(), design->maximumSize());
+    // From its smallest, which the screen holds, to larger.
+    design->resize(design->minimumSizeHint());
+    QApplication::processEvents();
     const QSize chartBefore = Chart()->size();
     design->resize(design->size() + QSize(200, 150));
     QApplication::processEvents();
@@ -388,6 +401,183 @@ TEST_F(DesignWindow, EnterPressesTheFocusedButtonAndTabPassesTheChart) {
     EXPECT_TRUE(reached.contains(use));
 }
 
+TEST_F(DesignWindow, TabLandsOnTheCheckedWindingAndTheArrowsSelect) {
+    auto* checked = Get<QRadioButton>("in_length");
+    auto* atPitch = Get<QRadioButton>("at_pitch");
+    Get("target")->setFocus();
+    QWidget* reached = nullptr;
+    for (int i = 0; i < 10 && reached == nullptr; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QWidget* focus = QApplication::focusWidget();
+        if (focus->parentWidget() == checked->parentWidget()) reached = focus;
+    }
+    EXPECT_EQ(reached, checked);
+    QTest::keyClick(checked, Qt::Key_Left);
+    EXPECT_TRUE(atPitch->isChecked());
+    EXPECT_EQ(QApplication::focusWidget(), atPitch);
+    EXPECT_TRUE(Get("pitch")->isEnabled());
+    // Out of the box and back: to the button now checked.
+    QTest::keyClick(atPitch, Qt::Key_Tab);
+    EXPECT_NE(QApplication::focusWidget()->parentWidget(), atPitch->parentWidget());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+    EXPECT_EQ(QApplication::focusWidget(), atPitch);
+}
+
+TEST_F(DesignWindow, AltShortcutsReachTheControlsAndNoneClashes) {
+    QMap<QKeySequence, QString> owners;
+    for (QWidget* widget : design->findChildren<QWidget*>()) {
+        QString text;
+        if (auto* label = qobject_cast<QLabel*>(widget)) text = label->text();
+        if (auto* button = qobject_cast<QAbstractButton*>(widget)) text = button->text();
+        if (auto* box = qobject_cast<QGroupBox*>(widget)) text = box->title();
+        const QKeySequence key = QKeySequence::mnemonic(text);
+        if (key.isEmpty()) continue;
+        EXPECT_FALSE(owners.contains(key))
+            << key.toString().toStdString() << ": " << owners.value(key).toStdString() << ", "
+            << text.toStdString();
+        owners.insert(key, text);
+    }
+
+    struct Case {
+        Qt::Key key;
+        const char* focused;
+    };
+    const Case cases[] = {
+        {Qt::Key_D, "D"},           {Qt::Key_E, "d"},
+        {Qt::Key_L, "L"},           {Qt::Key_F, "f"},
+        {Qt::Key_T, "target"},      {Qt::Key_S, "solve_turns"},
+        {Qt::Key_W, "in_length"},   {Qt::Key_R, "chart_result"},
+        {Qt::Key_X, "chart_input"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.focused);
+        QTest::keyClick(QApplication::focusWidget(), c.key, Qt::AltModifier);
+        ASSERT_NE(QApplication::focusWidget(), nullptr);
+        EXPECT_EQ(QApplication::focusWidget()->objectName(), c.focused);
+    }
+    // A button's shortcut presses it.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_U, Qt::AltModifier);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return w.Results().value(0) == "679.446"; }));
+    design->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(design));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_C, Qt::AltModifier);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !design->isVisible(); }));
+}
+
+TEST_F(DesignWindow, KeepsItsChoicesForTheNextOpening) {
+    Pick("unit", 1);
+    Choose("solve_length");
+    Choose("solve_turns");
+    Choose("at_pitch");
+    Pick("chart_result", 2);
+    Pick("chart_input", 0);
+    Pick("rounding", 3);
+    Pick("wire_gauge", 2);
+    design->close();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    w.dlg.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w.dlg));
+
+    design = OpenFromMenu();
+    ASSERT_NE(design, nullptr);
+    EXPECT_EQ(Get<QComboBox>("unit")->currentText(), "µH");
+    EXPECT_TRUE(Get<QRadioButton>("solve_turns")->isChecked());
+    EXPECT_TRUE(Get<QRadioButton>("at_pitch")->isChecked());
+    EXPECT_TRUE(Get("pitch")->isEnabled());
+    EXPECT_EQ(Get<QComboBox>("chart_result")->currentIndex(), 2);
+    EXPECT_EQ(Get<QComboBox>("chart_input")->currentIndex(), 0);
+    EXPECT_EQ(Get<QComboBox>("rounding")->currentIndex(), 3);
+    EXPECT_EQ(Get<QComboBox>("wire_gauge")->currentIndex(), 2);
+    EXPECT_TRUE(Get<QComboBox>("wire_size")->itemText(1).endsWith(" mm"));
+    // The calculator's 679.446 nH, as the target in µH: the same coil.
+    EXPECT_EQ(Text("target"), "0.679446");
+    EXPECT_EQ(Text("inductance"), "0.679446");
+    EXPECT_NEAR(Text("result_N").toDouble(), 10, 1e-4);
+}
+
+TEST_F(DesignWindow, ShowsWhatWindingTheCoilTakes) {
+    // 10.000001 turns in 10 mm on 10 mm: the wire N·√((πD)² + p²) worked by
+    // hand as 314.3184114 mm; the tuning capacitance 372.34815464 pF from
+    // coil_reference.py.
+    EXPECT_EQ(Text("length_to_diameter"), "1");
+    EXPECT_EQ(Text("wire_length"), "314.318");
+    EXPECT_EQ(Text("tuning"), "372.348");
+    Type("lead", "20");
+    EXPECT_EQ(Text("wire_length"), "334.318");
+    Type("lead", "-1");  // no length: no wire
+    EXPECT_EQ(Text("wire_length"), "");
+    EXPECT_EQ(Text("inductance"), "679.446");
+}
+
+TEST_F(DesignWindow, RoundsTheTurnsAndHandsOverTheRoundedCoil) {
+    Choose("close_wound");
+    Type("target", "1000");  // 9.75278 turns
+    struct Case {
+        int step;  // none, whole, half, quarter
+        const char* N;
+        const char* L;
+        const char* inductance;  // coil_reference.py ind L 10 N
+    };
+    const Case cases[] = {
+        {0, "", "", ""},
+        {1, "10", "5", "1037.32"},
+        {2, "10", "5", "1037.32"},
+        {3, "9.75", "4.875", "999.583"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.step);
+        Pick("rounding", c.step);
+        EXPECT_EQ(Text("rounded_N"), c.N);
+        EXPECT_EQ(Text("rounded_L"), c.L);
+        EXPECT_EQ(Text("rounded_inductance"), c.inductance);
+        EXPECT_EQ(Text("result_N"), "9.75278");  // the design itself stays
+    }
+    Pick("rounding", 1);
+    EXPECT_EQ(Text("length_to_diameter"), "0.5");  // the rounded coil's 5 mm on 10 mm
+    w.Click(Get<QPushButton>("use"));
+    EXPECT_EQ(w.Inputs(), (QStringList{"5", "10", "0.5", "10", "10"}));
+    EXPECT_EQ(w.Results().value(0), "1037.32");
+
+    Choose("solve_length");  // given turns are not rounded
+    EXPECT_FALSE(Get<QComboBox>("rounding")->isEnabled());
+    EXPECT_EQ(Text("rounded_N"), "");
+}
+
+TEST_F(DesignWindow, ARoundedCoilBeyondTheLongestLengthIsNotHandedOver) {
+    Choose("at_pitch");
+    Type("pitch", "1.9");
+    Type("target", "2619.7");  // coil_reference.py: about 52.6 turns in 99.94 mm
+    ASSERT_TRUE(Get<QPushButton>("use")->isEnabled());
+    Pick("rounding", 1);  // 53 turns at 1.9 mm: 100.7 mm, beyond 100 mm
+    EXPECT_EQ(Text("rounded_N"), "53");
+    EXPECT_EQ(Text("rounded_inductance"), "");
+    EXPECT_TRUE(Message().startsWith("取整后的线圈长度: ")) << Message().toStdString();
+    EXPECT_FALSE(Get<QPushButton>("use")->isEnabled());
+    Pick("rounding", 3);  // a quarter turn fits
+    EXPECT_EQ(Message(), "");
+    EXPECT_TRUE(Get<QPushButton>("use")->isEnabled());
+}
+
+TEST_F(DesignWindow, TheWirePickerFillsTheBareDiameter) {
+    auto* sizes = Get<QComboBox>("wire_size");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_G, Qt::AltModifier);
+    ASSERT_EQ(QApplication::focusWidget(), Get<QComboBox>("wire_gauge"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);  // AWG to SWG
+    EXPECT_TRUE(sizes->itemText(1).startsWith("SWG ")) << sizes->itemText(1).toStdString();
+    const int swg30 = sizes->findText("SWG 30", Qt::MatchStartsWith);
+    ASSERT_GT(swg30, 0);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), sizes);
+    QTest::keyClick(sizes, Qt::Key_Home);
+    for (int i = 0; i < swg30; ++i) QTest::keyClick(sizes, Qt::Key_Down);
+    // SWG 30 is 0.0124 in (BS 3737), 0.31496 mm; the design follows.
+    EXPECT_EQ(Text("d"), "0.31496");
+    EXPECT_FALSE(Text("inductance").isEmpty());
+    // A d typed by hand is no size of the list.
+    Type("d", "0.3");
+    EXPECT_EQ(sizes->currentIndex(), 0);
+}
+
 TEST_F(DesignWindow, ResultsLookReadOnlyAndInputsEditable) {
     const QColor grey = design->palette().color(QPalette::Window);
     for (const char* name : {"result_N", "inductance", "resonance"})
@@ -399,6 +589,7 @@ TEST_F(DesignWindow, ResultsLookReadOnlyAndInputsEditable) {
 class DesignWindowFromClearedCalculator : public DesignWindow {
   protected:
     void SetUp() override {
+        ClearStoredChoices();
         ASSERT_TRUE(w.Show());
         w.Click(w.Button(IDC_CLEAR));
         design = OpenFromMenu();

@@ -39,6 +39,13 @@ TEST_P(RealMessageBox, IsModalOverTheWindowWithOneOkButtonAndTheProgramName) {
     EXPECT_EQ(box.buttons, QStringList{"确定"});
     EXPECT_EQ(box.parent, &w.dlg);
     EXPECT_TRUE(box.modal);
+    // Wide enough for the whole caption in bold beside the title bar's icon
+    // and three buttons, more than a line square each: the short texts
+    // would leave it narrower.
+    QFont bold = QApplication::font();
+    bold.setBold(true);
+    const QFontMetrics metrics(bold);
+    EXPECT_GE(box.width, metrics.horizontalAdvance(box.caption) + 6 * metrics.height());
 
     // Nothing brings the window back to the front offscreen.
     w.dlg.activateWindow();

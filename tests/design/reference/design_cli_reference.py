@@ -15,6 +15,7 @@ written out from the solver's wording.
 
 from __future__ import annotations
 
+import json
 import math
 import pathlib
 import sys
@@ -256,11 +257,106 @@ def solve_batch_case(kind: str, header: list[str], rows: list[list[str]], option
             cells += [number(t) for t in r["texts"]]
             cells += ["true" if r["above"] else "false", number(r["tuning"])]
         out += sep.join(cells + ["", "", ""]) + "\n"
-    args = ["solve", kind, "--input", "-"]
+    args = ["solve", kind, "--input", "-", "--format", "csv"]
     for k, v in options.items():
         args += ["--close-wound"] if k == "close" else [option_flag[k], v]
     args += extra or []
     return args, out, "", 1 if refused_any else 0, inp
+
+
+def read_solve_texts(texts: dict, order: list, comma: bool = False):
+    """(values by name, None) or (None, (field, kind, message)) for the first
+    text at fault in the reading order, as the calculator words it."""
+    values = {}
+    for k in order:
+        text = texts[k].replace(",", ".") if comma else texts[k]
+        scale = 1.0
+        if k == "inductance":
+            for suffix, factor in (("uH", 1000.0), ("µH", 1000.0), ("nH", 1.0)):
+                if text.endswith(suffix):
+                    text, scale = text[: -len(suffix)].rstrip(" "), factor
+        if len(text.encode()) > 31:
+            return None, (k, "parse", cli.too_long(len(text.encode())))
+        value = cli.read_number(text.encode())
+        if value is None:
+            return None, (k, "parse", "请键入一个数。")
+        if k in cli.COLUMNS:
+            lo, hi = cli.RANGES[k]
+            if not lo <= value <= hi:
+                return None, (k, "range", cli.range_message(k))
+        values[k] = value * scale
+    return values, None
+
+
+def solve_jsonl_case(kind: str, lines: list, options: dict[str, str], answer):
+    """solve KIND --input - --format jsonl. A line is its members as written
+    [(key, JSON text)], or (members, message) for a line refused as a record.
+    The target's key becomes target_inductance; the coil inputs without a key
+    follow, those given as options and, when solved, the solved ones."""
+    unknown = "N" if kind == "turns" else "L"
+    option_flag = {"D": "-D", "d": "-d", "f": "-f", "L": "-L", "N": "-N", "pitch": "--pitch"}
+    inp = out = ""
+    refused_any = False
+
+    def written(k: str, v: str) -> str:
+        value = json.loads(v)
+        if k in cli.COLUMNS and isinstance(value, (str, int, float)):
+            v = cli.json_text(value if isinstance(value, str) else v)
+        return f"{cli.json_text('target_inductance' if k == 'inductance' else k)}:{v}"
+
+    for line in lines:
+        members, refusal = (line, None) if isinstance(line, list) else line
+        inp += "{" + ",".join(f"{cli.json_text(k)}:{v}" for k, v in members) + "}\n"
+        keys = [k for k, _ in members]
+        at_pitch = kind == "turns" and "pitch" in keys
+        solved_keys = {unknown} | ({"L"} if at_pitch else set())
+        order = ["inductance", "D", "d"] + (["N"] if kind == "length" else ["pitch"] if at_pitch
+                                            else ["L"]) + ["f"]
+        given = dict(options)
+        texts = {}
+        for k in order:
+            raw = dict(members).get(k)
+            if raw is not None:
+                value = json.loads(raw)
+                texts[k] = value if isinstance(value, str) else raw
+            else:
+                texts[k] = given.get(k, "")
+        error = ("", "record", refusal) if refusal else None
+        if error is None:
+            values, error = read_solve_texts(texts, order)
+        if error is None:
+            solved = answer(values)
+            if isinstance(solved, str):
+                error = ("", "solve", solved)
+        appended = [c for c in cli.COLUMNS if c not in keys]
+        if error is not None:
+            refused_any = True
+            parts = [written(k, v) for k, v in members]
+            parts += [f"{cli.json_text(c)}:{cli.json_text(given[c])}" for c in appended
+                      if c not in solved_keys and c in given]
+            err = ([f'"field":{cli.json_text(error[0])}'] if error[0] else []) + [
+                f'"kind":{cli.json_text(error[1])}', f'"message":{cli.json_text(error[2])}']
+            out += "{" + ",".join(parts + ['"error":{' + ",".join(err) + "}"]) + "}\n"
+            continue
+        line_out = {("target_inductance" if k == "inductance" else k): v for k, v in members}
+        for c in appended:
+            line_out[c] = cli.json_text(solved[c] if c in solved_keys else given[c])
+        # The coil's inputs as the solve found them, whatever the line wrote.
+        for c in cli.COLUMNS:
+            line_out[c] = cli.json_text(solved[c]) if c in line_out else line_out.get(c)
+        text = cli.jsonl_case([line_out])[1].decode()
+        out += text.replace('"values":{', f'"values":{{"{unknown}":{solved[unknown]},', 1)
+    args = ["solve", kind, "--input", "-", "--format", "jsonl"]
+    for k, v in options.items():
+        args += [option_flag[k], v]
+    return args, out, "", 1 if refused_any else 0, inp
+
+
+def physical_free_turns(v):
+    """Turns in a length, or at a pitch when the values hold one."""
+    if "pitch" in v:
+        return solve_turns_at_pitch(v["inductance"], v["pitch"], v["D"], v["d"], v["f"])[0]
+    return turns_in_length_answer(v)
 
 
 def turns_in_length_answer(v):
@@ -429,6 +525,22 @@ CASES = {
         lambda v: physical_turns_at_pitch(v["inductance"], v["d"], v["D"], v["d"], v["f"],
                                           phys.COPPER)[0],
         physical=True, extra=["--model", "physical"]),
+    # JSON Lines targets: each line alone says what it holds.
+    "solve_batch_jsonl": solve_jsonl_case(
+        "turns",
+        [[("id", "1"), ("inductance", "1000"), ("D", "10"), ("L", "10")],
+         [("id", "2"), ("inductance", '"1uH"'), ("D", '"10"'), ("L", "10")],
+         [("id", "3"), ("inductance", "2718"), ("D", "10"), ("L", "10")],
+         [("id", "4"), ("inductance", '"x"'), ("D", "10"), ("L", "10")],
+         [("id", "5"), ("inductance", "500"), ("D", "8"), ("pitch", "1.2")],
+         ([("id", "6"), ("inductance", "100"), ("D", "10")],
+          "line 6: no key(s) L, and no option gives them"),
+         ([("id", "7"), ("inductance", "100"), ("D", "10"), ("L", "10"), ("N", "3")],
+          "line 7: key N is what solve turns finds here; remove it"),
+         ([("id", "8"), ("inductance", "null"), ("D", "10"), ("L", "10")],
+          "line 8: inductance is neither a text nor a number")],
+        {"d": "0.5", "f": "10"},
+        lambda v: (physical_free_turns(v))),
     # 0.5 mm wire: past 20 turns they no longer fit in 10 mm.
     "sweep_turns": sweep_case("csv", "N", "1", "30", 4, False,
                               {"L": "10", "D": "10", "d": "0.5", "f": "10"}),

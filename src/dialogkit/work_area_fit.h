@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QMargins>
+#include <QRect>
+#include <QSize>
+
+class QWidget;
+
+// The client geometry of a window that, with its frame, lies inside the
+// work area: no larger than the area less the frame (nor smaller than the
+// window's minimum), moved in by the least distance.
+QRect FittedInside(const QRect& client, const QMargins& frame, const QSize& minimum,
+                   const QRect& workArea);
+
+// Once the window manager has framed window, keeps that frame inside the
+// work area of the window's screen, for as long as the window manager is
+// still placing it: a window opened before any frame was known cannot
+// allow for the frame's title bar itself.
+void KeepInsideWorkArea(QWidget& window);

@@ -1,0 +1,66 @@
+#include <QAbstractButton>
+#include <QButtonGroup>
+#include <QComboBox>
+#include <QSettings>
+
+#include "window/design_dlg.h"
+#include "window/design_fields.h"
+
+// The design window's choices, kept between openings and runs: the
+// inductance unit, what is solved, the winding, the chart's two choices, the
+// rounding of the turns and the wire gauge.
+
+namespace {
+
+QSettings Store() { return QSettings(QStringLiteral("lumivex"), QStringLiteral("lumivex")); }
+
+// The key of each choice in the store, under one group.
+constexpr const char* kGroup = "design_window";
+constexpr const char* kStoredUnit = "unit";
+constexpr const char* kStoredSolve = "solve";
+constexpr const char* kStoredWinding = "winding";
+constexpr const char* kStoredChartResult = "chart_result";
+constexpr const char* kStoredChartInput = "chart_input";
+constexpr const char* kStoredRounding = "rounding";
+constexpr const char* kStoredGauge = "wire_gauge";
+
+// The stored index of a combo box's item, where it names one.
+void RestoreIndex(const QSettings& store, const char* key, QComboBox* box) {
+    bool read = false;
+    const int index = store.value(key).toInt(&read);
+    if (read && index >= 0 && index < box->count()) box->setCurrentIndex(index);
+}
+
+// The stored button of a group, by its object name, where it names one.
+void RestoreButton(const QSettings& store, const char* key, QButtonGroup* group) {
+    const QString name = store.value(key).toString();
+    for (QAbstractButton* button : group->buttons()) {
+        if (!name.isEmpty() && button->objectName() == name) button->setChecked(true);
+    }
+}
+
+}  // namespace
+
+void CDesignDlg::RestoreChoices() {
+    QSettings store = Store();
+    store.beginGroup(kGroup);
+    RestoreIndex(store, kStoredUnit, m_unit);
+    RestoreButton(store, kStoredSolve, m_unknown);
+    RestoreButton(store, kStoredWinding, m_spacing);
+    RestoreIndex(store, kStoredChartResult, m_chartResult);
+    RestoreIndex(store, kStoredChartInput, m_chartInput);
+    RestoreIndex(store, kStoredRounding, m_rounding);
+    RestoreIndex(store, kStoredGauge, m_gauge);
+}
+
+void CDesignDlg::StoreChoices() const {
+    QSettings store = Store();
+    store.beginGroup(kGroup);
+    store.setValue(kStoredUnit, m_unit->currentIndex());
+    store.setValue(kStoredSolve, m_unknown->checkedButton()->objectName());
+    store.setValue(kStoredWinding, m_spacing->checkedButton()->objectName());
+    store.setValue(kStoredChartResult, m_chartResult->currentIndex());
+    store.setValue(kStoredChartInput, m_chartInput->currentIndex());
+    store.setValue(kStoredRounding, m_rounding->currentIndex());
+    store.setValue(kStoredGauge, m_gauge->currentIndex());
+}
