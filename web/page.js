@@ -275,6 +275,8 @@
 
   function clearDesign() {
     designed = null;
+    field('chart').replaceChildren();
+    field('chart-summary').textContent = '';
     for (const id of ['design-N', 'design-L', 'design-inductance']) setText(id, '');
     field('use-design').disabled = true;
   }
@@ -309,6 +311,7 @@
     setText('design-L', outcome.shown.L);
     setText('design-inductance', outcome.shown.inductance);
     field('use-design').disabled = false;
+    drawChart();
   }
 
   // The coil found goes into the calculator, exactly, and is calculated.
@@ -319,6 +322,62 @@
   }
   field('solve').addEventListener('click', () => solve().catch(() => {}));
   field('use-design').addEventListener('click', useDesign);
+
+  // ---- The chart of the design: one result against one input. ----
+  const svg = 'http://www.w3.org/2000/svg';
+  function svgElement(name, attributes, text) {
+    const element = document.createElementNS(svg, name);
+    for (const [key, value] of Object.entries(attributes)) element.setAttribute(key, value);
+    if (text !== undefined) element.textContent = text;
+    return element;
+  }
+  const chartBox = { left: 56, right: 348, top: 12, bottom: 190 };
+  // A value's place along an axis of the plan, linear or logarithmic; the
+  // middle where the axis spans a single value.
+  function along(value, low, high, log, from, to) {
+    if (!(high > low)) return (from + to) / 2;
+    const t = log ? Math.log(value / low) / Math.log(high / low) : (value - low) / (high - low);
+    return from + t * (to - from);
+  }
+  const label = (value) => String(Number(value.toPrecision(4)));
+
+  function drawChart() {
+    const chart = field('chart');
+    chart.replaceChildren();
+    field('chart-summary').textContent = '';
+    if (!designed) return;
+    const plan = module.chartPlan({
+      ...designed,
+      input: field('chart-input').value,
+      result: field('chart-result').value,
+      unit: targetUnit.value,
+      pitch: solveFor.value === 'close' ? designed.d : solveFor.value === 'pitch' ? pitch.value : '',
+    });
+    if (!plan) return;
+    const { left, right, top, bottom } = chartBox;
+    const x = (value) => along(value, plan.xMin, plan.xMax, plan.xLog, left, right);
+    const y = (value) => along(value, plan.yMin, plan.yMax, plan.yLog, bottom, top);
+    chart.append(svgElement('rect', { class: 'frame', x: left, y: top, width: right - left, height: bottom - top }));
+    for (const run of plan.runs) {
+      const points = run.map((p) => `${x(p.x).toFixed(1)},${y(p.y).toFixed(1)}`).join(' ');
+      chart.append(svgElement('polyline', { class: 'run', points }));
+    }
+    for (const line of plan.lines) {
+      chart.append(svgElement('line', { class: 'resonance', x1: x(line.x), x2: x(line.x), y1: top, y2: bottom }));
+      chart.append(svgElement('text', { x: x(line.x) + 3, y: top + 10 }, line.label));
+    }
+    if (plan.mark) chart.append(svgElement('circle', { class: 'mark', cx: x(plan.mark.x), cy: y(plan.mark.y), r: 4 }));
+    chart.append(svgElement('text', { x: left, y: bottom + 14, 'text-anchor': 'middle' }, label(plan.xMin)));
+    chart.append(svgElement('text', { x: right, y: bottom + 14, 'text-anchor': 'end' }, label(plan.xMax)));
+    chart.append(svgElement('text', { x: left - 4, y: bottom, 'text-anchor': 'end' }, label(plan.yMin)));
+    chart.append(svgElement('text', { x: left - 4, y: top + 8, 'text-anchor': 'end' }, label(plan.yMax)));
+    chart.append(svgElement('text', { x: (left + right) / 2, y: bottom + 30, 'text-anchor': 'middle' }, plan.xTitle));
+    chart.append(svgElement('text', { x: 12, y: (top + bottom) / 2, 'text-anchor': 'middle',
+      transform: `rotate(-90 12 ${(top + bottom) / 2})` }, plan.yTitle));
+    field('chart-summary').textContent = `${plan.yTitle}: ${label(plan.yMin)} – ${label(plan.yMax)}; `
+      + `${plan.xTitle}: ${label(plan.xMin)} – ${label(plan.xMax)}`;
+  }
+  for (const id of ['chart-result', 'chart-input']) field(id).addEventListener('change', drawChart);
 
   // The standard wire sizes, by gauge; a size chosen fills d (bare).
   const wireSize = field('wire-size');

@@ -9,6 +9,7 @@
 
 #include "calc/number_reading.h"
 #include "calc/text_calculation.h"
+#include "web/chart_plan.h"
 #include "web/design_results.h"
 #include "web/js_texts.h"
 #include "web/physical_results.h"
@@ -64,12 +65,14 @@ bool TextFitsField(const std::string& text) { return FitsField(text); }
 
 }  // namespace
 
-// The page calls calculate, physical, design, wireSizes and fitsField only;
-// the test module adds its hooks (tests/web/module_test_hooks.cpp).
+// The page calls calculate, physical, design, wireSizes, chartPlan and
+// fitsField only; the test module adds its hooks
+// (tests/web/module_test_hooks.cpp).
 EMSCRIPTEN_BINDINGS(lumivex) {
     emscripten::function("calculate", &Calculate);
     emscripten::function("physical", &PhysicalResults);
     emscripten::function("design", &SolveDesign);
     emscripten::function("wireSizes", &WireSizeList);
+    emscripten::function("chartPlan", &ChartPlanOf);
     emscripten::function("fitsField", &TextFitsField);
 }

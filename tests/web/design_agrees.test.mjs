@@ -108,3 +108,34 @@ it('rounds the solved turns as they are wound, with the inductance of the coil w
   const full = lumivex.design({ ...close, spacing: 'length', L: '4.9', rounding: 'whole' });
   assert.equal(full.failure?.message, '数据输入错误:线圈长度<线径×匝数!');
 });
+
+it('plans the design chart from the sweep lumivex sweep makes', async () => {
+  const lumivex = await createRequire(import.meta.url)(testModule)();
+  const { coil } = lumivex.design({ unknown: 'turns', spacing: 'length', unit: 'nH', model: 'classic',
+    target: '1000', L: '4.8763885', D: '10', d: '0.5', f: '10' });
+  // L from a quarter to four times the design's, in the window's 121 steps;
+  // the turns fit from the design's L up.
+  for (const result of ['inductance', 'q']) {
+    const plan = lumivex.chartPlan({ ...coil, input: 'L', result, unit: 'nH', pitch: '' });
+    const args = ['sweep', '--vary', 'L', '--from', lumivex.exactFloatText(plan.xMin), '--to',
+      lumivex.exactFloatText(plan.xMax), '--steps', '121', '-D', coil.D, '-d', coil.d, '-N', coil.N,
+      '-f', coil.f, '--format', 'jsonl'];
+    const run = spawnSync(nativeCli, args);
+    assert.ok(run.status === 0 || run.status === 1, run.stderr.toString());
+    const computed = run.stdout.toString().trim().split('\n').filter((line) => line.includes('"values"'));
+    const points = plan.runs.flat();
+    assert.equal(points.length, computed.length, result);
+    computed.forEach((line, i) => {
+      assert.equal(lumivex.numberText(points[i].x), JSON.parse(line).L, `${result} ${i}`);
+      assert.equal(lumivex.shortestText(points[i].y), written(line, result), `${result} ${i}`);
+    });
+    // The design point is the sweep's first coil whose turns fit.
+    assert.deepEqual(plan.mark, points[0], result);
+    assert.equal(plan.mark.x, Math.fround(Number(coil.L)));
+  }
+  // Against f, the coil's self-resonance (223.961 MHz, as lumivex solve
+  // gives it) is marked where the sweep reaches it.
+  const againstF = lumivex.chartPlan({ ...coil, f: '100', input: 'f', result: 'inductance', unit: 'uH' });
+  assert.deepEqual(againstF.lines.map((line) => line.x.toPrecision(6)), ['223.961']);
+  assert.equal(againstF.yTitle, '电感 (µH)');
+});

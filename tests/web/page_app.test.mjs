@@ -325,6 +325,14 @@ describe('design', () => {
     await page.waitForFunction(() => document.getElementById('design-N').value !== '');
     assert.deepEqual(await designed(), { 'design-N': '9.75278', 'design-L': '4.87639', 'design-inductance': '1' });
     assert.equal(await page.textContent('#design-inductance-unit'), 'µH');
+    // The chart: inductance against N at the close-wound pitch, the design
+    // point marked.
+    const chart = () => page.evaluate(() => ({
+      points: [...document.querySelectorAll('#chart polyline')].map((l) => l.points.numberOfItems),
+      marks: document.querySelectorAll('#chart circle.mark').length,
+      lines: [...document.querySelectorAll('#chart line.resonance + text')].map((t) => t.textContent),
+    }));
+    assert.deepEqual(await chart(), { points: [121], marks: 1, lines: [] });
     assert.deepEqual(await axeViolations(), [], 'a design');
     // The link holds the design: another page opens with it solved.
     const link = new URL(page.url());
@@ -346,6 +354,14 @@ describe('design', () => {
     await page.click('#use-design');
     await calculateShown('999.583');
     assert.deepEqual(await texts(['L', 'N']), { L: '4.875', N: '9.75' });
+    // At 100 MHz a chart against f (25 to 400 MHz) meets the coil's
+    // self-resonance, 223.961 MHz as lumivex solve gives it, and marks it.
+    await page.selectOption('#rounding', 'exact');
+    await type('f', '100');
+    await page.click('#solve');
+    await page.selectOption('#chart-input', 'f');
+    await page.waitForFunction(() => document.querySelector('#chart line.resonance'));
+    assert.deepEqual((await chart()).lines, ['自谐振频率 223.961 MHz']);
   });
 
   it('fills d from a standard wire size', async () => {
@@ -467,7 +483,7 @@ describe('English on request', () => {
         'Self-capacitance', 'AC resistance', 'Q', 'Self-resonance', 'Effective L', 'Effective Q',
         'Wire length', 'Skin depth', 'Coil design', 'Solve', 'Unit', 'Target inductance', 'Pitch p',
         'Target model', 'Wire size', 'Round the turns', 'Solve', 'Use this design', 'Turns N',
-        'Coil length L', 'Inductance', 'OK'],
+        'Coil length L', 'Inductance', 'Chart', 'against', 'OK'],
       alt: 'Sketch of the coil: L is its length, D its diameter',
     };
     assert.deepEqual(await shown(), english);

@@ -1,0 +1,77 @@
+#include "web/chart_plan.h"
+
+#include <optional>
+#include <string>
+
+#include "calc/number_reading.h"
+#include "calc/text_calculation.h"
+#include "design/sweep_chart.h"
+#include "web/js_texts.h"
+
+using emscripten::val;
+
+namespace {
+
+// The steps of the design window's sweeps.
+constexpr int kChartSteps = 121;
+
+std::string Member(const val& texts, const char* name) {
+    const val member = texts[name];
+    return member.isString() ? member.as<std::string>() : std::string();
+}
+
+ChartResult ResultNamed(const std::string& name) {
+    if (name == "q") return ChartResult::Q;
+    if (name == "resonance") return ChartResult::Resonance;
+    if (name == "tuning") return ChartResult::TuningCapacitance;
+    return ChartResult::Inductance;
+}
+
+val Point(const ChartPoint& point) {
+    val out = val::object();
+    out.set("x", point.x);
+    out.set("y", point.y);
+    return out;
+}
+
+}  // namespace
+
+val ChartPlanOf(const val& texts) {
+    const TextCalculation page = CalculateFromTexts(JsTexts(texts).View());
+    if (!page.Computed()) return val::null();
+    const CoilInputs& coil = page.reading.values;
+    const CoilField input = FieldNamed(Member(texts, "input")).value_or(CoilField::N);
+    const std::optional<float> pitch =
+        input == CoilField::N ? ReadNumber(Member(texts, "pitch")) : std::nullopt;
+    const TargetUnit unit =
+        Member(texts, "unit") == "uH" ? TargetUnit::Microhenry : TargetUnit::Nanohenry;
+    const SweepSpec spec = SweepAround(coil, input, kChartSteps, pitch);
+    const ChartPlan plan = PlanChart(spec, Sweep(spec), ResultNamed(Member(texts, "result")),
+                                     SweepRecord{coil, page.outcome}, unit);
+    val runs = val::array();
+    for (const auto& run : plan.runs) {
+        val points = val::array();
+        for (const ChartPoint& point : run) points.call<void>("push", Point(point));
+        runs.call<void>("push", points);
+    }
+    val lines = val::array();
+    for (const ChartLine& line : plan.lines) {
+        val entry = val::object();
+        entry.set("x", line.x);
+        entry.set("label", line.label);
+        lines.call<void>("push", entry);
+    }
+    val out = val::object();
+    out.set("xTitle", plan.xTitle);
+    out.set("yTitle", plan.yTitle);
+    out.set("xLog", plan.xLog);
+    out.set("yLog", plan.yLog);
+    out.set("xMin", plan.xMin);
+    out.set("xMax", plan.xMax);
+    out.set("yMin", plan.yMin);
+    out.set("yMax", plan.yMax);
+    out.set("runs", runs);
+    out.set("mark", plan.mark ? Point(*plan.mark) : val::null());
+    out.set("lines", lines);
+    return out;
+}
