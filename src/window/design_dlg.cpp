@@ -228,7 +228,7 @@ void CDesignDlg::BuildLayout() {
         m_former->addItem(QString::fromUtf8(choice.text));
     m_permittivity = new QLineEdit;
     m_permittivity->setObjectName("permittivity");
-    m_permittivity->setPlaceholderText(QStringLiteral("1 至 100"));
+    m_permittivity->setPlaceholderText(QStringLiteral("1~100"));
     auto* former = new QWidget;
     auto* formerRow = new QHBoxLayout(former);
     formerRow->setContentsMargins(0, 0, 0, 0);

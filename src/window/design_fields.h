@@ -130,6 +130,6 @@ inline constexpr const char* kFormerLabel = "骨架介电常数";
 // and the row of its validity flags after theirs.
 inline constexpr const char* kClassicHeading = "经典模型";
 inline constexpr const char* kPhysicalHeading = "物理模型";
-inline constexpr const char* kFlagsLabel = "物理模型适用性";
+inline constexpr const char* kFlagsLabel = "适用范围";
 // The first of the classic results the physical column stands beside.
 inline constexpr int kPhysicalFirstRow = 2;
