@@ -136,9 +136,7 @@ ChartPlan PlanChart(const SweepSpec& spec, const std::vector<SweepRecord>& recor
         for (const SweepRecord& record : records) {
             if (!resonance) resonance = ResultOf(record.outcome, 0, ChartResult::Resonance);
         }
-        if (resonance && *resonance >= plan.xMin && *resonance <= plan.xMax) {
-            plan.lines.push_back(ResonanceLine(*resonance));
-        }
+        if (resonance) MarkResonance(plan, *resonance);
     }
     if (!ys.empty()) {
         const auto [low, high] = std::minmax_element(ys.begin(), ys.end());
@@ -187,6 +185,10 @@ ChartLine ResonanceLine(double mhz, const std::string& model) {
     std::string label = ResultName(ChartResult::Resonance);
     if (!model.empty()) label += "(" + model + ")";
     return {mhz, label + " " + FormatNumber(mhz) + " MHz"};
+}
+
+void MarkResonance(ChartPlan& plan, double mhz, const std::string& model) {
+    if (mhz >= plan.xMin && mhz <= plan.xMax) plan.lines.push_back(ResonanceLine(mhz, model));
 }
 
 std::string CoilTitle(const CoilInputs& coil) {

@@ -70,6 +70,8 @@ ChartPlan PlanChart(const SweepSpec& spec, const std::vector<SweepRecord>& recor
 // The line marking a self-resonant frequency in MHz on a chart against f,
 // labelled with the model's name when one is given.
 ChartLine ResonanceLine(double mhz, const std::string& model = {});
+// Adds that line to a plan against f where mhz lies within its x range.
+void MarkResonance(ChartPlan& plan, double mhz, const std::string& model = {});
 
 // A title naming a coil's five inputs with their units
 // ("L = 4.87639 mm  D = 10 mm  d = 0.5 mm  N = 9.75278  f = 10 MHz").

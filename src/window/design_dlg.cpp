@@ -102,8 +102,9 @@ QPushButton* MakeButton(const char* text, char key, const char* name) {
 
 // A column that scrolls: it asks for the whole height of what it holds, so
 // the window opens showing all of it where the screen has room, and scrolls
-// on a screen too low for it. Its width always has room for the scroll bar,
-// so nothing scrolls sideways.
+// on a screen too low for it. It asks for no more than its least width,
+// which always has room for the scroll bar, so nothing scrolls sideways and
+// the chart beside it takes the width there is.
 class ScrollingColumn : public QScrollArea {
   public:
     explicit ScrollingColumn(QWidget* content) {
@@ -116,7 +117,9 @@ class ScrollingColumn : public QScrollArea {
         setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
         setMinimumWidth(content->minimumSizeHint().width() + Extra().width());
     }
-    QSize sizeHint() const override { return widget()->sizeHint() + Extra(); }
+    QSize sizeHint() const override {
+        return {minimumWidth(), widget()->sizeHint().height() + Extra().height()};
+    }
 
   private:
     QSize Extra() const {
@@ -152,10 +155,12 @@ CDesignDlg::CDesignDlg(CSolenoidDlg* calculator)
         m_target->setStyleSheet(QString());
     }
     // Results are read, not typed: on the window's grey, unlike the inputs.
-    for (QLineEdit* result : m_results) {
-        QPalette palette = result->palette();
-        palette.setColor(QPalette::Base, palette.color(QPalette::Window));
-        result->setPalette(palette);
+    for (const std::vector<QLineEdit*>* column : {&m_results, &m_physical}) {
+        for (QLineEdit* result : *column) {
+            QPalette palette = result->palette();
+            palette.setColor(QPalette::Base, palette.color(QPalette::Window));
+            result->setPalette(palette);
+        }
     }
     // The chart is read with the mouse; Tab passes it by.
     m_chart->setFocusPolicy(Qt::NoFocus);
@@ -166,7 +171,9 @@ CDesignDlg::CDesignDlg(CSolenoidDlg* calculator)
 
 void CDesignDlg::BuildLayout() {
     auto* target = new QGroupBox(QStringLiteral("目标"));
-    auto* targetRow = new QHBoxLayout(target);
+    auto* targetRows = new QVBoxLayout(target);
+    auto* targetRow = new QHBoxLayout;
+    targetRows->addLayout(targetRow);
     m_target = new QLineEdit;
     m_target->setObjectName("target");
     targetRow->addWidget(KeyLabel(kTargetLabel, kTargetKey, m_target));
@@ -175,17 +182,27 @@ void CDesignDlg::BuildLayout() {
     m_unit->setObjectName("unit");
     m_unit->addItems({QStringLiteral("nH"), QStringLiteral("µH")});
     targetRow->addWidget(m_unit);
+    m_model = new QComboBox;
+    m_model->setObjectName("target_model");
+    for (const char* choice : kModelChoices) m_model->addItem(QString::fromUtf8(choice));
+    auto* modelRow = new QHBoxLayout;
+    modelRow->addWidget(KeyLabel(kModelLabel, kModelKey, m_model));
+    modelRow->addWidget(m_model);
+    modelRow->addStretch(1);
+    targetRows->addLayout(modelRow);
 
     auto* unknown = new QGroupBox(WithKey("求解", kUnknownKey));
     auto* unknownRow = new QHBoxLayout(unknown);
     m_unknown = new QButtonGroup(this);
     AddChoices(m_unknown, unknownRow, kUnknownChoices).front()->setChecked(true);
+    unknownRow->addStretch(1);
 
     auto* spacing = new QGroupBox(WithKey("绕法", kSpacingKey));
     auto* spacingRow = new QHBoxLayout(spacing);
     m_spacing = new QButtonGroup(this);
     m_spacingButtons = AddChoices(m_spacing, spacingRow, kSpacingChoices);
     m_spacingButtons.back()->setChecked(true);
+    spacingRow->addStretch(1);
 
     auto* given = new QGroupBox(QStringLiteral("参数输入"));
     auto* givenForm = new QFormLayout(given);
@@ -205,6 +222,19 @@ void CDesignDlg::BuildLayout() {
     pickerRow->addWidget(m_wireSize, 1);
     // Under d, which it fills.
     givenForm->insertRow(2, KeyLabel(kWireSizeLabel, kWireSizeKey, m_gauge), picker);
+    m_former = new QComboBox;
+    m_former->setObjectName("former");
+    for (const FormerChoice& choice : kFormerChoices)
+        m_former->addItem(QString::fromUtf8(choice.text));
+    m_permittivity = new QLineEdit;
+    m_permittivity->setObjectName("permittivity");
+    m_permittivity->setPlaceholderText(QStringLiteral("1~100"));
+    auto* former = new QWidget;
+    auto* formerRow = new QHBoxLayout(former);
+    formerRow->setContentsMargins(0, 0, 0, 0);
+    formerRow->addWidget(m_former);
+    formerRow->addWidget(m_permittivity, 1);
+    givenForm->addRow(KeyLabel(kFormerLabel, kFormerKey, m_former), former);
 
     auto* results = new QGroupBox(QStringLiteral("设计结果"));
     auto* resultForm = new QFormLayout(results);
@@ -218,6 +248,33 @@ void CDesignDlg::BuildLayout() {
     for (const char* choice : kRoundingChoices) m_rounding->addItem(QString::fromUtf8(choice));
     resultForm->insertRow(kRoundingRow, KeyLabel(kRoundingLabel, kRoundingKey, m_rounding),
                           m_rounding);
+    // The physical model's column, between the classic results and their units.
+    for (std::size_t i = 0; i < std::size(kPhysicalRows); ++i) {
+        auto* field = new QLineEdit;
+        field->setObjectName(QString::fromUtf8(kPhysicalRows[i].name));
+        field->setReadOnly(true);
+        field->setFocusPolicy(Qt::ClickFocus);
+        QWidget* row = m_results[kPhysicalFirstRow + i]->parentWidget();
+        static_cast<QHBoxLayout*>(row->layout())->insertWidget(1, field, 1);
+        m_physical.push_back(field);
+    }
+    m_flags = new QLabel;
+    m_flags->setObjectName("physical_flags");
+    m_flags->setWordWrap(true);
+    m_flags->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    m_flags->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    resultForm->insertRow(kPhysicalFirstRow + static_cast<int>(std::size(kPhysicalRows)),
+                          QString::fromUtf8(kFlagsLabel), m_flags);
+    auto* headings = new QWidget;
+    auto* headingRow = new QHBoxLayout(headings);
+    headingRow->setContentsMargins(0, 0, 0, 0);
+    for (const char* heading : {kClassicHeading, kPhysicalHeading})
+        headingRow->addWidget(new QLabel(QString::fromUtf8(heading)), 1);
+    auto* unitRoom = new QWidget;
+    unitRoom->setFixedWidth(
+        m_results[kPhysicalFirstRow]->parentWidget()->findChild<QLabel*>()->minimumWidth());
+    headingRow->addWidget(unitRoom);
+    resultForm->insertRow(kPhysicalFirstRow, QString(), headings);
     m_lead = new QLineEdit(QStringLiteral("0"));
     m_lead->setObjectName("lead");
     resultForm->addRow(KeyLabel(kLeadLabel, kLeadKey, m_lead), WithUnit(m_lead, "mm"));
@@ -314,6 +371,19 @@ void CDesignDlg::Connect() {
         const QSignalBlocker quiet(m_wireSize);
         m_wireSize->setCurrentIndex(0);
     });
+    connect(m_model, &QComboBox::currentIndexChanged, this, [this] {
+        StoreChoices();
+        Recompute();
+    });
+    connect(m_former, &QComboBox::currentIndexChanged, this, [this] {
+        StoreChoices();
+        UpdateEnabled();
+        Recompute();
+    });
+    connect(m_permittivity, &QLineEdit::textChanged, this, [this] {
+        StoreChoices();
+        Recompute();
+    });
     connect(m_unit, &QComboBox::currentIndexChanged, this, [this] {
         StoreChoices();
         Recompute();
@@ -384,6 +454,8 @@ void CDesignDlg::UpdateEnabled() {
     for (QRadioButton* button : m_spacingButtons) button->setEnabled(turns);
     // Given turns are not rounded.
     m_rounding->setEnabled(turns);
+    // Only the custom former's permittivity is typed.
+    m_permittivity->setEnabled(kFormerChoices[m_former->currentIndex()].permittivity == 0);
     const std::pair<DesignField, bool> given[] = {
         {DesignField::L, turns && spacing == kInLength},
         {DesignField::Pitch, turns && spacing == kAtPitch},

@@ -8,6 +8,7 @@
 #include "design/coil_solver.h"
 #include "design/coil_sweep.h"
 #include "design/inductance_unit.h"
+#include "design/physical_texts.h"
 #include "design/turn_rounding.h"
 
 class CSolenoidDlg;
@@ -35,15 +36,20 @@ class CDesignDlg : public QDialog {
   private:
     void BuildLayout();
     void Connect();
-    // The choices kept from the last opening (unit, winding, chart), and
-    // stored as they change.
+    // The choices kept from the last opening (unit, winding, chart, model,
+    // former), and stored as they change.
     void RestoreChoices();
     void StoreChoices() const;
     void StartFrom(CSolenoidDlg* calculator);
     void UpdateEnabled();
+    // The former's chosen permittivity, or why the one typed is not read.
+    PermittivityReading Permittivity() const;
     void Recompute();
     void ShowProblem(const QString& text, QLineEdit* field);
     void ShowDesign(const Design& design);
+    // The physical model's column for the designed coil; the permittivity's
+    // problem, if it is not read.
+    QString ShowPhysical(const Design& design);
     // The greyed L, N and pitch show the designed coil's values, or nothing.
     void ShowDerivedInputs();
     TargetUnit Unit() const;
@@ -67,13 +73,18 @@ class CDesignDlg : public QDialog {
     // The last text typed in L, N and the pitch, shown again when the field
     // is given rather than derived.
     std::map<DesignField, QString> m_typed;
-    std::vector<QLineEdit*> m_results;   // as kDesignResultRows
-    QLineEdit* m_lead = nullptr;         // the lead allowance, mm
-    QComboBox* m_rounding = nullptr;     // in the order of TurnStep
-    QComboBox* m_gauge = nullptr;        // in the order of kWireGauges
-    QComboBox* m_wireSize = nullptr;     // kNoWireSize, then the gauge's sizes
-    QLabel* m_inductanceUnit = nullptr;  // beside the designed inductance
-    QLabel* m_roundedUnit = nullptr;     // beside the rounded coil's
+    std::vector<QLineEdit*> m_results;    // as kDesignResultRows
+    std::vector<QLineEdit*> m_physical;   // as kPhysicalRows
+    QLabel* m_flags = nullptr;            // the physical model's validity
+    QComboBox* m_model = nullptr;         // in the order of TargetModel
+    QComboBox* m_former = nullptr;        // in the order of kFormerChoices
+    QLineEdit* m_permittivity = nullptr;  // the one typed
+    QLineEdit* m_lead = nullptr;          // the lead allowance, mm
+    QComboBox* m_rounding = nullptr;      // in the order of TurnStep
+    QComboBox* m_gauge = nullptr;         // in the order of kWireGauges
+    QComboBox* m_wireSize = nullptr;      // kNoWireSize, then the gauge's sizes
+    QLabel* m_inductanceUnit = nullptr;   // beside the designed inductance
+    QLabel* m_roundedUnit = nullptr;      // beside the rounded coil's
     QLabel* m_message = nullptr;
     QComboBox* m_chartResult = nullptr;
     QComboBox* m_chartInput = nullptr;

@@ -18,6 +18,7 @@
 #include "design/sweep_chart.h"
 #include "design/sweep_table.h"
 #include "design/winding_geometry.h"
+#include "physics/physical_model.h"
 #include "window/design_dlg.h"
 #include "window/design_fields.h"
 #include "window/solenoid_dlg.h"
@@ -77,7 +78,8 @@ void CDesignDlg::Recompute() {
         return;
     }
     m_problem = reading.problem;
-    const SolveResult result = Solve(reading.problem);
+    m_problem.model = static_cast<TargetModel>(m_model->currentIndex());
+    const SolveResult result = Solve(m_problem);
     if (result.failure) {
         ShowProblem(QString::fromStdString(result.failure->message), nullptr);
         return;
@@ -88,6 +90,9 @@ void CDesignDlg::Recompute() {
 void CDesignDlg::ShowProblem(const QString& text, QLineEdit* field) {
     m_design.reset();
     for (QLineEdit* result : m_results) result->clear();
+    for (QLineEdit* result : m_physical) result->clear();
+    m_flags->clear();
+    m_permittivity->setStyleSheet(QString());
     ShowDerivedInputs();
     m_message->setStyleSheet(kProblemStyle);
     m_message->setText(text);
@@ -154,6 +159,9 @@ void CDesignDlg::ShowDesign(const Design& design) {
     } else if (!wound.outcome.turnsFit) {
         warning = QString::fromUtf8(kWindingMessage);
     }
+    const QString permittivityProblem = ShowPhysical(design);
+    if (!permittivityProblem.isEmpty())
+        warning += (warning.isEmpty() ? QString() : QStringLiteral("\n")) + permittivityProblem;
     m_message->setText(warning);
     m_target->setStyleSheet(QString());
     for (auto& [id, edit] : m_inputs) edit->setStyleSheet(QString());
@@ -161,6 +169,23 @@ void CDesignDlg::ShowDesign(const Design& design) {
     UpdateChart();
     // Only a coil that can be wound is handed over.
     m_use->setEnabled(woundFits);
+}
+
+PermittivityReading CDesignDlg::Permittivity() const {
+    return ReadPermittivity(m_former->currentIndex(), m_permittivity->text().toStdString());
+}
+
+QString CDesignDlg::ShowPhysical(const Design& design) {
+    const PermittivityReading permittivity = Permittivity();
+    const physics::PhysicalResult physical =
+        physics::EvaluatePhysical(PhysicalSpec(m_problem, design.coil, permittivity.value));
+    const auto texts = PhysicalTexts(physical, Unit(), permittivity.value.has_value());
+    for (std::size_t i = 0; i < m_physical.size(); ++i)
+        m_physical[i]->setText(QString::fromStdString(texts[i]));
+    m_flags->setText(QString::fromStdString(FlagsText(physical)));
+    m_permittivity->setStyleSheet(permittivity.value ? QString() : kFieldProblemStyle);
+    if (permittivity.value) return {};
+    return QString::fromUtf8(kFormerLabel) + ": " + QString::fromStdString(permittivity.message);
 }
 
 RoundedDesign CDesignDlg::Wound() const {
@@ -203,8 +228,15 @@ void CDesignDlg::UpdateChart() {
             : std::nullopt;
     const SweepSpec spec = SweepAround(m_design->coil, input, kChartSteps, pitch);
     m_sweep = Sweep(spec);
-    m_chart->ShowPlan(
-        PlanChart(spec, m_sweep, result, SweepRecord{m_design->coil, m_design->outcome}, Unit()));
+    ChartPlan plan =
+        PlanChart(spec, m_sweep, result, SweepRecord{m_design->coil, m_design->outcome}, Unit());
+    // The physical model's self-resonance is the same at every f.
+    if (input == CoilField::f) {
+        MarkResonance(plan,
+                      physics::EvaluatePhysical(PhysicalSpec(m_problem, m_design->coil)).resonance,
+                      kPhysicalHeading);
+    }
+    m_chart->ShowPlan(plan);
 }
 
 void CDesignDlg::UseDesign() {

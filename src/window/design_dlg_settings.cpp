@@ -1,6 +1,7 @@
 #include <QAbstractButton>
 #include <QButtonGroup>
 #include <QComboBox>
+#include <QLineEdit>
 #include <QSettings>
 
 #include "window/design_dlg.h"
@@ -8,7 +9,8 @@
 
 // The design window's choices, kept between openings and runs: the
 // inductance unit, what is solved, the winding, the chart's two choices, the
-// rounding of the turns and the wire gauge.
+// rounding of the turns, the wire gauge, the target's model and the former
+// with its typed permittivity.
 
 namespace {
 
@@ -23,6 +25,9 @@ constexpr const char* kStoredChartResult = "chart_result";
 constexpr const char* kStoredChartInput = "chart_input";
 constexpr const char* kStoredRounding = "rounding";
 constexpr const char* kStoredGauge = "wire_gauge";
+constexpr const char* kStoredModel = "target_model";
+constexpr const char* kStoredFormer = "former";
+constexpr const char* kStoredPermittivity = "permittivity";
 
 // The stored index of a combo box's item, where it names one.
 void RestoreIndex(const QSettings& store, const char* key, QComboBox* box) {
@@ -51,6 +56,9 @@ void CDesignDlg::RestoreChoices() {
     RestoreIndex(store, kStoredChartInput, m_chartInput);
     RestoreIndex(store, kStoredRounding, m_rounding);
     RestoreIndex(store, kStoredGauge, m_gauge);
+    RestoreIndex(store, kStoredModel, m_model);
+    RestoreIndex(store, kStoredFormer, m_former);
+    m_permittivity->setText(store.value(kStoredPermittivity).toString());
 }
 
 void CDesignDlg::StoreChoices() const {
@@ -63,4 +71,7 @@ void CDesignDlg::StoreChoices() const {
     store.setValue(kStoredChartInput, m_chartInput->currentIndex());
     store.setValue(kStoredRounding, m_rounding->currentIndex());
     store.setValue(kStoredGauge, m_gauge->currentIndex());
+    store.setValue(kStoredModel, m_model->currentIndex());
+    store.setValue(kStoredFormer, m_former->currentIndex());
+    store.setValue(kStoredPermittivity, m_permittivity->text());
 }

@@ -41,6 +41,8 @@ inline constexpr char kUseKey = 'U';
 inline constexpr char kSaveChartKey = 'I';
 inline constexpr char kSaveSweepKey = 'V';
 inline constexpr char kCloseKey = 'C';
+inline constexpr char kModelKey = 'M';
+inline constexpr char kFormerKey = 'K';
 
 // The given inputs in the order they are shown and read.
 inline constexpr DesignInputRow kDesignInputRows[] = {
@@ -114,3 +116,20 @@ inline constexpr const char* kNoWireSize = "—";
 // The lead allowance: wire added to the cut length for both ends together.
 inline constexpr const char* kLeadLabel = "引线余量";
 inline constexpr char kLeadKey = 'A';
+
+// Whose inductance the target is: the calculator's or the physical model's
+// at f; in the order of TargetModel.
+inline constexpr const char* kModelLabel = "目标模型";
+inline constexpr const char* kModelChoices[] = {"经典", "物理"};
+
+// The former's permittivity, under f: a choice of kFormerChoices and the
+// field of the one typed.
+inline constexpr const char* kFormerLabel = "骨架介电常数";
+
+// The physical model's column: its heading and that of the classic one,
+// and the row of its validity flags after theirs.
+inline constexpr const char* kClassicHeading = "经典模型";
+inline constexpr const char* kPhysicalHeading = "物理模型";
+inline constexpr const char* kFlagsLabel = "适用范围";
+// The first of the classic results the physical column stands beside.
+inline constexpr int kPhysicalFirstRow = 2;

@@ -112,6 +112,12 @@ TEST(PlanChart, MarksTheSelfResonanceOnAChartAgainstFrequency) {
     EXPECT_TRUE(PlanChart(low, Sweep(low), ChartResult::Q).lines.empty());
     const SweepSpec turns = SweepAround(coil, CoilField::N, 11);
     EXPECT_TRUE(PlanChart(turns, Sweep(turns), ChartResult::Inductance).lines.empty());
+    // A second model's line joins where it lies within the sweep.
+    ChartPlan plan = PlanChart(around, Sweep(around), ChartResult::Q);
+    MarkResonance(plan, 298.185, "物理模型");
+    MarkResonance(plan, 400.5, "物理模型");
+    ASSERT_EQ(plan.lines.size(), 2u);
+    EXPECT_EQ(plan.lines[1].label, "自谐振频率(物理模型) 298.185 MHz");
     // A named model goes into the label.
     EXPECT_EQ(ResonanceLine(250.5, "物理模型").label, "自谐振频率(物理模型) 250.5 MHz");
 }

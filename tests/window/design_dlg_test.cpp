@@ -95,6 +95,24 @@ class DesignWindow : public ::testing::Test {
         for (int i = 0; i < index; ++i) QTest::keyClick(box, Qt::Key_Down);
     }
     CoilChartView* Chart() const { return Get<CoilChartView>("chart"); }
+    QStringList PhysicalResults() const {
+        QStringList texts;
+        for (const char* name :
+             {"physical_inductance", "physical_capacitance", "physical_q", "physical_resonance"}) {
+            texts << Text(name);
+        }
+        return texts;
+    }
+    QString Flags() const { return Get<QLabel>("physical_flags")->text(); }
+    // Closes the window and opens it again from the menu.
+    void Reopen() {
+        design->close();
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        w.dlg.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&w.dlg));
+        design = OpenFromMenu();
+        ASSERT_NE(design, nullptr);
+    }
 
     // Presses a save button, types path into the file box it opens and
     // presses its Save button.
@@ -447,7 +465,8 @@ TEST_F(DesignWindow, AltShortcutsReachTheControlsAndNoneClashes) {
         {Qt::Key_L, "L"},           {Qt::Key_F, "f"},
         {Qt::Key_T, "target"},      {Qt::Key_S, "solve_turns"},
         {Qt::Key_W, "in_length"},   {Qt::Key_R, "chart_result"},
-        {Qt::Key_X, "chart_input"},
+        {Qt::Key_X, "chart_input"}, {Qt::Key_M, "target_model"},
+        {Qt::Key_K, "former"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.focused);
@@ -473,13 +492,7 @@ TEST_F(DesignWindow, KeepsItsChoicesForTheNextOpening) {
     Pick("chart_input", 0);
     Pick("rounding", 3);
     Pick("wire_gauge", 2);
-    design->close();
-    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    w.dlg.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&w.dlg));
-
-    design = OpenFromMenu();
-    ASSERT_NE(design, nullptr);
+    Reopen();
     EXPECT_EQ(Get<QComboBox>("unit")->currentText(), "µH");
     EXPECT_TRUE(Get<QRadioButton>("solve_turns")->isChecked());
     EXPECT_TRUE(Get<QRadioButton>("at_pitch")->isChecked());
@@ -493,6 +506,87 @@ TEST_F(DesignWindow, KeepsItsChoicesForTheNextOpening) {
     EXPECT_EQ(Text("target"), "0.679446");
     EXPECT_EQ(Text("inductance"), "0.679446");
     EXPECT_NEAR(Text("result_N").toDouble(), 10, 1e-4);
+}
+
+TEST_F(DesignWindow, KeepsTheTargetsModelAndTheFormerForTheNextOpening) {
+    Pick("target_model", 1);
+    Pick("former", 3);
+    Type("permittivity", "4");
+    Reopen();
+    EXPECT_EQ(Get<QComboBox>("target_model")->currentIndex(), 1);
+    EXPECT_EQ(Get<QComboBox>("former")->currentIndex(), 3);
+    EXPECT_TRUE(Get("permittivity")->isEnabled());
+    EXPECT_EQ(Text("permittivity"), "4");
+    // The calculator's 679.446 nH is the physical model's target.
+    EXPECT_EQ(Text("physical_inductance"), "679.446");
+    EXPECT_NE(Text("inductance"), "679.446");
+    EXPECT_NE(Text("physical_capacitance"), "");
+}
+
+// The calculator's coil, 10.000001 turns: physics_reference.py coil 10 10 0.5
+// 10.000001 10 gives 684.3563232 nH, 0.3110674769 pF, Q 149.5233879 and
+// 298.1847831 MHz; with the permittivity 2.1 (PTFE) and 4 inside, Knight's
+// capacitance is 0.4200875044 and 0.6083948247 pF.
+TEST_F(DesignWindow, ShowsThePhysicalModelBesideTheClassicResults) {
+    EXPECT_EQ(PhysicalResults(), (QStringList{"684.356", "0.311067", "149.523", "298.185"}));
+    EXPECT_EQ(Flags(), "在模型适用范围内");
+    EXPECT_FALSE(Get("permittivity")->isEnabled());
+
+    Pick("former", 1);
+    EXPECT_EQ(Text("physical_capacitance"), "0.420088");
+    Pick("former", 3);
+    ASSERT_TRUE(Get("permittivity")->isEnabled());
+    Type("permittivity", "4");
+    EXPECT_EQ(Text("physical_capacitance"), "0.608395");
+    EXPECT_EQ(Text("capacitance"), "0.46");  // the classic one knows no former
+    Type("permittivity", "0.5");
+    EXPECT_EQ(Text("physical_capacitance"), "");
+    EXPECT_EQ(Message(), "骨架介电常数: “请填入一个在1和100之间的数字。”");
+    EXPECT_EQ(Text("physical_q"), "149.523");
+    EXPECT_EQ(Text("inductance"), "679.446");
+    Pick("former", 0);
+    EXPECT_EQ(Text("physical_capacitance"), "0.311067");
+    EXPECT_EQ(Message(), "");
+
+    // 0.05 mm is 2.4 skin depths (0.0209 mm at 10 MHz): too thin for the
+    // proximity factor.
+    Type("d", "0.05");
+    EXPECT_EQ(Flags(), "导线细于3倍趋肤深度:邻近效应系数不适用");
+    // No coil, no column.
+    Type("D", "60");
+    EXPECT_EQ(PhysicalResults(), (QStringList{"", "", "", ""}));
+    EXPECT_EQ(Flags(), "");
+}
+
+// A target of 1000 nH for the physical model in 10 mm:
+// design_cli_reference.py physical_turns_in_length(1000, 10, 10, 0.5, 10)
+// gives 12.192073 turns, whose physical inductance is 1000.0000133 nH (the
+// floats beside it 999.99986 and 1000.00016), the classic one 1009.97346 nH
+// (coil_reference.py).
+TEST_F(DesignWindow, SolvesForThePhysicalModelsInductanceWhenChosen) {
+    Pick("target_model", 1);
+    Type("target", "1000");
+    EXPECT_EQ(Text("result_N"), "12.1921");
+    EXPECT_EQ(Text("physical_inductance"), "1000");
+    EXPECT_EQ(Text("inductance"), "1009.97");
+    w.Click(Get<QPushButton>("use"));
+    EXPECT_EQ(w.Results().value(0), "1009.97");
+    Pick("target_model", 0);
+    EXPECT_EQ(Text("inductance"), "1000");
+    EXPECT_NE(Text("result_N"), "12.1921");
+}
+
+// Against f from 25 to 400 MHz, the classic self-resonance (284.684 MHz)
+// and the physical one (298.185 MHz, as above) are both marked.
+TEST_F(DesignWindow, MarksBothModelsSelfResonanceAgainstFrequency) {
+    Type("f", "100");
+    Pick("chart_input", 4);
+    QStringList labels;
+    for (const ChartLine& line : Chart()->Plan().lines)
+        labels << QString::fromStdString(line.label);
+    EXPECT_EQ(labels, (QStringList{"自谐振频率 284.684 MHz", "自谐振频率(物理模型) 298.185 MHz"}));
+    Type("f", "10");  // 2.5 to 40 MHz: neither
+    EXPECT_TRUE(Chart()->Plan().lines.empty());
 }
 
 TEST_F(DesignWindow, ShowsWhatWindingTheCoilTakes) {
