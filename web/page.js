@@ -12,14 +12,6 @@
   const field = (id) => document.getElementById(id);
   const physicalResults = ['inductance', 'capacitance', 'resistance', 'q', 'resonance',
     'effectiveInductance', 'effectiveQ', 'wireLength', 'skinDepth'];
-  // The validity flags' texts by their keys, and the text when none is set.
-  const flagTexts = {
-    thin_wire: '导线直径小于趋肤深度的3倍：邻近效应系数不适用。',
-    near_resonance: '工作频率达到自谐振频率的一半以上：集总参数模型失效。',
-    pitch_outside: '线径与螺距之比超出0到1：匝间重叠。',
-    shape_outside: 'L/D大于10：邻近效应系数按长线圈极限取值。',
-  };
-  const noFlag = '各结果均在模型的适用范围内。';
   const storedCoil = 'lumivex.coil';
   const storedLanguage = 'lumivex.language';
   const storedPermittivity = 'lumivex.permittivity';
@@ -205,8 +197,8 @@
     custom.disabled = choice.value !== 'custom';
     custom.removeAttribute('aria-invalid');
     if (!module || !calculatedCoil) return;
-    const text = permittivityText();
-    const outcome = module.physical(calculatedCoil, text === '' ? NaN : Number(text));
+    // The choices stand in the module's order of formers, the typed one last.
+    const outcome = module.physical(calculatedCoil, choice.selectedIndex, custom.value);
     if (!outcome) {
       clearPhysical();
       return;
@@ -218,7 +210,7 @@
       return;
     }
     for (const id of physicalResults) setText(`physical-${id}`, outcome.texts[id] ?? '—');
-    showNotes(outcome.flags.length ? outcome.flags.map((key) => flagTexts[key]) : [noFlag]);
+    showNotes(outcome.notes);
   }
 
   function keepPermittivity() {

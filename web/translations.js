@@ -32,7 +32,6 @@ const lumivexEnglish = {
   '物理模型': 'Physical model',
   '骨架介电常数': 'Former permittivity',
   '空气 (1)': 'Air (1)',
-  '聚四氟乙烯 (2.1)': 'PTFE (2.1)',
   '聚苯乙烯 (2.56)': 'Polystyrene (2.56)',
   '自定义': 'Custom',
   '自定义εi': 'Custom εi',
@@ -43,14 +42,11 @@ const lumivexEnglish = {
   '导线长度': 'Wire length',
   '趋肤深度': 'Skin depth',
   '模型适用范围': 'Where the models hold',
-  '导线直径小于趋肤深度的3倍：邻近效应系数不适用。':
-    'Wire thinner than 3 skin depths: the proximity factor does not hold.',
-  '工作频率达到自谐振频率的一半以上：集总参数模型失效。':
-    'Frequency at or above half the self-resonance: the lumped model fails.',
-  '线径与螺距之比超出0到1：匝间重叠。': 'Wire diameter over pitch outside 0 to 1: the turns overlap.',
-  'L/D大于10：邻近效应系数按长线圈极限取值。':
-    'L/D above 10: the proximity factor is read towards the long-coil limit.',
-  '各结果均在模型的适用范围内。': 'Every result lies within the range its model was made for.',
+  '导线细于3倍趋肤深度:邻近效应系数不适用': 'Wire thinner than 3 skin depths: the proximity factor does not hold',
+  '频率不低于自谐振频率的一半:集总模型失效': 'Frequency at or above half the self-resonance: the lumped model fails',
+  '线径与螺距之比超出0到1:匝间重叠': 'Wire diameter over pitch outside 0 to 1: the turns overlap',
+  '长径比L/D大于10:邻近效应系数按长线圈极限取值': 'L/D above 10: the proximity factor is read towards the long-coil limit',
+  '在模型适用范围内': 'Within the range the models were made for',
   '线圈设计': 'Coil design',
   '求解': 'Solve',
   '匝数（密绕）': 'Turns (close-wound)',

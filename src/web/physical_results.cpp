@@ -6,17 +6,14 @@
 #include <string>
 #include <utility>
 
-#include "calc/input_range.h"
 #include "calc/text_calculation.h"
+#include "design/physical_texts.h"
 #include "physics/physical_model.h"
 #include "web/js_texts.h"
 
 using emscripten::val;
 
 namespace {
-
-// The former's relative permittivity: from air up to the ceramics.
-constexpr InputRange kPermittivityRange{1.0f, 100.0f};
 
 // Six significant digits, as the command line writes the physical results.
 val Text(double value) {
@@ -28,13 +25,13 @@ val Text(double value) {
 
 }  // namespace
 
-val PhysicalResults(const val& texts, double permittivity) {
+val PhysicalResults(const val& texts, int former, const std::string& typed) {
     const TextCalculation page = CalculateFromTexts(JsTexts(texts).View());
     if (!page.Computed()) return val::null();
-    // Read as a double: the range's ends are exact in single precision.
-    if (!(kPermittivityRange.min <= permittivity && permittivity <= kPermittivityRange.max)) {
+    const PermittivityReading permittivity = ReadPermittivity(former, typed);
+    if (!permittivity.value) {
         val out = val::object();
-        out.set("permittivity", RangeMessage(kPermittivityRange));
+        out.set("permittivity", permittivity.message);
         return out;
     }
     const CoilInputs& in = page.reading.values;
@@ -44,7 +41,7 @@ val PhysicalResults(const val& texts, double permittivity) {
                                    .wire = in.d,
                                    .turns = in.N,
                                    .frequency = in.f,
-                                   .former_permittivity = permittivity});
+                                   .former_permittivity = *permittivity.value});
     const std::pair<const char*, std::optional<double>> named[] = {
         {"inductance", r.inductance},  {"capacitance", r.capacitance},
         {"resistance", r.resistance},  {"q", r.q},
@@ -58,12 +55,17 @@ val PhysicalResults(const val& texts, double permittivity) {
         shown.set(name, value ? Text(*value) : val::null());
     }
     val flags = val::array();
+    val notes = val::array();
     for (const physics::ModelFlagFacts& flag : physics::kModelFlags) {
-        if (r.Has(flag.flag)) flags.call<void>("push", std::string(flag.key));
+        if (!r.Has(flag.flag)) continue;
+        flags.call<void>("push", std::string(flag.key));
+        notes.call<void>("push", std::string(FlagText(flag.flag)));
     }
+    if (r.flags == 0) notes.call<void>("push", std::string(kWithinModelText));
     val out = val::object();
     out.set("values", values);
     out.set("texts", shown);
     out.set("flags", flags);
+    out.set("notes", notes);
     return out;
 }

@@ -21,9 +21,10 @@ const physicalKeys = ['inductance', 'capacitance', 'resistance', 'q', 'resonance
   'effectiveInductance', 'effectiveQ', 'wireLength', 'skinDepth'];
 const cliNames = ['inductance', 'capacitance', 'resistance', 'q', 'resonance',
   'effective_inductance', 'effective_q', 'wire_length', 'skin_depth'];
-// The former's permittivities that the coils take in turn: the page's
-// choices and two of a custom value.
-const permittivities = ['1', '2.1', '2.56', '4.4', '100'];
+// The formers that the coils take in turn, as the page chooses them: the
+// index among the choices, the text typed for the last (exact in single
+// precision, as it is read), and the permittivity for the command line.
+const formers = [[0, '-', '1'], [1, '-', '2.1'], [2, '-', '2.56'], [3, '4.5', '4.5'], [3, '100', '100']];
 
 let lumivex;
 before(async () => {
@@ -74,17 +75,17 @@ it('gives the same texts, formula values and physical values as the native build
   assert.ok(existsSync(nativeOutcomes), `no ${nativeOutcomes}: build the target web_native_outcomes `
     + 'of the release preset (scripts/web_test.sh does), or name it in LUMIVEX_NATIVE_OUTCOMES');
   const list = coils(3000);
-  const er = (i) => permittivities[i % permittivities.length];
+  const former = (i) => formers[i % formers.length];
   const native = execFileSync(nativeOutcomes, {
     maxBuffer: 1 << 26,
-    input: list.map((c, i) => [...c, er(i)].join(' ')).join('\n') + '\n',
+    input: list.map((c, i) => [...c, ...former(i).slice(0, 2)].join(' ')).join('\n') + '\n',
   }).toString().trim().split('\n').map((line) => JSON.parse(line));
   assert.equal(native.length, list.length);
   let computed = 0;
   list.forEach(([L, D, d, N, f], i) => {
     const label = `L=${L} D=${D} d=${d} N=${N} f=${f}`;
     const outcome = lumivex.calculate({ L, D, d, N, f });
-    const physical = lumivex.physical({ L, D, d, N, f }, Number(er(i)));
+    const physical = lumivex.physical({ L, D, d, N, f }, ...former(i).slice(0, 2));
     const expected = native[i];
     if (expected.failure) {
       assert.equal(outcome.failure?.message, expected.failure, label);
@@ -111,7 +112,7 @@ it('gives the same texts, formula values and physical values as the native build
     physicalKeys.forEach((key, k) => {
       const value = expected.physical.values[k];
       assert.ok(near(physical.values[key], value === null ? null : exact(value)),
-        `${label} er=${er(i)}: physical ${key} ${physical.values[key]} natively ${value}`);
+        `${label} er=${former(i)[2]}: physical ${key} ${physical.values[key]} natively ${value}`);
     });
     assert.deepEqual(physical.flags, expected.physical.flags, label);
   });
@@ -139,7 +140,7 @@ it('writes the physical results and flags as the command line does', () => {
     const input = path.join(dir, 'coils.jsonl');
     writeFileSync(input, list.map(([L, D, d, N, f]) => JSON.stringify({ L, D, d, N, f })).join('\n') + '\n');
     let shown = 0;
-    for (const er of permittivities) {
+    for (const [choice, typed, er] of formers) {
       // Exit status 1: some coils were refused, as some are meant to be.
       const run = spawnSync(nativeCli, ['calc', '--input', input, '--model', 'physical',
         '--former-permittivity', er, '--format', 'jsonl'], { maxBuffer: 1 << 26 });
@@ -149,7 +150,7 @@ it('writes the physical results and flags as the command line does', () => {
       list.forEach(([L, D, d, N, f], i) => {
         const label = `L=${L} D=${D} d=${d} N=${N} f=${f} er=${er}`;
         const written = writtenPhysical(lines[i]);
-        const physical = lumivex.physical({ L, D, d, N, f }, Number(er));
+        const physical = lumivex.physical({ L, D, d, N, f }, choice, typed);
         if (!written) {
           assert.equal(physical, null, label);
           return;

@@ -1,9 +1,9 @@
 // The native build's answers for coils given on standard input, one per line
-// as the five texts "L D d N f" and, optionally, the former's permittivity,
+// as the five texts "L D d N f" and, optionally, the former as the page
+// chooses it (its index among the design's formers and the text typed),
 // for the test that holds the WebAssembly module to them: per line the
 // outcome as JSON, the raw formula values and, with a permittivity, the
 // physical model's values and flags.
-#include <charconv>
 #include <cstdio>
 #include <iostream>
 #include <nlohmann/json.hpp>
@@ -14,6 +14,7 @@
 #include "calc/number_reading.h"
 #include "calc/text_calculation.h"
 #include "coil/coil_formulas.h"
+#include "design/physical_texts.h"
 #include "physics/physical_model.h"
 
 namespace {
@@ -54,8 +55,9 @@ int main() {
     std::string line;
     while (std::getline(std::cin, line)) {
         std::istringstream fields(line);
-        std::string L, D, d, N, f, permittivity;
-        fields >> L >> D >> d >> N >> f >> permittivity;
+        std::string L, D, d, N, f, typed;
+        int former = -1;
+        fields >> L >> D >> d >> N >> f >> former >> typed;
         const TextCalculation page = CalculateFromTexts({L, D, d, N, f});
         nlohmann::json out;
         if (page.reading.failure) {
@@ -72,10 +74,8 @@ int main() {
             out["raw"] = {Exact(inductance), Exact(capacitance),
                           Exact(UnloadedQ(in.L, in.D, in.d, in.N, in.f)),
                           Exact(SelfResonance(inductance, capacitance))};
-            double er = 0;
-            if (std::from_chars(permittivity.data(), permittivity.data() + permittivity.size(), er)
-                    .ec == std::errc{}) {
-                out["physical"] = Physical(in, er);
+            if (const PermittivityReading er = ReadPermittivity(former, typed); er.value) {
+                out["physical"] = Physical(in, *er.value);
             }
         }
         std::cout << out.dump() << '\n';

@@ -247,7 +247,7 @@ describe('the physical model', () => {
   const typicalInAir = ['684.356', '0.311067', '0.287576', '149.523', '298.185', '685.127', '149.355',
     '314.318', '0.0208978'];
   const withCapacitance = (capacitance) => typicalInAir.map((v, i) => (i === 1 ? capacitance : v));
-  const inRange = ['各结果均在模型的适用范围内。'];
+  const inRange = ['在模型适用范围内'];
 
   it('shows its results and notes below the classic ones, for each former', async () => {
     await openFresh();
@@ -297,12 +297,12 @@ describe('the physical model', () => {
     await page.waitForFunction(() => document.getElementById('physical-inductance').value !== '');
     assert.deepEqual(await shown(), {
       values: ['3139.34', '1.18463', '63.4584', '155.417', '107.738', '—', '—', '1573.98', '0.0029554'],
-      notes: ['工作频率达到自谐振频率的一半以上：集总参数模型失效。', 'L/D大于10：邻近效应系数按长线圈极限取值。'],
+      notes: ['频率不低于自谐振频率的一半:集总模型失效', '长径比L/D大于10:邻近效应系数按长线圈极限取值'],
     });
     await page.click('#language');
     assert.deepEqual((await shown()).notes, [
-      'Frequency at or above half the self-resonance: the lumped model fails.',
-      'L/D above 10: the proximity factor is read towards the long-coil limit.']);
+      'Frequency at or above half the self-resonance: the lumped model fails',
+      'L/D above 10: the proximity factor is read towards the long-coil limit']);
     assert.deepEqual(await page.$$eval('#permittivity option', (options) => options.map((o) => o.textContent)),
       ['Air (1)', 'PTFE (2.1)', 'Polystyrene (2.56)', 'Custom']);
     assert.equal(await page.getByRole('list', { name: 'Where the models hold' }).count(), 1);
