@@ -108,25 +108,33 @@ void EvaluateSolve(const DesignTexts& texts, const ModelChoice& model, CoilRecor
     DesignProblem shape;
     shape.unknown = texts.unknown;
     shape.spacing = texts.spacing;
-    // The window's fields never hold a longer text: refused, not read cut short.
-    for (const DesignField field : DesignReadingOrder(shape)) {
+    const std::vector<DesignField> order = DesignReadingOrder(shape);
+    const DesignReading reading = ReadDesignInputs(texts);
+    // The window's fields never hold a longer text: refused where the reading
+    // would first meet it, not read cut short.
+    const auto position = [&order](DesignField field) {
+        return std::find(order.begin(), order.end(), field) - order.begin();
+    };
+    for (const DesignField field : order) {
         const std::size_t bytes = DesignTextOf(texts, field).size();
-        if (bytes > kFieldBytes) {
+        if (bytes <= kFieldBytes) continue;
+        if (!reading.failure || position(field) <= position(reading.failure->field)) {
             out.error = ErrorAt(field, ErrorKind::Parse, TooLongMessage(bytes));
             return;
         }
+        break;
     }
-    DesignReading reading = ReadDesignInputs(texts);
     if (reading.failure) {
         const bool parse = reading.failure->message == kNotANumberMessage;
         out.error = ErrorAt(reading.failure->field, parse ? ErrorKind::Parse : ErrorKind::Range,
                             reading.failure->message);
         return;
     }
-    reading.problem.model =
+    DesignProblem problem = reading.problem;
+    problem.model =
         model.model == ResultModel::Physical ? TargetModel::Physical : TargetModel::Classic;
-    reading.problem.resistivity = model.resistivity;
-    const SolveResult result = Solve(reading.problem);
+    problem.resistivity = model.resistivity;
+    const SolveResult result = Solve(problem);
     if (result.failure) {
         out.error = RecordError{std::nullopt, ErrorKind::Solve, result.failure->message};
         return;

@@ -104,17 +104,12 @@ Setup LengthForTurns(const DesignProblem& p) {
 
 InductanceFunction TargetInductance(const DesignProblem& problem) {
     if (problem.model == TargetModel::Classic) return Inductance;
-    const double d = problem.known.d;
-    const double f = problem.known.f;
-    const double rho = problem.resistivity;
-    return [d, f, rho](float L, float D, float N) {
-        return physics::EvaluatePhysical({.length = L,
-                                          .diameter = D,
-                                          .wire = d,
-                                          .turns = N,
-                                          .frequency = f,
-                                          .resistivity = rho})
-            .inductance;
+    return [problem](float L, float D, float N) {
+        CoilInputs coil = problem.known;
+        coil.L = L;
+        coil.D = D;
+        coil.N = N;
+        return physics::EvaluatePhysical(PhysicalSpec(problem, coil)).inductance;
     };
 }
 

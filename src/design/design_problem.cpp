@@ -48,3 +48,14 @@ std::optional<DesignInputFailure> CheckDesignInputs(const DesignProblem& problem
     }
     return std::nullopt;
 }
+
+physics::CoilSpec PhysicalSpec(const DesignProblem& problem, const CoilInputs& coil,
+                               std::optional<double> permittivity) {
+    return {.length = coil.L,
+            .diameter = coil.D,
+            .wire = coil.d,
+            .turns = coil.N,
+            .frequency = coil.f,
+            .former_permittivity = permittivity.value_or(1.0),
+            .resistivity = problem.resistivity};
+}

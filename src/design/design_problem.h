@@ -9,6 +9,7 @@
 #include "calc/input_range.h"
 #include "design/inductance_unit.h"
 #include "physics/physical_constants.h"
+#include "physics/physical_model.h"
 
 // Which input a design solves for; the others are given.
 enum class Unknown { Turns, Length };
@@ -85,3 +86,8 @@ std::optional<std::string> CheckDesignInput(const DesignProblem& problem, Design
 
 // The first given input not accepted, in the reading order.
 std::optional<DesignInputFailure> CheckDesignInputs(const DesignProblem& problem);
+
+// The physical model's coil for a coil of the problem: the problem's wire,
+// the former's permittivity (air when none is given).
+physics::CoilSpec PhysicalSpec(const DesignProblem& problem, const CoilInputs& coil,
+                               std::optional<double> permittivity = std::nullopt);

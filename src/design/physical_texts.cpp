@@ -21,17 +21,6 @@ constexpr FlagChinese kFlagTexts[] = {
 
 }  // namespace
 
-physics::CoilSpec PhysicalSpec(const DesignProblem& problem, const CoilInputs& coil,
-                               std::optional<double> permittivity) {
-    return {.length = coil.L,
-            .diameter = coil.D,
-            .wire = coil.d,
-            .turns = coil.N,
-            .frequency = coil.f,
-            .former_permittivity = permittivity.value_or(1.0),
-            .resistivity = problem.resistivity};
-}
-
 std::array<std::string, std::size(kPhysicalRows)> PhysicalTexts(
     const physics::PhysicalResult& result, TargetUnit unit, bool capacitanceShown) {
     return {FormatNumber(InUnit(result.inductance, unit)),

@@ -15,11 +15,6 @@
 // results: its rows, their texts, the validity flags in Chinese, and the
 // former's permittivity.
 
-// The physical model's coil for a designed one: the problem's wire, the
-// former's permittivity (air when none is given).
-physics::CoilSpec PhysicalSpec(const DesignProblem& problem, const CoilInputs& coil,
-                               std::optional<double> permittivity = std::nullopt);
-
 struct PhysicalRow {
     const char* name;   // object name of its field
     const char* label;  // of the classic result it stands beside

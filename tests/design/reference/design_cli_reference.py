@@ -206,33 +206,7 @@ def solve_batch_case(kind: str, header: list[str], rows: list[list[str]], option
         texts = {k: typed.get(k, options.get(k, "")) for k in order}
         if "close" in options:
             texts["pitch"] = texts["d"]
-        values, error = {}, None
-        for k in order:
-            number_part = texts[k]
-            if k == "inductance":
-                for suffix in ("uH", "µH", "nH"):
-                    if number_part.endswith(suffix):
-                        number_part = number_part[: -len(suffix)].rstrip(" ")
-            if len(number_part.encode()) > 31:
-                error = (k, "parse", cli.too_long(len(number_part.encode())))
-                break
-        for k in order if error is None else []:
-            text = texts[k].replace(",", ".") if comma else texts[k]
-            scale = 1.0
-            if k == "inductance":
-                for suffix, factor in (("uH", 1000.0), ("µH", 1000.0), ("nH", 1.0)):
-                    if text.endswith(suffix):
-                        text, scale = text[: -len(suffix)].rstrip(" "), factor
-            value = cli.read_number(text.encode())
-            if value is None:
-                error = (k, "parse", "请键入一个数。")
-                break
-            if k in cli.COLUMNS:
-                lo, hi = cli.RANGES[k]
-                if not lo <= value <= hi:
-                    error = (k, "range", cli.range_message(k))
-                    break
-            values[k] = value * scale
+        values, error = read_solve_texts(texts, order, comma)
         if error is None:
             solved = answer(values)
             if isinstance(solved, str):
@@ -510,7 +484,9 @@ CASES = {
         [["a", "1000", "10", "0.5", "10", "10"], ["b", "1.5uH", "10", "0.5", "10", "10"],
          ["c", "2718", "10", "0.5", "10", "10"], ["d", "x", "10", "0.5", "10", "10"],
          ["e", "100", "60", "0.5", "10", "10"], ["f", "679.446", "10", "0.5", "300", "10"],
-         ["g", "100", "10", "0.5", "10", "1" + "0" * 31]],
+         ["g", "100", "10", "0.5", "10", "1" + "0" * 31],
+         # The first fault in the reading order wins, a text too long among them.
+         ["h", "x", "10", "0.5", "10", "1" + "0" * 31], ["i", "1" * 32, "60", "0.5", "10", "10"]],
         {}, turns_in_length_answer),
     # Options serve every row without the column; semicolons and decimal commas.
     "solve_batch_length_options": solve_batch_case(
