@@ -348,6 +348,8 @@ void CDesignDlg::BuildLayout() {
     whole->addLayout(buttons);
 }
 
+CDesignDlg::~CDesignDlg() { m_chart->SetHoverHandler({}); }
+
 void CDesignDlg::Connect() {
     for (auto& [field, edit] : m_inputs) {
         connect(edit, &QLineEdit::textChanged, this, [this, field = field](const QString& text) {

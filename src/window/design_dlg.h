@@ -28,6 +28,9 @@ class CDesignDlg : public QDialog {
   public:
     // Starts from the calculator's inputs as they stand in its fields.
     explicit CDesignDlg(CSolenoidDlg* calculator);
+    // Hiding the children on destruction sends the chart a leave event, whose
+    // handler would reach members already gone.
+    ~CDesignDlg() override;
 
   protected:
     // Enter or Return on a focused button presses it, as Space does.

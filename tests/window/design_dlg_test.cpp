@@ -13,6 +13,7 @@
 #include <QKeySequence>
 #include <QLabel>
 #include <QMenu>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSet>
@@ -479,8 +480,10 @@ TEST_F(DesignWindow, AltShortcutsReachTheControlsAndNoneClashes) {
     EXPECT_TRUE(QTest::qWaitFor([&] { return w.Results().value(0) == "679.446"; }));
     design->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(design));
+    // Closing deletes the window.
+    const QPointer<QDialog> closing(design);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_C, Qt::AltModifier);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !design->isVisible(); }));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return closing.isNull() || !closing->isVisible(); }));
 }
 
 TEST_F(DesignWindow, KeepsItsChoicesForTheNextOpening) {
