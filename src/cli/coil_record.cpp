@@ -3,6 +3,7 @@
 #include "calc/number_reading.h"
 #include "calc/number_text.h"
 #include "calc/tuning_capacitance.h"
+#include "design/design_problem.h"
 
 const char* ErrorKindName(ErrorKind kind) {
     switch (kind) {
@@ -30,13 +31,8 @@ namespace {
 // choice asks for it.
 void EvaluatePhysicalOf(const CoilInputs& in, const ModelChoice& model, CoilRecord& out) {
     if (!model.Physical()) return;
-    out.physical = physics::EvaluatePhysical({.length = in.L,
-                                              .diameter = in.D,
-                                              .wire = in.d,
-                                              .turns = in.N,
-                                              .frequency = in.f,
-                                              .former_permittivity = model.formerPermittivity,
-                                              .resistivity = model.resistivity});
+    out.physical =
+        physics::EvaluatePhysical(PhysicalCoil(in, model.formerPermittivity, model.resistivity));
 }
 
 // The first input in reading order whose text the window's field could not hold.

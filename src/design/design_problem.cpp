@@ -49,13 +49,17 @@ std::optional<DesignInputFailure> CheckDesignInputs(const DesignProblem& problem
     return std::nullopt;
 }
 
-physics::CoilSpec PhysicalSpec(const DesignProblem& problem, const CoilInputs& coil,
-                               std::optional<double> permittivity) {
+physics::CoilSpec PhysicalCoil(const CoilInputs& coil, double permittivity, double resistivity) {
     return {.length = coil.L,
             .diameter = coil.D,
             .wire = coil.d,
             .turns = coil.N,
             .frequency = coil.f,
-            .former_permittivity = permittivity.value_or(1.0),
-            .resistivity = problem.resistivity};
+            .former_permittivity = permittivity,
+            .resistivity = resistivity};
+}
+
+physics::CoilSpec PhysicalSpec(const DesignProblem& problem, const CoilInputs& coil,
+                               std::optional<double> permittivity) {
+    return PhysicalCoil(coil, permittivity.value_or(1.0), problem.resistivity);
 }

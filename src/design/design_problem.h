@@ -87,6 +87,12 @@ std::optional<std::string> CheckDesignInput(const DesignProblem& problem, Design
 // The first given input not accepted, in the reading order.
 std::optional<DesignInputFailure> CheckDesignInputs(const DesignProblem& problem);
 
+// The physical model's coil for the calculator's inputs: lengths in mm, f
+// in MHz, as read; a former of the given permittivity, a wire of the given
+// resistivity.
+physics::CoilSpec PhysicalCoil(const CoilInputs& coil, double permittivity = 1.0,
+                               double resistivity = physics::kCopperResistivity);
+
 // The physical model's coil for a coil of the problem: the problem's wire,
 // the former's permittivity (air when none is given).
 physics::CoilSpec PhysicalSpec(const DesignProblem& problem, const CoilInputs& coil,

@@ -36,12 +36,7 @@ val PhysicalResults(const val& texts, int former, const std::string& typed) {
     }
     const CoilInputs& in = page.reading.values;
     const physics::PhysicalResult r =
-        physics::EvaluatePhysical({.length = in.L,
-                                   .diameter = in.D,
-                                   .wire = in.d,
-                                   .turns = in.N,
-                                   .frequency = in.f,
-                                   .former_permittivity = *permittivity.value});
+        physics::EvaluatePhysical(PhysicalCoil(in, *permittivity.value));
     const std::pair<const char*, std::optional<double>> named[] = {
         {"inductance", r.inductance},  {"capacitance", r.capacitance},
         {"resistance", r.resistance},  {"q", r.q},

@@ -14,7 +14,7 @@ import { createRequire } from 'node:module';
 import os from 'node:os';
 import path from 'node:path';
 import { before, it } from 'node:test';
-import { nativeCli, nativeOutcomes, testModule } from './web_dir.mjs';
+import { nativeCli, nativeOutcomes, testModule, words } from './web_dir.mjs';
 
 // The physical results in the module's order, and the command line's names.
 const physicalKeys = ['inductance', 'capacitance', 'resistance', 'q', 'resonance',
@@ -31,16 +31,10 @@ before(async () => {
   lumivex = await createRequire(import.meta.url)(testModule)();
 });
 
-// A small fixed generator, so that every run checks the same coils.
+// Fixed numbers in [0, 1), so that every run checks the same coils.
 function random(seed) {
-  let state = seed >>> 0;
-  return () => {
-    state = (state + 0x6d2b79f5) >>> 0;
-    let t = state;
-    t = Math.imul(t ^ (t >>> 15), t | 1);
-    t ^= t + Math.imul(t ^ (t >>> 7), t | 61);
-    return ((t ^ (t >>> 14)) >>> 0) / 4294967296;
-  };
+  const next = words(seed);
+  return () => next() / 4294967296;
 }
 
 // Coils typed with four digits, a third of them very short and wide, where

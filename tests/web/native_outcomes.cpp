@@ -29,13 +29,7 @@ std::string Exact(double value) {
 // The physical model's values in the module's order, null where absent,
 // then the keys of the flags set.
 nlohmann::json Physical(const CoilInputs& in, double permittivity) {
-    const physics::PhysicalResult r =
-        physics::EvaluatePhysical({.length = in.L,
-                                   .diameter = in.D,
-                                   .wire = in.d,
-                                   .turns = in.N,
-                                   .frequency = in.f,
-                                   .former_permittivity = permittivity});
+    const physics::PhysicalResult r = physics::EvaluatePhysical(PhysicalCoil(in, permittivity));
     const std::optional<double> values[] = {r.inductance,  r.capacitance, r.resistance,
                                             r.q,           r.resonance,   r.effective_inductance,
                                             r.effective_q, r.wire_length, r.skin_depth};

@@ -8,20 +8,8 @@ import { execFileSync } from 'node:child_process';
 import { existsSync } from 'node:fs';
 import { createRequire } from 'node:module';
 import { it } from 'node:test';
-import { nativeTexts, testModule } from './web_dir.mjs';
+import { nativeTexts, testModule, words } from './web_dir.mjs';
 
-// A small fixed generator of 32-bit words, so that every run checks the
-// same values.
-function words(seed) {
-  let state = seed >>> 0;
-  return () => {
-    state = (state + 0x6d2b79f5) >>> 0;
-    let t = state;
-    t = Math.imul(t ^ (t >>> 15), t | 1);
-    t ^= t + Math.imul(t ^ (t >>> 7), t | 61);
-    return (t ^ (t >>> 14)) >>> 0;
-  };
-}
 
 const view = new DataView(new ArrayBuffer(8));
 const doubleBits = (x) => { view.setFloat64(0, x); return view.getBigUint64(0).toString(16).padStart(16, '0'); };

@@ -16,3 +16,16 @@ export const nativeCli = process.env.LUMIVEX_NATIVE_CLI ||
 // The native build's shortest exact texts.
 export const nativeTexts = process.env.LUMIVEX_NATIVE_TEXTS ||
   path.join(root, 'build/release/tests/web/web_native_texts');
+
+// A small fixed generator of 32-bit words, so that every run of a test
+// checks the same values.
+export function words(seed) {
+  let state = seed >>> 0;
+  return () => {
+    state = (state + 0x6d2b79f5) >>> 0;
+    let t = state;
+    t = Math.imul(t ^ (t >>> 15), t | 1);
+    t ^= t + Math.imul(t ^ (t >>> 7), t | 61);
+    return (t ^ (t >>> 14)) >>> 0;
+  };
+}
