@@ -76,30 +76,57 @@
   });
   applyLanguage();
 
+  // ---- The physical model and the design, shown after the first paint. ----
+  // They come after the calculator in the layout, so that showing them
+  // moves nothing above them; a browser without paint timing shows them at
+  // once.
+  const later = document.querySelector('.calculator');
+  const showPanels = () => later.classList.remove('later');
+  if (globalThis.PerformanceObserver?.supportedEntryTypes?.includes('paint')) {
+    new PerformanceObserver((entries, observer) => {
+      observer.disconnect();
+      showPanels();
+    }).observe({ type: 'paint', buffered: true });
+  } else {
+    showPanels();
+  }
+
   // ---- The module. ----
   function failLoading(chinese) {
     loadFailure = chinese;
     field('load-failure').textContent = tr(chinese);
     field('load-failure').hidden = false;
   }
-  const calculator = new Promise((resolve, reject) => {
-    if (typeof WebAssembly !== 'object') {
-      reject(new Error('此浏览器不支持 WebAssembly，无法计算。'));
-      return;
-    }
-    // An inserted script runs whenever it arrives, without holding up the
-    // parsing or the painting of the page; the head's preload has already
-    // started fetching it.
-    const script = document.createElement('script');
-    script.src = 'lumivex.js';
-    const failed = () => reject(new Error('计算模块 lumivex.js 未能载入，无法计算。请检查网络后重新载入页面。'));
-    script.onerror = failed;
-    script.onload = () => {
-      if (typeof createLumivex !== 'function') failed();
-      else createLumivex().then(resolve, failed);
-    };
-    document.body.append(script);
-  });
+  // A module's script, inserted: it runs whenever it arrives, without
+  // holding up the parsing or the painting of the page. Resolves with the
+  // module that its factory makes.
+  function loadModule(file, factory, failure) {
+    return new Promise((resolve, reject) => {
+      if (typeof WebAssembly !== 'object') {
+        reject(new Error('此浏览器不支持 WebAssembly，无法计算。'));
+        return;
+      }
+      const script = document.createElement('script');
+      script.src = file;
+      const failed = () => reject(new Error(failure));
+      script.onerror = failed;
+      script.onload = () => {
+        if (typeof globalThis[factory] !== 'function') failed();
+        else globalThis[factory]().then(resolve, failed);
+      };
+      document.body.append(script);
+    });
+  }
+  // Two modules: the small one with the classic calculation first (the
+  // head's preload has already started fetching it), and once it has
+  // settled the full one with the physical model and the design, which
+  // also calculates, should the small one fail.
+  const classic = loadModule('lumivex_classic.js', 'createLumivexClassic',
+    '计算模块 lumivex_classic.js 未能载入，无法计算。请检查网络后重新载入页面。');
+  const modelling = classic.catch(() => {}).then(() => loadModule('lumivex.js', 'createLumivex',
+    '计算模块 lumivex.js 未能载入，无法计算。请检查网络后重新载入页面。'));
+  const calculator = classic.catch((error) => modelling.catch(() => Promise.reject(error)));
+  modelling.catch((error) => failLoading(error.message));
   calculator.catch((error) => failLoading(error.message));
 
   // ---- Fields. ----
@@ -135,7 +162,8 @@
   // An input (the design's target and pitch too) takes of what an edit
   // inserts only the part that fits the field as the module reads it, and
   // refuses the rest.
-  let module = null;
+  let module = null;  // the calculation's module
+  let model = null;  // the physical model's and the design's
   for (const id of [...inputs, 'target', 'pitch']) {
     const input = field(id);
     input.addEventListener('animationend', () => input.classList.remove('refused'));
@@ -196,9 +224,9 @@
   function showPhysical() {
     custom.disabled = choice.value !== 'custom';
     custom.removeAttribute('aria-invalid');
-    if (!module || !calculatedCoil) return;
+    if (!model || !calculatedCoil) return;
     // The choices stand in the module's order of formers, the typed one last.
-    const outcome = module.physical(calculatedCoil, choice.selectedIndex, custom.value);
+    const outcome = model.physical(calculatedCoil, choice.selectedIndex, custom.value);
     if (!outcome) {
       clearPhysical();
       return;
@@ -275,6 +303,7 @@
 
   async function solve() {
     module = await calculator;
+    model = await modelling;
     const texts = {
       unknown: solveFor.value === 'turns' ? 'length' : 'turns',
       spacing: solveFor.value === 'turns' ? 'length' : solveFor.value,
@@ -286,7 +315,7 @@
     };
     for (const id of inputs) texts[id] = field(id).value;
     for (const id of [...inputs, 'target', 'pitch']) field(id).removeAttribute('aria-invalid');
-    const outcome = module.design(texts);
+    const outcome = model.design(texts);
     clearDesign();
     if (outcome.failure) {
       showDesignNote(outcome.failure.message);
@@ -338,7 +367,7 @@
     chart.replaceChildren();
     field('chart-summary').textContent = '';
     if (!designed) return;
-    const plan = module.chartPlan({
+    const plan = model.chartPlan({
       ...designed,
       input: field('chart-input').value,
       result: field('chart-result').value,
@@ -374,7 +403,7 @@
   // The standard wire sizes, by gauge; a size chosen fills d (bare).
   const wireSize = field('wire-size');
   function listWireSizes() {
-    for (const { gauge, sizes } of module.wireSizes()) {
+    for (const { gauge, sizes } of model.wireSizes()) {
       const group = document.createElement('optgroup');
       group.label = gauge;
       translatable.push({ element: group, attribute: 'label', chinese: gauge });
@@ -533,10 +562,17 @@
     // A damaged entry is ignored.
   }
 
-  calculator.then((loaded) => {
-    module = loaded;
+  // The physical results of a coil calculated before the full module
+  // arrived are shown when it does.
+  modelling.then((loaded) => {
+    model = loaded;
     listWireSizes();
     applyLanguage();
+    showPhysical();
+  }, () => {});
+
+  calculator.then((loaded) => {
+    module = loaded;
     for (const id of inputs) setText(id, fitted(field(id).value));
     const coil = openingCoil();
     const design = openingDesign();

@@ -6,8 +6,8 @@
 
 const cacheName = 'lumivex-site';
 const siteFiles = [
-  './', 'index.html', 'style.css', 'translations.js', 'page.js', 'lumivex.js', 'coil.svg',
-  'manifest.webmanifest', 'icons/lumivex.svg', 'icons/lumivex-32.png', 'icons/lumivex-48.png',
+  './', 'index.html', 'translations.js', 'page.js', 'lumivex_classic.js', 'lumivex.js',
+  'coil.png', 'coil.svg', 'manifest.webmanifest', 'icons/lumivex.svg', 'icons/lumivex-32.png', 'icons/lumivex-48.png',
   'icons/lumivex-128.png', 'icons/lumivex-256.png',
 ];
 

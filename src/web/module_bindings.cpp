@@ -1,78 +1,18 @@
-// The page's JavaScript interface: thin conversions between JS values and
-// calc's calculation from texts, the physical model and the design solver.
+// The page's JavaScript interface beyond the classic calculation (which
+// classic_bindings.cpp binds): thin conversions between JS values and the
+// physical model and the design solver.
 #include <emscripten/bind.h>
-#include <emscripten/val.h>
 
-#include <array>
-#include <cstddef>
-#include <string>
-
-#include "calc/number_reading.h"
-#include "calc/text_calculation.h"
 #include "web/chart_plan.h"
 #include "web/design_results.h"
-#include "web/js_texts.h"
 #include "web/physical_results.h"
 
-using emscripten::val;
-
-namespace {
-
-val ByField(const std::array<std::string, 5>& texts) {
-    val out = val::object();
-    for (const CoilField field : kReadingOrder) {
-        out.set(FieldName(field), texts[static_cast<std::size_t>(field)]);
-    }
-    return out;
-}
-
-// {failure: {field, kind, message}} when a field fails to read;
-// {winding: message} when the turns do not fit; otherwise
-// {results: {inductance, capacitance, q, resonance}, warning: message or
-// null, inputs: {L, D, d, N, f}}.
-val Calculate(const val& texts) {
-    // The page keeps no values between commands: a failed reading rewrites
-    // nothing, and a passed one has read every field anew.
-    const TextCalculation page = CalculateFromTexts(JsTexts(texts).View());
-    val out = val::object();
-    if (const auto& failure = page.reading.failure) {
-        val detail = val::object();
-        detail.set("field", FieldName(failure->field));
-        detail.set("kind", failure->kind == InputFailureKind::Parse ? "parse" : "range");
-        detail.set("message", failure->message);
-        out.set("failure", detail);
-        return out;
-    }
-    if (!page.outcome.turnsFit) {
-        out.set("winding", std::string(kWindingMessage));
-        return out;
-    }
-    const CoilResults& r = page.outcome.results;
-    val results = val::object();
-    results.set("inductance", r.inductance);
-    results.set("capacitance", r.capacitance);
-    results.set("q", r.q);
-    results.set("resonance", r.resonance);
-    out.set("results", results);
-    out.set("warning",
-            page.outcome.aboveResonance ? val(std::string(kCapacitiveWarning)) : val::null());
-    out.set("inputs", ByField(page.writtenBack));
-    return out;
-}
-
-// Whether a text fits an input field (calc's rule).
-bool TextFitsField(const std::string& text) { return FitsField(text); }
-
-}  // namespace
-
-// The page calls calculate, physical, design, wireSizes, chartPlan and
-// fitsField only; the test module adds its hooks
+// The page calls physical, design, wireSizes and chartPlan here, calculate
+// and fitsField from classic_bindings.cpp; the test module adds its hooks
 // (tests/web/module_test_hooks.cpp).
 EMSCRIPTEN_BINDINGS(lumivex) {
-    emscripten::function("calculate", &Calculate);
     emscripten::function("physical", &PhysicalResults);
     emscripten::function("design", &SolveDesign);
     emscripten::function("wireSizes", &WireSizeList);
     emscripten::function("chartPlan", &ChartPlanOf);
-    emscripten::function("fitsField", &TextFitsField);
 }

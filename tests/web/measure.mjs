@@ -15,7 +15,7 @@ import { testModule, webDir } from './web_dir.mjs';
 const nativeTiming = process.env.LUMIVEX_NATIVE_TIMING ||
   path.join(webDir, '../../release/tests/web/web_native_timing');
 const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
-const files = ['index.html', 'style.css', 'translations.js', 'page.js', 'lumivex.js', 'coil.svg'];
+const files = ['index.html', 'translations.js', 'page.js', 'lumivex_classic.js', 'lumivex.js', 'coil.png'];
 
 // 1. Size: every file the page loads, as they lie and gzipped.
 let raw = 0;
