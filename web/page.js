@@ -120,14 +120,13 @@
   // Two modules: the small one with the classic calculation first (the
   // head's preload has already started fetching it), and once it has
   // settled the full one with the physical model and the design, which
-  // also calculates, should the small one fail.
-  const classic = loadModule('lumivex_classic.js', 'createLumivexClassic',
-    '计算模块 lumivex_classic.js 未能载入，无法计算。请检查网络后重新载入页面。');
-  const modelling = classic.catch(() => {}).then(() => loadModule('lumivex.js', 'createLumivex',
-    '计算模块 lumivex.js 未能载入，无法计算。请检查网络后重新载入页面。'));
-  const calculator = classic.catch((error) => modelling.catch(() => Promise.reject(error)));
+  // also calculates should the small one fail. The notice names the full
+  // one, which the page needs in any case.
+  const failure = '计算模块 lumivex.js 未能载入，无法计算。请检查网络后重新载入页面。';
+  const classic = loadModule('lumivex_classic.js', 'createLumivexClassic', failure);
+  const modelling = classic.catch(() => {}).then(() => loadModule('lumivex.js', 'createLumivex', failure));
+  const calculator = classic.catch(() => modelling);
   modelling.catch((error) => failLoading(error.message));
-  calculator.catch((error) => failLoading(error.message));
 
   // ---- Fields. ----
   // A field's text is replaced only when it differs, so that an unchanged

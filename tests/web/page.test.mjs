@@ -262,5 +262,27 @@ describe('layout', () => {
       mkdirSync(shots, { recursive: true });
       await page.screenshot({ path: path.join(shots, `web-${name}.png`), fullPage: true });
     });
+
+    it(`shows the physical model and the design after the first paint, moving nothing, on a ${name} screen`, async () => {
+      page = await browser.context.newPage();
+      await page.setViewportSize(viewport);
+      await page.goto(server.base);
+      await page.locator('#permittivity').waitFor({ state: 'visible' });
+      await page.locator('#solve').waitFor({ state: 'visible' });
+      // Every shift of a box seen so far, as Chromium's layout-shift
+      // entries record it for the page's stability score.
+      const shifts = await page.evaluate(() => new Promise((resolve) => {
+        const seen = [];
+        new PerformanceObserver((list) => seen.push(...list.getEntries().map((entry) =>
+          entry.sources.map((source) => source.node?.id || source.node?.className).join(' '))))
+          .observe({ type: 'layout-shift', buffered: true });
+        requestAnimationFrame(() => setTimeout(() => resolve(seen)));
+      }));
+      assert.deepEqual(shifts, []);
+      // In the Tab order the panels follow the calculator's buttons.
+      await page.focus('#calculate');
+      await page.keyboard.press('Tab');
+      assert.equal(await page.evaluate(() => document.activeElement.id), 'permittivity');
+    });
   }
 });

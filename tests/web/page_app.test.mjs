@@ -157,6 +157,20 @@ describe('when the module cannot run', () => {
       own.close();
     });
   }
+
+  it('calculates with the full module when the small one fails to load, without a notice', async () => {
+    const own = await serve(path.resolve(webDir));
+    page = await browser.context.newPage();
+    await page.route('**/lumivex_classic.js', (route) => route.abort());
+    await page.goto(own.base);
+    await typeAll(typical);
+    await calculateShown('679.446');
+    assert.deepEqual(await texts(results), typicalResults);
+    await page.waitForFunction(() => document.getElementById('physical-inductance').value !== '');
+    assert.equal(await page.locator('#load-failure').isHidden(), true);
+    await page.close();
+    own.close();
+  });
 });
 
 describe('on a phone (390 × 844)', () => {
@@ -455,6 +469,8 @@ describe('offline', () => {
       await typeAll(typical);
       await calculateShown('679.446');
       assert.deepEqual(await texts(results), typicalResults);
+      // Both modules come from the cache: the physical model is the full one's.
+      await page.waitForFunction(() => document.getElementById('physical-inductance').value !== '');
       // A link with a coil opens from the cache as well.
       const other = await browser.context.newPage();
       await other.goto(`${own.base}?L=10&D=10&d=0.5&N=10&f=10`);
