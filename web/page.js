@@ -56,18 +56,24 @@
       return item;
     }));
   }
+  // Texts are replaced only where they differ, so that the page in the
+  // language it is written in is not laid out anew.
+  function showText(element, text, attribute) {
+    if (attribute) {
+      if (element.getAttribute(attribute) !== text) element.setAttribute(attribute, text);
+    } else if (element.textContent !== text) {
+      element.textContent = text;
+    }
+  }
   function applyLanguage() {
     document.documentElement.lang = language;
-    for (const { element, attribute, chinese } of translatable) {
-      if (attribute) element.setAttribute(attribute, tr(chinese));
-      else element.textContent = tr(chinese);
-    }
+    for (const { element, attribute, chinese } of translatable) showText(element, tr(chinese), attribute);
     const other = field('language');
-    other.textContent = language === 'en' ? '中文' : 'English';
+    showText(other, language === 'en' ? '中文' : 'English');
     other.lang = language === 'en' ? 'zh-CN' : 'en';
     if (loadFailure) field('load-failure').textContent = tr(loadFailure);
-    showNotes(notes);
-    field('design-note').textContent = tr(designNote);
+    if (notes.length || field('flags').childElementCount) showNotes(notes);
+    showText(field('design-note'), tr(designNote));
   }
   field('language').addEventListener('click', () => {
     language = language === 'en' ? 'zh-CN' : 'en';
@@ -75,21 +81,6 @@
     applyLanguage();
   });
   applyLanguage();
-
-  // ---- The physical model and the design, shown after the first paint. ----
-  // They come after the calculator in the layout, so that showing them
-  // moves nothing above them; a browser without paint timing shows them at
-  // once.
-  const later = document.querySelector('.calculator');
-  const showPanels = () => later.classList.remove('later');
-  if (globalThis.PerformanceObserver?.supportedEntryTypes?.includes('paint')) {
-    new PerformanceObserver((entries, observer) => {
-      observer.disconnect();
-      showPanels();
-    }).observe({ type: 'paint', buffered: true });
-  } else {
-    showPanels();
-  }
 
   // ---- The module. ----
   function failLoading(chinese) {
@@ -112,7 +103,8 @@
       script.onerror = failed;
       script.onload = () => {
         if (typeof globalThis[factory] !== 'function') failed();
-        else globalThis[factory]().then(resolve, failed);
+        // A module compiled at once is returned as it is, else in a promise.
+        else Promise.resolve().then(() => globalThis[factory]()).then(resolve, failed);
       };
       document.body.append(script);
     });
@@ -127,6 +119,27 @@
   const modelling = classic.catch(() => {}).then(() => loadModule('lumivex.js', 'createLumivex', failure));
   const calculator = classic.catch(() => modelling);
   modelling.catch((error) => failLoading(error.message));
+
+  // ---- The physical model and the design, shown later. ----
+  // Once the page has painted and the calculation's module has settled (or
+  // a second has passed), so that neither the first view nor a first
+  // calculation waits for their layout. They come after the calculator in
+  // the layout, so that showing them moves nothing above them; a browser
+  // without paint timing shows them once the module has settled.
+  const painted = new Promise((resolve) => {
+    if (!globalThis.PerformanceObserver?.supportedEntryTypes?.includes('paint')) {
+      resolve();
+      return;
+    }
+    new PerformanceObserver((entries, observer) => {
+      observer.disconnect();
+      resolve();
+    }).observe({ type: 'paint', buffered: true });
+  });
+  const settled = Promise.race([calculator.catch(() => {}), new Promise((resolve) => setTimeout(resolve, 1000))]);
+  Promise.all([painted, settled]).then(() => setTimeout(() => {
+    document.querySelector('.calculator').classList.remove('later');
+  }));
 
   // ---- Fields. ----
   // A field's text is replaced only when it differs, so that an unchanged

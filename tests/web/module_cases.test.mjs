@@ -1,10 +1,11 @@
 // The desktop tests' tables (cases.json, which the native build passes too)
-// through the WebAssembly module: the very same texts, messages and flags.
+// through the WebAssembly module: the very same texts, messages and flags;
+// the calculations through the page's small module as well.
 import assert from 'node:assert/strict';
 import { readFileSync } from 'node:fs';
 import { createRequire } from 'node:module';
 import { describe, it, before } from 'node:test';
-import { casesPath, testModule } from './web_dir.mjs';
+import { casesPath, classicModule, testModule } from './web_dir.mjs';
 
 const cases = JSON.parse(readFileSync(casesPath, 'utf8'));
 const createLumivex = createRequire(import.meta.url)(testModule);
@@ -18,8 +19,11 @@ function value(text, single) {
 const single = (text) => value(text, true);
 
 let lumivex;
+let classic;
 before(async () => {
   lumivex = await createLumivex();
+  // Compiled at once, it is returned as it is.
+  classic = await createRequire(import.meta.url)(classicModule)();
 });
 
 describe('number texts and reading', () => {
@@ -73,35 +77,37 @@ describe('coil formulas', () => {
   });
 });
 
-describe('calculate', () => {
-  it('shows the results, the warning and the six-digit inputs', () => {
-    for (const c of cases.calculation) {
-      const label = JSON.stringify(c.texts);
-      const outcome = lumivex.calculate(c.texts);
-      assert.equal(outcome.failure, undefined, label);
-      assert.equal(outcome.winding, undefined, label);
-      for (const [name, expected] of Object.entries(c.results)) {
-        if (expected !== null) assert.equal(outcome.results[name], expected, `${label} ${name}`);
+for (const [which, module] of [['the full module', () => lumivex], ["the page's small module", () => classic]]) {
+  describe(`calculate, in ${which}`, () => {
+    it('shows the results, the warning and the six-digit inputs', () => {
+      for (const c of cases.calculation) {
+        const label = JSON.stringify(c.texts);
+        const outcome = module().calculate(c.texts);
+        assert.equal(outcome.failure, undefined, label);
+        assert.equal(outcome.winding, undefined, label);
+        for (const [name, expected] of Object.entries(c.results)) {
+          if (expected !== null) assert.equal(outcome.results[name], expected, `${label} ${name}`);
+        }
+        if (c.warning !== null) {
+          assert.equal(outcome.warning,
+            c.warning ? '输入参数不合理,线圈已经工作在容性状态!(工作频率>自谐振频率!)' : null, label);
+        }
+        assert.deepEqual(outcome.inputs, c.writeBack, label);
       }
-      if (c.warning !== null) {
-        assert.equal(outcome.warning,
-          c.warning ? '输入参数不合理,线圈已经工作在容性状态!(工作频率>自谐振频率!)' : null, label);
+    });
+
+    it('refuses turns that do not fit, with nothing else', () => {
+      for (const texts of cases.winding) {
+        assert.deepEqual(module().calculate(texts), { winding: '数据输入错误:线圈长度<线径×匝数!' },
+          JSON.stringify(texts));
       }
-      assert.deepEqual(outcome.inputs, c.writeBack, label);
-    }
-  });
+    });
 
-  it('refuses turns that do not fit, with nothing else', () => {
-    for (const texts of cases.winding) {
-      assert.deepEqual(lumivex.calculate(texts), { winding: '数据输入错误:线圈长度<线径×匝数!' },
-        JSON.stringify(texts));
-    }
+    it('reports the first field that fails, in the window order', () => {
+      for (const c of cases.inputFailure) {
+        assert.deepEqual(module().calculate(c.texts),
+          { failure: { field: c.field, kind: c.kind, message: c.message } }, JSON.stringify(c.texts));
+      }
+    });
   });
-
-  it('reports the first field that fails, in the window order', () => {
-    for (const c of cases.inputFailure) {
-      assert.deepEqual(lumivex.calculate(c.texts),
-        { failure: { field: c.field, kind: c.kind, message: c.message } }, JSON.stringify(c.texts));
-    }
-  });
-});
+}

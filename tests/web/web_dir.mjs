@@ -7,6 +7,8 @@ export const webDir = process.env.LUMIVEX_WEB_DIR || path.join(root, 'build/wasm
 // The module with the test hooks beside the page's calculate.
 export const testModule = process.env.LUMIVEX_TEST_MODULE ||
   path.join(root, 'build/wasm/test_module/lumivex.js');
+// The page's small module, with the classic calculation alone.
+export const classicModule = path.join(webDir, 'lumivex_classic.js');
 export const casesPath = path.join(root, 'tests/web/cases.json');
 export const nativeOutcomes = process.env.LUMIVEX_NATIVE_OUTCOMES ||
   path.join(root, 'build/release/tests/web/web_native_outcomes');
