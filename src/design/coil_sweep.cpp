@@ -1,19 +1,19 @@
 #include "design/coil_sweep.h"
 
-#include <cmath>
+#include "numeric/logarithm.h"
 
 std::vector<float> SweepValues(const SweepSpec& spec) {
     const int n = spec.steps;
     std::vector<float> values(static_cast<std::size_t>(n));
     const double from = spec.from;
     const double to = spec.to;
-    const double logFrom = spec.scale == SweepScale::Logarithmic ? std::log(from) : 0;
-    const double logTo = spec.scale == SweepScale::Logarithmic ? std::log(to) : 0;
+    const double logFrom = spec.scale == SweepScale::Logarithmic ? Logarithm(from) : 0;
+    const double logTo = spec.scale == SweepScale::Logarithmic ? Logarithm(to) : 0;
     for (int i = 0; i < n; ++i) {
         const double t = static_cast<double>(i) / (n - 1);
         const double value = spec.scale == SweepScale::Linear
                                  ? from * (1 - t) + to * t
-                                 : std::exp(logFrom * (1 - t) + logTo * t);
+                                 : Exponential(logFrom * (1 - t) + logTo * t);
         values[static_cast<std::size_t>(i)] = static_cast<float>(value);
     }
     // exp(ln x) need not give x back.

@@ -13,5 +13,5 @@ double LengthToDiameter(const CoilInputs& coil) {
 
 double WireLength(float D, float N, double pitch, double lead) {
     const double circumference = std::numbers::pi * D;
-    return N * std::hypot(circumference, pitch) + lead;
+    return N * std::sqrt(circumference * circumference + pitch * pitch) + lead;
 }

@@ -1,5 +1,6 @@
 #include "physics/current_sheet.h"
 
+#include <boost/math/policies/policy.hpp>
 #include <boost/math/special_functions/ellint_1.hpp>
 #include <boost/math/special_functions/ellint_2.hpp>
 #include <cmath>
@@ -9,12 +10,23 @@
 
 namespace physics {
 
+namespace {
+
+// The complete integrals in double throughout: by default Boost works in
+// long double, which is 80 bits natively and 128 bits in WebAssembly. In
+// double, K and E take the arithmetic-geometric mean (square roots and the
+// four operations), the same to the last bit everywhere.
+using InDouble = boost::math::policies::policy<boost::math::policies::promote_double<false>>;
+
+}  // namespace
+
 double NagaokaCoefficient(double L, double D) {
-    const double m = D * D / (D * D + L * L);
+    const double sum = D * D + L * L;
+    const double m = D * D / sum;
     const double k = std::sqrt(m);
-    const double kp = L / std::hypot(D, L);
-    const double K = boost::math::ellint_1(k);
-    const double E = boost::math::ellint_2(k);
+    const double kp = L / std::sqrt(sum);
+    const double K = boost::math::ellint_1(k, InDouble());
+    const double E = boost::math::ellint_2(k, InDouble());
     return 4 / (3 * std::numbers::pi * kp) * ((kp * kp / m) * (K - E) + E - k);
 }
 

@@ -14,7 +14,8 @@ double HelixQuarterWaveResonanceMhz(double L_mm, double D_mm, double N) {
     // onto it.
     const double pitch = L_mm / N;
     const double F = kLightSpeed / (4 * L_mm * 1e-3);
-    const double A = 20 * std::pow(D_mm / pitch, 2.5) * std::sqrt(D_mm * 1e-3 / kLightSpeed);
+    const double ratio = D_mm / pitch;  // (D/p)^2.5 without the C library's pow
+    const double A = 20 * (ratio * ratio * std::sqrt(ratio)) * std::sqrt(D_mm * 1e-3 / kLightSpeed);
     const double F2 = F * F;
     double t = std::sqrt(F);
     for (int i = 0; i < 100; ++i) {

@@ -40,7 +40,8 @@ PhysicalResult EvaluatePhysical(const CoilSpec& coil) {
     r.inductance = CurrentSheetInductanceNh(L, D, N) - correction;
     r.capacitance = KnightSelfCapacitancePf(L, D, N, coil.former_permittivity);
 
-    r.wire_length = N * std::hypot(std::numbers::pi * D, pitch);
+    const double turn = std::numbers::pi * D;
+    r.wire_length = N * std::sqrt(turn * turn + pitch * pitch);
     const double area = std::numbers::pi * (d * 1e-3) * (d * 1e-3) / 4;
     r.dc_resistance = rho * (r.wire_length * 1e-3) / area;
     r.resistance = MedhurstProximityFactor(L / D, d / pitch) * z.real() * r.dc_resistance;

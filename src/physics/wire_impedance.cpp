@@ -4,6 +4,7 @@
 #include <limits>
 #include <numbers>
 
+#include "physics/complex_arithmetic.h"
 #include "physics/kelvin_functions.h"
 #include "physics/physical_constants.h"
 
@@ -35,8 +36,8 @@ std::complex<double> WireImpedanceRatio(double d_mm, double f_mhz, double resist
         const double x4 = x2 * x2;
         return {1 + x4 / 192, x2 / 8 - x4 * x2 / 3072};
     }
-    const std::complex<double> z = x * std::polar(1.0, std::numbers::pi / 4);
-    return z / 2.0 * KelvinRatio(x);
+    const std::complex<double> z = x * complex_arithmetic::kEighthTurn;
+    return complex_arithmetic::Multiply(z / 2.0, KelvinRatio(x));
 }
 
 double InternalInductanceFactor(double d_mm, double f_mhz, double resistivity) {

@@ -1,12 +1,8 @@
 // The native build and the WebAssembly module, coil by coil across the input
-// ranges: the same texts and messages, and the same formula values to the
-// bit, so that no difference of the platforms' libraries can reach a text.
-// The physical model calls the C library's hypot, log and complex exp (sin,
-// cos), whose last bits differ between glibc and Emscripten's libc, and
-// Boost's elliptic integrals work in long double (80 bits natively, 128 in
-// WebAssembly); its values are held
-// to a relative 1e-12 (the largest difference seen is 8e-14), its flags to
-// the native ones, and its six-digit texts to the command line's.
+// ranges: the same texts and messages, and the same formula values and
+// physical values to the bit, so that no difference of the platforms'
+// libraries can reach a text; the physical model's six-digit texts equal the
+// command line's.
 import assert from 'node:assert/strict';
 import { execFileSync, spawnSync } from 'node:child_process';
 import { existsSync, mkdtempSync, rmSync, writeFileSync } from 'node:fs';
@@ -61,9 +57,6 @@ function coils(count) {
 
 // A double written with seventeen digits, or inf.
 const exact = (text) => (text === 'inf' ? Infinity : Number(text));
-// Whether the module's value is the native one within the libraries' noise.
-const near = (value, native) => (native === null ? value === null
-  : value === native || Math.abs(value - native) <= 1e-12 * Math.abs(native));
 
 it('gives the same texts, formula values and physical values as the native build', () => {
   assert.ok(existsSync(nativeOutcomes), `no ${nativeOutcomes}: build the target web_native_outcomes `
@@ -105,7 +98,7 @@ it('gives the same texts, formula values and physical values as the native build
       `${label}: formula ${k} ${value} natively ${expected.raw[k]}`));
     physicalKeys.forEach((key, k) => {
       const value = expected.physical.values[k];
-      assert.ok(near(physical.values[key], value === null ? null : exact(value)),
+      assert.ok(Object.is(physical.values[key], value === null ? null : exact(value)),
         `${label} er=${former(i)[2]}: physical ${key} ${physical.values[key]} natively ${value}`);
     });
     assert.deepEqual(physical.flags, expected.physical.flags, label);
