@@ -112,13 +112,14 @@
   // Two modules: the small one with the classic calculation first (the
   // head's preload has already started fetching it), and once it has
   // settled the full one with the physical model and the design, which
-  // also calculates should the small one fail. The notice names the full
-  // one, which the page needs in any case.
+  // also calculates should the small one fail. The notice says what is
+  // lost: everything, or the physical model and the design alone.
   const failure = '计算模块 lumivex.js 未能载入，无法计算。请检查网络后重新载入页面。';
+  const partFailure = '物理模型与设计模块 lumivex.js 未能载入，只能计算经典结果。请检查网络后重新载入页面。';
   const classic = loadModule('lumivex_classic.js', 'createLumivexClassic', failure);
   const modelling = classic.catch(() => {}).then(() => loadModule('lumivex.js', 'createLumivex', failure));
   const calculator = classic.catch(() => modelling);
-  modelling.catch((error) => failLoading(error.message));
+  modelling.catch((error) => classic.then(() => failLoading(partFailure), () => failLoading(error.message)));
 
   // ---- The physical model and the design, shown later. ----
   // Once the page has painted and the calculation's module has settled (or

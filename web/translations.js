@@ -28,6 +28,8 @@ const lumivexEnglish = {
   '此浏览器不支持 WebAssembly，无法计算。': 'This browser does not support WebAssembly, so it cannot calculate.',
   '计算模块 lumivex.js 未能载入，无法计算。请检查网络后重新载入页面。':
     'The calculation module lumivex.js failed to load, so the page cannot calculate. Check the network and reload the page.',
+  '物理模型与设计模块 lumivex.js 未能载入，只能计算经典结果。请检查网络后重新载入页面。':
+    'The module lumivex.js of the physical model and the design failed to load, so only the classic results can be calculated. Check the network and reload the page.',
   '输入框已满。': 'The field is full.',
   '物理模型': 'Physical model',
   '骨架介电常数': 'Former permittivity',

@@ -139,7 +139,7 @@ describe('when the module cannot run', () => {
   const cases = [
     ['WebAssembly is missing', (p) => p.addInitScript(() => { delete globalThis.WebAssembly; }),
       '此浏览器不支持 WebAssembly，无法计算。'],
-    ['lumivex.js fails to load', (p) => p.route('**/lumivex.js', (route) => route.abort()),
+    ['both modules fail to load', (p) => p.route(/lumivex(_classic)?\.js$/, (route) => route.abort()),
       '计算模块 lumivex.js 未能载入，无法计算。请检查网络后重新载入页面。'],
   ];
   for (const [name, breakIt, notice] of cases) {
@@ -157,6 +157,23 @@ describe('when the module cannot run', () => {
       own.close();
     });
   }
+
+  it('calculates the classic results and says what is lost when the full module fails to load', async () => {
+    const own = await serve(path.resolve(webDir));
+    page = await browser.context.newPage();
+    await page.route('**/lumivex.js', (route) => route.abort());
+    await page.goto(own.base);
+    const shown = page.locator('#load-failure');
+    await shown.waitFor({ state: 'visible' });
+    assert.equal(await shown.textContent(),
+      '物理模型与设计模块 lumivex.js 未能载入，只能计算经典结果。请检查网络后重新载入页面。');
+    await typeAll(typical);
+    await calculateShown('679.446');
+    assert.deepEqual(await texts(results), typicalResults);
+    assert.equal(await page.inputValue('#physical-inductance'), '');
+    await page.close();
+    own.close();
+  });
 
   it('calculates with the full module when the small one fails to load, without a notice', async () => {
     const own = await serve(path.resolve(webDir));
