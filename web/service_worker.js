@@ -28,13 +28,17 @@ self.addEventListener('fetch', (event) => {
   const request = event.request;
   if (request.method !== 'GET' || new URL(request.url).origin !== self.location.origin) return;
   event.respondWith((async () => {
-    const cache = await caches.open(cacheName);
     try {
       const answer = (await event.preloadResponse) || await fetch(request);
-      if (answer.ok) await cache.put(request, answer.clone());
+      // The copy is kept while the page already has its answer.
+      if (answer.ok) {
+        const copy = answer.clone();
+        event.waitUntil(caches.open(cacheName).then((cache) => cache.put(request, copy)));
+      }
       return answer;
     } catch (error) {
       // A link with a coil in its address opens the kept page.
+      const cache = await caches.open(cacheName);
       const kept = await cache.match(request, { ignoreSearch: request.mode === 'navigate' });
       if (kept) return kept;
       throw error;
