@@ -15,11 +15,6 @@ namespace {
 // The steps of the design window's sweeps.
 constexpr int kChartSteps = 121;
 
-std::string Member(const val& texts, const char* name) {
-    const val member = texts[name];
-    return member.isString() ? member.as<std::string>() : std::string();
-}
-
 ChartResult ResultNamed(const std::string& name) {
     if (name == "q") return ChartResult::Q;
     if (name == "resonance") return ChartResult::Resonance;
@@ -40,13 +35,13 @@ val ChartPlanOf(const val& texts) {
     const TextCalculation page = CalculateFromTexts(JsTexts(texts).View());
     if (!page.Computed()) return val::null();
     const CoilInputs& coil = page.reading.values;
-    const CoilField input = FieldNamed(Member(texts, "input")).value_or(CoilField::N);
+    const CoilField input = FieldNamed(TextMember(texts, "input")).value_or(CoilField::N);
     const std::optional<float> pitch =
-        input == CoilField::N ? ReadNumber(Member(texts, "pitch")) : std::nullopt;
+        input == CoilField::N ? ReadNumber(TextMember(texts, "pitch")) : std::nullopt;
     const TargetUnit unit =
-        Member(texts, "unit") == "uH" ? TargetUnit::Microhenry : TargetUnit::Nanohenry;
+        TextMember(texts, "unit") == "uH" ? TargetUnit::Microhenry : TargetUnit::Nanohenry;
     const SweepSpec spec = SweepAround(coil, input, kChartSteps, pitch);
-    const ChartPlan plan = PlanChart(spec, Sweep(spec), ResultNamed(Member(texts, "result")),
+    const ChartPlan plan = PlanChart(spec, Sweep(spec), ResultNamed(TextMember(texts, "result")),
                                      SweepRecord{coil, page.outcome}, unit);
     val runs = val::array();
     for (const auto& run : plan.runs) {

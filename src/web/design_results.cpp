@@ -9,15 +9,11 @@
 #include "design/design_reading.h"
 #include "design/turn_rounding.h"
 #include "design/wire_sizes.h"
+#include "web/js_texts.h"
 
 using emscripten::val;
 
 namespace {
-
-std::string Member(const val& texts, const char* name) {
-    const val member = texts[name];
-    return member.isString() ? member.as<std::string>() : std::string();
-}
 
 std::string FieldKey(DesignField field) {
     if (const std::optional<CoilField> coil = CoilFieldOf(field)) return FieldName(*coil);
@@ -43,18 +39,18 @@ TurnStep StepNamed(const std::string& name) {
 }  // namespace
 
 val SolveDesign(const val& texts) {
-    const std::string spacing = Member(texts, "spacing");
-    const std::string target = Member(texts, "target");
+    const std::string spacing = TextMember(texts, "spacing");
+    const std::string target = TextMember(texts, "target");
     std::string coil[5];
     for (const CoilField field : kReadingOrder) {
-        coil[static_cast<std::size_t>(field)] = Member(texts, FieldName(field));
+        coil[static_cast<std::size_t>(field)] = TextMember(texts, FieldName(field));
     }
-    const std::string pitch =
-        spacing == "close" ? coil[static_cast<std::size_t>(CoilField::d)] : Member(texts, "pitch");
+    const std::string pitch = spacing == "close" ? coil[static_cast<std::size_t>(CoilField::d)]
+                                                 : TextMember(texts, "pitch");
     DesignTexts typed;
-    typed.unknown = Member(texts, "unknown") == "length" ? Unknown::Length : Unknown::Turns;
+    typed.unknown = TextMember(texts, "unknown") == "length" ? Unknown::Length : Unknown::Turns;
     typed.spacing = spacing == "length" ? Spacing::FixedLength : Spacing::Pitch;
-    typed.unit = Member(texts, "unit") == "uH" ? TargetUnit::Microhenry : TargetUnit::Nanohenry;
+    typed.unit = TextMember(texts, "unit") == "uH" ? TargetUnit::Microhenry : TargetUnit::Nanohenry;
     typed.target = target;
     typed.pitch = pitch;
     for (const CoilField field : kReadingOrder) {
@@ -64,7 +60,7 @@ val SolveDesign(const val& texts) {
     DesignReading reading = ReadDesignInputs(typed);
     if (reading.failure) return Failure(reading.failure->field, reading.failure->message);
     reading.problem.model =
-        Member(texts, "model") == "physical" ? TargetModel::Physical : TargetModel::Classic;
+        TextMember(texts, "model") == "physical" ? TargetModel::Physical : TargetModel::Classic;
     const SolveResult solved = Solve(reading.problem);
     if (!solved.design) {
         return Failure(solved.failure ? solved.failure->field : std::nullopt,
@@ -72,7 +68,7 @@ val SolveDesign(const val& texts) {
     }
     // The coil as it is wound: its turns rounded, and the inductance of the
     // target's model for it.
-    const TurnStep step = StepNamed(Member(texts, "rounding"));
+    const TurnStep step = StepNamed(TextMember(texts, "rounding"));
     const RoundedDesign wound = RoundDesign(reading.problem, *solved.design, step);
     if (wound.lengthProblem) return Failure(DesignField::L, *wound.lengthProblem);
     if (!wound.outcome.turnsFit) return Failure(std::nullopt, kWindingMessage);

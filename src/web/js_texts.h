@@ -7,6 +7,12 @@
 
 #include "calc/coil_inputs.h"
 
+// A member of a JS object as UTF-8 text; empty when it is not a string.
+inline std::string TextMember(const emscripten::val& object, const char* name) {
+    const emscripten::val member = object[name];
+    return member.isString() ? member.as<std::string>() : std::string();
+}
+
 // The five texts of a JS object {L, D, d, N, f}, each converted from a JS
 // string to UTF-8 and kept for the views.
 class JsTexts {
