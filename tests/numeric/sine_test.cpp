@@ -4,18 +4,12 @@
 
 #include <cmath>
 #include <cstdint>
-#include <cstring>
 #include <limits>
 #include <random>
 
-namespace {
+#include "ulps_apart.h"
 
-std::int64_t UlpsApart(double a, double b) {
-    std::int64_t x, y;
-    std::memcpy(&x, &a, sizeof x);
-    std::memcpy(&y, &b, sizeof y);
-    return x > y ? x - y : y - x;
-}
+namespace {
 
 // The C library is the yardstick: the two may differ in the last bit only.
 TEST(Sine, StaysWithinOneUnitOfTheCLibrary) {
