@@ -136,58 +136,59 @@ describe('fields', () => {
 });
 
 describe('when the module cannot run', () => {
+  // Opens the page, broken by breakIt, at an address of its own, where no
+  // service worker answers in the page's place; runs check, then closes.
+  async function openBroken(breakIt, check) {
+    const own = await serve(path.resolve(webDir));
+    page = await browser.context.newPage();
+    try {
+      await breakIt(page);
+      await page.goto(own.base);
+      await check();
+    } finally {
+      await page.close();
+      own.close();
+    }
+  }
+  // The notice above the form, once it shows.
+  async function notice() {
+    const shown = page.locator('#load-failure');
+    await shown.waitFor({ state: 'visible' });
+    assert.equal(await shown.getAttribute('role'), 'alert');
+    return shown.textContent();
+  }
+  const abort = (pattern) => (p) => p.route(pattern, (route) => route.abort());
+
   const cases = [
     ['WebAssembly is missing', (p) => p.addInitScript(() => { delete globalThis.WebAssembly; }),
       '此浏览器不支持 WebAssembly，无法计算。'],
-    ['both modules fail to load', (p) => p.route(/lumivex(_classic)?\.js$/, (route) => route.abort()),
+    ['both modules fail to load', abort(/lumivex(_classic)?\.js$/),
       '计算模块 lumivex.js 未能载入，无法计算。请检查网络后重新载入页面。'],
   ];
-  for (const [name, breakIt, notice] of cases) {
-    it(`says so on the page when ${name}`, async () => {
-      // An address of its own, where no service worker answers in the page's place.
-      const own = await serve(path.resolve(webDir));
-      page = await browser.context.newPage();
-      await breakIt(page);
-      await page.goto(own.base);
-      const shown = page.locator('#load-failure');
-      await shown.waitFor({ state: 'visible' });
-      assert.equal(await shown.textContent(), notice);
-      assert.equal(await shown.getAttribute('role'), 'alert');
-      await page.close();
-      own.close();
-    });
+  for (const [name, breakIt, expected] of cases) {
+    it(`says so on the page when ${name}`, () => openBroken(breakIt, async () => {
+      assert.equal(await notice(), expected);
+    }));
   }
 
-  it('calculates the classic results and says what is lost when the full module fails to load', async () => {
-    const own = await serve(path.resolve(webDir));
-    page = await browser.context.newPage();
-    await page.route('**/lumivex.js', (route) => route.abort());
-    await page.goto(own.base);
-    const shown = page.locator('#load-failure');
-    await shown.waitFor({ state: 'visible' });
-    assert.equal(await shown.textContent(),
-      '物理模型与设计模块 lumivex.js 未能载入，只能计算经典结果。请检查网络后重新载入页面。');
-    await typeAll(typical);
-    await calculateShown('679.446');
-    assert.deepEqual(await texts(results), typicalResults);
-    assert.equal(await page.inputValue('#physical-inductance'), '');
-    await page.close();
-    own.close();
-  });
+  it('calculates the classic results and says what is lost when the full module fails to load',
+    () => openBroken(abort('**/lumivex.js'), async () => {
+      assert.equal(await notice(),
+        '物理模型与设计模块 lumivex.js 未能载入，只能计算经典结果。请检查网络后重新载入页面。');
+      await typeAll(typical);
+      await calculateShown('679.446');
+      assert.deepEqual(await texts(results), typicalResults);
+      assert.equal(await page.inputValue('#physical-inductance'), '');
+    }));
 
-  it('calculates with the full module when the small one fails to load, without a notice', async () => {
-    const own = await serve(path.resolve(webDir));
-    page = await browser.context.newPage();
-    await page.route('**/lumivex_classic.js', (route) => route.abort());
-    await page.goto(own.base);
-    await typeAll(typical);
-    await calculateShown('679.446');
-    assert.deepEqual(await texts(results), typicalResults);
-    await page.waitForFunction(() => document.getElementById('physical-inductance').value !== '');
-    assert.equal(await page.locator('#load-failure').isHidden(), true);
-    await page.close();
-    own.close();
-  });
+  it('calculates with the full module when the small one fails to load, without a notice',
+    () => openBroken(abort('**/lumivex_classic.js'), async () => {
+      await typeAll(typical);
+      await calculateShown('679.446');
+      assert.deepEqual(await texts(results), typicalResults);
+      await page.waitForFunction(() => document.getElementById('physical-inductance').value !== '');
+      assert.equal(await page.locator('#load-failure').isHidden(), true);
+    }));
 });
 
 describe('on a phone (390 × 844)', () => {
