@@ -20,38 +20,50 @@ declare -A allowed=(
   [web]="web design physics calc"
 )
 
+shopt -s nullglob
+folders=("$root"/src/*/)
 violations=0
-checked=0
-for dir in "$root"/src/*/; do
-  folder=$(basename "$dir")
-  rules=${allowed[$folder]-}
-  if [ -z "$rules" ]; then
+for dir in "${folders[@]}"; do
+  folder=${dir%/}
+  folder=${folder##*/}
+  if [ -z "${allowed[$folder]-}" ]; then
     echo "src/$folder: no layering rule for this folder" >&2
     violations=$((violations + 1))
-    continue
   fi
-  while IFS= read -r -d '' file; do
-    checked=$((checked + 1))
-    while IFS= read -r line; do
-      header=$(sed -E 's/^[[:space:]]*#[[:space:]]*include[[:space:]]*[<"]([^>"]+)[>"].*/\1/' <<<"$line")
-      case "$header" in
-        Q* | Qt*/*)
-          if [[ " $rules " != *" qt "* ]]; then
-            echo "${file#"$root"/}: Qt header <$header> below the front ends" >&2
-            violations=$((violations + 1))
-          fi
-          ;;
-        */*)
-          top=${header%%/*}
-          if [ -d "$root/src/$top" ] && [[ " $rules " != *" $top "* ]]; then
-            echo "${file#"$root"/}: includes $header from a folder above or beside it" >&2
-            violations=$((violations + 1))
-          fi
-          ;;
-      esac
-    done < <(grep -E '^[[:space:]]*#[[:space:]]*include' "$file")
-  done < <(find "$dir" -type f \( -name '*.h' -o -name '*.cpp' \) -print0)
 done
+
+# Every source below a folder, then their include lines in one grep: each
+# match is the file's name, a NUL, and the line.
+files=()
+[ ${#folders[@]} -eq 0 ] ||
+  mapfile -d '' files < <(find "${folders[@]}" -type f \( -name '*.h' -o -name '*.cpp' \) -print0)
+checked=${#files[@]}
+include='^[[:space:]]*#[[:space:]]*include[[:space:]]*[<"]([^>"]+)[>"]'
+while IFS= read -r -d '' file && IFS= read -r line; do
+  relative=${file#"$root"/}
+  folder=${relative#src/}
+  folder=${folder%%/*}
+  rules=${allowed[$folder]-}
+  # A folder without a rule is reported once, above.
+  [ -n "$rules" ] || continue
+  [[ $line =~ $include ]] || continue
+  header=${BASH_REMATCH[1]}
+  case "$header" in
+    Q* | Qt*/*)
+      if [[ " $rules " != *" qt "* ]]; then
+        echo "$relative: Qt header <$header> below the front ends" >&2
+        violations=$((violations + 1))
+      fi
+      ;;
+    */*)
+      top=${header%%/*}
+      if [ -d "$root/src/$top" ] && [[ " $rules " != *" $top "* ]]; then
+        echo "$relative: includes $header from a folder above or beside it" >&2
+        violations=$((violations + 1))
+      fi
+      ;;
+  esac
+done < <([ "$checked" -eq 0 ] || grep -HZE '^[[:space:]]*#[[:space:]]*include' "${files[@]}")
 
 if [ "$checked" -eq 0 ]; then
   echo "no sources found below $root/src" >&2

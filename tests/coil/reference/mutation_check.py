@@ -5,7 +5,8 @@ In the reference (coil_reference.py), each self-capacitance and each Q
 coefficient is moved by +0.01 and by -0.01, and the program's 4*pi and 2*pi
 are replaced by the true values; each such mutation must change the text of
 at least one row of the test tables. The rows are read from the .cpp files
-themselves, and first checked against the reference. Not part of ctest.
+themselves, and first checked against the reference. ctest runs it as
+reference.coil_mutations.
 
     mutation_check.py        summary; exit 1 if a mutation goes unnoticed
     mutation_check.py -v     also the rows that notice each mutation
