@@ -1,5 +1,7 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds the calculator (release preset) and starts it.
+# Installs what building and running the calculator needs and is missing
+# (no test tool), builds the calculator (preset app: release, without tests
+# and benchmarks) and starts it.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -9,7 +11,7 @@ if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
   exit 1
 fi
 
-bash scripts/deps.sh
-cmake --preset release
-cmake --build --preset release --target Lumivex
-exec build/release/src/app/Lumivex
+bash scripts/deps.sh --program
+cmake --preset app
+cmake --build --preset app --target Lumivex
+exec build/app/src/app/Lumivex
