@@ -13,7 +13,7 @@ for module in $modules; do probe="$probe; import $module"; done
 
 python=""
 for candidate in ${LUMIVEX_PYTHON:-} /usr/bin/python3 "$(command -v python3)"; do
-  [ -n "$candidate" ] && [ -x "$candidate" ] || continue
+  [ -x "$candidate" ] || continue  # also skips an empty one
   if "$candidate" -c "$probe" 2>/dev/null; then
     python=$candidate
     break

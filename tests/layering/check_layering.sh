@@ -49,7 +49,7 @@ while IFS= read -r -d '' file && IFS= read -r line; do
   [[ $line =~ $include ]] || continue
   header=${BASH_REMATCH[1]}
   case "$header" in
-    Q* | Qt*/*)
+    Q*)  # <QString>, <QtCore/QObject>
       if [[ " $rules " != *" qt "* ]]; then
         echo "$relative: Qt header <$header> below the front ends" >&2
         violations=$((violations + 1))
