@@ -10,13 +10,13 @@
 #include "cli/record.h"
 #include "cli/result_names.h"
 
-namespace {
-
-bool IsDroppedName(std::string_view key) {
+bool IsJsonlResultKey(std::string_view key) {
     return key == kPhysicalKey ||
            std::find(kResultNames.begin(), kResultNames.end(), key) != kResultNames.end() ||
            std::find(kJsonExtraNames.begin(), kJsonExtraNames.end(), key) != kJsonExtraNames.end();
 }
+
+namespace {
 
 void AppendKey(std::string& out, std::string_view key) {
     AppendJsonString(out, key);
@@ -104,7 +104,7 @@ void AppendJsonlRecord(std::string& out, const JsonObject& object, const CoilRec
     const bool computed = !coil.error;
     out += '{';
     for (const JsonMember& member : object.members) {
-        if (IsDroppedName(member.key)) continue;
+        if (IsJsonlResultKey(member.key)) continue;
         AppendKey(out, member.key);
         const std::optional<CoilField> field = FieldNamed(member.key);
         if (field && computed) {

@@ -214,7 +214,9 @@ std::string SolveHeader::ReadRecord(const RecordView& record, DesignTexts& texts
         std::string_view text;
         if (const auto column = columnOf_[IndexOf(field)]) {
             text = record.fields[*column];
-            if (decimalComma_) text = WithDecimalPoint(text, points[IndexOf(field)]);
+            if (decimalComma_) {
+                text = WithDecimalComma(text, points[IndexOf(field)]).value_or(kRefusedText);
+            }
         } else if (const auto& option = batch_.given[IndexOf(field)]) {
             text = *option;
         }

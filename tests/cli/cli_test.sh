@@ -47,23 +47,43 @@ make_heavy() {
 
 # ---- golden files, every way in and out; records all computed
 group_golden() {
-    for input in "$golden"/*.csv "$golden"/*.jsonl; do
+    for input in "$golden"/*.csv "$golden"/*.tsv "$golden"/*.jsonl; do
         name=$(basename "$input")
-        format=${name##*.}
+        format=(--format "${name##*.}")
+        [ "${name##*.}" = tsv ] && format=(--format csv --delimiter tab)
         # Options the input is read with (NAME.args, one a line).
         args=()
         [ -f "$input.args" ] && mapfile -t args <"$input.args"
+        # What it says on standard error (NAME.stderr, FILE for the input's name); else nothing.
+        said() { if [ -f "$input.stderr" ]; then sed "s|^lumivex: FILE: |lumivex: $1: |" "$input.stderr"; fi; }
         for jobs in 1 2 3; do
             run "$name.j$jobs" 1 "$prog" calc --input "$input" --jobs "$jobs" "${args[@]}"
             same "$name.j$jobs.out" "$input.expected" "$name with $jobs job(s)"
-            [ -s "$name.j$jobs.err" ] && fail "$name: unexpected message $(cat "$name.j$jobs.err")"
+            said "$input" | cmp -s - "$name.j$jobs.err" || fail "$name: standard error $(cat "$name.j$jobs.err")"
         done
         run "$name.o" 1 "$prog" calc -i "$input" -o "out.$name" "${args[@]}"
         same "out.$name" "$input.expected" "$name to -o"
         [ -s "$name.o.out" ] && fail "$name: -o also wrote to standard output"
-        run "$name.stdin" 1 "$prog" calc -i - --format "$format" "${args[@]}" <"$input"
+        run "$name.stdin" 1 "$prog" calc -i - "${format[@]}" "${args[@]}" <"$input"
         same "$name.stdin.out" "$input.expected" "$name from standard input"
+        said "standard input" | cmp -s - "$name.stdin.err" || fail "$name from standard input: $(cat "$name.stdin.err")"
     done
+    # The output's format from its name: .jsonl and .json, .csv and .tsv (tab-separated).
+    while IFS='|' read -r input output expected; do
+        run "named_$output" 1 "$prog" calc -i "$golden/$input" -o "$output"
+        same "$output" "$golden/$expected" "$input to -o $output"
+    done <<'CASES'
+to_jsonl.csv|named.jsonl|to_jsonl.csv.expected
+to_jsonl.csv|named.json|to_jsonl.csv.expected
+to_csv.jsonl|named.csv|to_csv.jsonl.expected
+to_csv.jsonl|named.tsv|to_csv.jsonl.expected_tsv
+coils.jsonl|named.JSONL|coils.jsonl.expected
+CASES
+    # --output-format wins over the name; without either, standard output gets the input's format.
+    run format_wins 1 "$prog" calc -i "$golden/to_csv.jsonl" -o wins.jsonl --output-format csv
+    same wins.jsonl "$golden/to_csv.jsonl.expected" "--output-format over the output's name"
+    run format_unnamed 1 "$prog" calc -i "$golden/to_jsonl.csv" -o unnamed.out
+    sed -n 1p unnamed.out | grep -q '^id,L (mm),D,d,N,f,input_q,inductance,' || fail "-o without extension: $(head -c 200 unnamed.out)"
     ls -A | grep -q '^\.out\.' && fail "temporary files left: $(ls -A | grep '^\.out\.')"
 
     # All computed: status 0; a capacitive warning is a computed result.
