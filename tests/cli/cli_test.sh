@@ -264,6 +264,8 @@ CASES
 
 # ---- usage errors, and standard output that cannot be written
 group_usage() {
+    printf 'PK\003\004' >book.xlsx
+    printf 'inductance,L\n100,10\n' >targets.csv
     sweep="sweep --vary L --from 1 --to 10 -D 10 -d 0.5 -N 10 -f 10"
     solve="solve turns -D 10 -d 0.5 -f 10 -L 10"
     while IFS='|' read -r name args message; do
@@ -292,7 +294,22 @@ sweep_from|sweep --vary L --from x --to 10 --steps 3 -D 10 -d 0.5 -N 10 -f 10|--
 sweep_twice|sweep --vary N --from 1 --to 10 --steps 3 -L 10 -D 10 -d 0.5 -N 5 -f 10|-N has no place beside it
 solve_unit|$solve --inductance 1kg|--inductance takes target inductance
 solve_D|solve length --inductance 100 -D 0 -d 0.5 -f 10 -N 10|--diameter takes coil diameter measured to the wire centres in mm (0.1 to 50); “请填入一个在0.1和50之间的数字。”
+bogus|bogus|'bogus' is not a command; the commands are calc, solve and sweep
+bogus_options|colc -i computed.csv|'colc' is not a command; the commands are calc, solve and sweep
+output_format|calc -i computed.csv --output-format xml|--output-format
+output_format_alone|calc -L 10 -D 10 -d 0.5 -N 10 -f 10 --output-format jsonl|--output-format
+solve_output_format|$solve -i computed.csv --output-format jsonl|--output-format
+solve_named_output|solve turns -D 10 -d 0.5 -f 10 -L 10 -i targets.csv -o targets.jsonl|solve --input writes the input's format; --output-format jsonl is for calc
+workbook|calc -i book.xlsx|book.xlsx: a spreadsheet workbook, not CSV text; export the sheet as CSV
 CASES
+    # An empty output name (an unset variable in a script) is refused, never standard output.
+    for command in "calc -i computed.csv" "$sweep --steps 3" "solve turns -D 10 -d 0.5 -f 10 -L 10 -i targets.csv"; do
+        # shellcheck disable=SC2086
+        run empty_output 2 "$prog" $command -o ""
+        grep -qx 'lumivex: --output: takes a file name, or - for standard output; it was given an empty one (see --help)' empty_output.err ||
+            fail "$command -o '': $(cat empty_output.err)"
+        [ -s empty_output.out ] && fail "$command -o '': wrote $(head -c 100 empty_output.out)"
+    done
 
     # ---- standard output that cannot be written: status 2 and one message, every command
     if [ -w /dev/full ]; then
@@ -323,6 +340,10 @@ group_files() {
     python3 -c 'import sys; d = open(sys.argv[1], "rb").read()[2:].decode("utf-16-le"); open("utf16be.csv", "wb").write(b"\xfe\xff" + d.encode("utf-16-be"))' "$golden/utf16.csv"
     run utf16be 1 "$prog" calc -i utf16be.csv
     same utf16be.out "$golden/utf16.csv.expected" "UTF-16 big-endian"
+    # UTF-16 big-endian without a mark reads as the little-endian one does.
+    python3 -c 'import sys; d = open(sys.argv[1], "rb").read().decode("utf-16-le"); open("bare_be.csv", "wb").write(d.encode("utf-16-be"))' "$golden/utf16_bare.csv"
+    run bare_be 1 "$prog" calc -i bare_be.csv
+    same bare_be.out "$golden/utf16_bare.csv.expected" "UTF-16 big-endian without a mark"
     # An explicit delimiter wins over the header row's.
     tr ';' '|' <"$golden/sep_line.csv" | sed 1d >pipes.csv
     run pipes 1 "$prog" calc -i pipes.csv --delimiter '|'
@@ -346,6 +367,9 @@ group_files() {
     mkdir dir.csv
     printf 'L,D,d,N,f,caf\xe9\n10,10,0.5,10,10,1\n' >latin1.csv
     printf 'L (mm),D,d,N,f (kHz)\n10,10,0.5,10,10\n' >units.csv
+    printf 'PK\003\004\024\000\006\000"' >zip.csv
+    printf '\320\317\021\340\241\261\032\341' >ole.csv
+    printf 'L,D,d,N,f\000\n10,10,0.5,10,10\n' >nul_header.csv
     : >empty.csv
     while IFS='|' read -r file message; do
         run "file_$file" 2 "$prog" calc -i "$file" -o "out_$file"
@@ -364,6 +388,9 @@ ff.csv|lumivex: ff.csv: line 1: the header row is not UTF-8 text; save the file 
 latin1.csv|lumivex: latin1.csv: line 1: the header row is not UTF-8 text; save the file as UTF-8, or UTF-16 with a byte-order mark
 units.csv|lumivex: units.csv: line 1: the header row lacks column(s) f; it has L (mm), D, d, N, f (kHz); the columns are named L or 线圈长度L (mm),
 garbage.csv|lumivex: garbage.csv: line 1:
+zip.csv|lumivex: zip.csv: a spreadsheet workbook (.xlsx or .ods, a zip archive), not CSV text; export the sheet as CSV (Save As, Text CSV) and read that file
+ole.csv|lumivex: ole.csv: a spreadsheet workbook (.xls), not CSV text; export the sheet as CSV
+nul_header.csv|lumivex: nul_header.csv: line 1: the header row holds a NUL byte in column 5; if the file is UTF-16, save it with a byte-order mark, or as UTF-8
 garbage.jsonl|lumivex: garbage.jsonl: line 1, column 1: not JSON Lines:
 pretty.jsonl|lumivex: pretty.jsonl: line 1, column 11: not JSON Lines: syntax error
 CASES
@@ -444,6 +471,19 @@ with open("sock.out", "wb") as out:
     run to_dash 1 "$prog" calc -i "$golden/coils.csv" -o -
     same to_dash.out "$golden/coils.csv.expected" "-o -"
     [ -e ./- ] && fail "-o - made a file named -"
+    # sweep -o: the records of the sweep's golden cases, the file named as their format.
+    for case in sweep_frequency sweep_diameter_log; do
+        mapfile -t args <"$golden/../../design/golden/$case.args"
+        output=$case.csv
+        printf '%s\n' "${args[@]}" | grep -qx jsonl && output=$case.jsonl
+        run "sweep_o_$case" "$(cat "$golden/../../design/golden/$case.status")" "$prog" "${args[@]}" -o "$output"
+        same "$output" "$golden/../../design/golden/$case.out" "sweep -o $output"
+        [ -s "sweep_o_$case.out" ] && fail "sweep -o $output: also wrote to standard output"
+    done
+    # Without --format, the name says it.
+    args=(sweep --vary L --from 5 --to 10 --steps 2 -D 10 -d 0.5 -N 10 -f 10)
+    run sweep_named 0 "$prog" "${args[@]}" -o named.jsonl
+    head -c 1 named.jsonl | grep -q '{' || fail "sweep -o named.jsonl: not JSON Lines: $(head -c 100 named.jsonl)"
     run to_folder 2 "$prog" calc -i "$golden/coils.csv" -o elsewhere
     [ "$(cat to_folder.err)" = "lumivex: elsewhere: cannot write to it: Is a directory" ] || fail "-o on a folder: $(cat to_folder.err)"
 }
