@@ -11,7 +11,8 @@ if [ "${1:-}" = --groups ]; then
     exit 0
 fi
 group=$1 prog=$(realpath "$2") golden=$(realpath "$3") manpage=$(realpath "$4") work=$5
-rm -rf "$work" && mkdir -p "$work" && cd "$work" || exit 1
+tests=$(dirname "$(realpath "$0")")
+rm -rf "$work" && mkdir -p "$work" && work=$(realpath "$work") && cd "$work" || exit 1
 # Background jobs get SIGINT only under job control.
 set -m
 failures=0
@@ -234,11 +235,34 @@ lumivex solve turns|--ind|--inductance
 lumivex sweep --vary||D L N d f
 lumivex calc --format||csv jsonl text
 lumivex calc --model||both classic physical
+lumivex calc --delimiter||\, \; tab
 lumivex solve length|--mo|--model
 lumivex sweep|--res|--resistivity --results
 lumivex calc -i|golden_in|golden_input.csv
 lumivex sweep --plot|golden_in|golden_input.csv
 CASES
+    # Bash itself, typing at a terminal: names with blanks quoted, folders with their
+    # slash and no space after, delimiters quoted so that ; and | do not end the command.
+    mkdir -p data
+    : >"my coils.csv"
+    cases=(
+        "lumivex calc -i my#lumivex calc -i my\\ coils.csv "
+        "lumivex calc -i da#lumivex calc -i data/"
+        "lumivex sweep --plot my#lumivex sweep --plot my\\ coils.csv "
+        "lumivex calc --mo#lumivex calc --model "
+        "?lumivex calc --delimiter #\\, \\; tab"
+        "?lumivex calc --format #csv jsonl text"
+    )
+    typed=() expected=()
+    for case in "${cases[@]}"; do
+        typed+=("${case%%#*}")
+        expected+=("${case#*#}")
+    done
+    mapfile -t got < <(python3 "$tests/complete_in_bash.py" "$work/completion_bash.out" "${typed[@]}")
+    for i in "${!typed[@]}"; do
+        [ "${got[i]-}" = "${expected[i]}" ] ||
+            fail "bash completing '${typed[i]}': '${got[i]-}', expected '${expected[i]}'"
+    done
     "$prog" calc --help | grep -o -- '--[a-z-]*' | sort -u | while read -r option; do
         complete_words lumivex calc "$option" | grep -qw -- "$option" || fail "completion lacks calc $option"
     done
