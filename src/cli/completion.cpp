@@ -145,7 +145,8 @@ std::string Bash(const std::vector<Command>& commands) {
         "    COMPREPLY=($(compgen -W \"$words\" -- \"$cur\"))\n"
         "    # Words the shell would take apart (; |) are offered quoted.\n"
         "    local i\n"
-        "    for i in \"${!COMPREPLY[@]}\"; do printf -v \"COMPREPLY[$i]\" %q \"${COMPREPLY[$i]}\"; done\n"
+        "    for i in \"${!COMPREPLY[@]}\"; do printf -v \"COMPREPLY[$i]\" %q "
+        "\"${COMPREPLY[$i]}\"; done\n"
         "}\n"
         "complete -F _lumivex lumivex\n";
     return text;
