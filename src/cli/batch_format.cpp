@@ -155,22 +155,22 @@ class CoilRows : public CsvRows {
             }
             return;
         }
-        if (!notices_ || hinted_.load(std::memory_order_relaxed) ||
+        constexpr auto kHint = BatchNotices::Kind::DecimalCommaHint;
+        if (!notices_ || !notices_->Wants(kHint, record.line) ||
             text.find(',') == std::string_view::npos) {
             return;
         }
         std::string scratch;
         if (!ReadNumber(WithDecimalPoint(text, scratch))) return;
-        if (hinted_.exchange(true)) return;
-        notices_->Say("hint: " + LineText(record.line) + ": " + FieldName(*error.field) + " is " +
-                      std::string(text) +
-                      ", a number with a decimal comma; --decimal-comma reads such numbers");
+        notices_->Say(kHint, record.line,
+                      "hint: " + LineText(record.line) + ": " + FieldName(*error.field) + " is " +
+                          std::string(text) +
+                          ", a number with a decimal comma; --decimal-comma reads such numbers");
     }
 
     CsvHeader header_;
     ModelChoice model_;
     BatchNotices* notices_;
-    mutable std::atomic<bool> hinted_ = false;
 };
 
 // solve --input: a target and the given inputs in each row.
@@ -343,7 +343,8 @@ class CsvFormat : public RecordFormat {
         columns_ = record.fields.size();
         layout_.emplace(rows_->Output(), model_, tabOut_ ? '\t' : delimiter_, decimalComma_);
         if (notices_ && !layout_->Notice().empty()) {
-            notices_->Say(LineText(record.line) + ": " + layout_->Notice());
+            notices_->Say(BatchNotices::Kind::ResultNames, record.line,
+                          LineText(record.line) + ": " + layout_->Notice());
         }
         // Rows end as the header row ends.
         lineEnd_ = record.crlf ? "\r\n" : "\n";
@@ -372,10 +373,11 @@ class CsvFormat : public RecordFormat {
 class JsonlFormat : public RecordFormat {
   public:
     // csvOut: the records written as CSV rows, delimited by csvDelimiter.
-    JsonlFormat(const ModelChoice& model, const SolveBatch* solve, bool csvOut = false,
-                char csvDelimiter = ',')
+    JsonlFormat(const ModelChoice& model, const SolveBatch* solve, BatchNotices* notices,
+                bool csvOut = false, char csvDelimiter = ',')
         : model_(model),
           solve_(solve),
+          notices_(notices),
           csvOut_(csvOut),
           csvDelimiter_(csvDelimiter),
           csvRows_(false, model, nullptr) {
@@ -421,11 +423,21 @@ class JsonlFormat : public RecordFormat {
             EvaluateRecord(ReadJsonlCoil(record, scratch.object, texts), texts, scratch.coil,
                            model_);
         }
+        KeepResultNamed(record.line, scratch.object);
         AppendJsonlRecord(out, scratch.object, scratch.coil, model_);
         error = error || scratch.coil.error;
     }
 
   private:
+    // Members named like results kept under another name, said once.
+    void KeepResultNamed(std::uint64_t line, JsonObject& object) const {
+        const std::string notice = KeepResultNamedMembers(object);
+        constexpr auto kKind = BatchNotices::Kind::ResultNames;
+        if (!notice.empty() && notices_ && notices_->Wants(kKind, line)) {
+            notices_->Say(kKind, line, LineText(line) + ": " + notice);
+        }
+    }
+
     // The CSV columns: the keys of the first object but those the records
     // gain, then each input it lacks.
     void SetColumns(const std::vector<JsonMember>& members) {
@@ -453,6 +465,7 @@ class JsonlFormat : public RecordFormat {
     void WriteCsv(std::string& out, const RecordView& line, RecordScratch& scratch) const {
         CoilInputTexts texts;
         EvaluateRecord(ReadJsonlCoil(line, scratch.object, texts), texts, scratch.coil, model_);
+        KeepResultNamed(line.line, scratch.object);
         scratch.fields.assign(csvNames_.size(), std::string_view());
         for (std::size_t column = 0; column < csvNames_.size(); ++column) {
             for (const JsonMember& member : scratch.object.members) {
@@ -473,7 +486,10 @@ class JsonlFormat : public RecordFormat {
         const std::string_view line = record.fields[0];
         JsonObject object;
         ParseJsonObject(line, object);
-        if (csvOut_) SetColumns(object.members);
+        if (csvOut_) {
+            KeepResultNamedMembers(object);
+            SetColumns(object.members);
+        }
         if (object.problem.empty()) return true;
         const std::size_t start = line.starts_with(kUtf8Bom) ? kUtf8Bom.size() : 0;
         const std::size_t first = line.find_first_not_of(" \t\r", start);
@@ -486,6 +502,7 @@ class JsonlFormat : public RecordFormat {
 
     ModelChoice model_;
     const SolveBatch* solve_;  // solve --input: each line is a target
+    BatchNotices* notices_;
     bool csvOut_;
     char csvDelimiter_;
     CoilRows csvRows_;  // the CSV columns, once the first line is read
@@ -509,7 +526,7 @@ std::unique_ptr<RecordFormat> MakeRecordFormat(const BatchOptions& options) {
             std::move(rows), options.delimiter, options.decimalComma, options.model,
             options.notices, options.outputFormat == BatchFormat::Jsonl, options.outputTab);
     }
-    return std::make_unique<JsonlFormat>(options.model, options.solve,
+    return std::make_unique<JsonlFormat>(options.model, options.solve, options.notices,
                                          options.outputFormat == BatchFormat::Csv,
                                          options.outputTab ? '\t' : ',');
 }

@@ -17,3 +17,9 @@ void AppendJsonlRecord(std::string& out, const JsonObject& object, const CoilRec
 // Whether a key is one the records gain (a result, values, error,
 // physical): such a member of the input is replaced.
 bool IsJsonlResultKey(std::string_view key);
+
+// Members of an input object named like what the records gain (a measured
+// q) are renamed input_NAME; but an object with error, values or physical
+// is an earlier output, whose such members are left to be replaced. Answers
+// what was done, for standard error; empty where nothing is so named.
+std::string KeepResultNamedMembers(JsonObject& object);

@@ -353,9 +353,10 @@ def jsonl_to_csv(lines: list, sep: bytes = b",") -> tuple:
     the columns are the first object's keys but those of results, then each
     input it lacks; a text as it reads, any other value as written, empty
     where a line has no such key."""
-    inp, _ = jsonl_case(lines)
-    first = lines[0]
-    columns = [k for k in first if k not in RESULTS + ("values", "error", "physical")]
+    notices: list[str] = []
+    inp, _ = jsonl_case(lines, notices=notices)
+    first, _ = json_keys(list(lines[0]))
+    columns = [k for k in first.values() if k is not None]
     columns += [c for c in COLUMNS if c not in columns]
     out = sep.join([csv_field(c.encode(), sep) for c in columns] +
                    [n.encode() for n in RESULTS + CSV_ERRORS]) + b"\n"
@@ -369,9 +370,11 @@ def jsonl_to_csv(lines: list, sep: bytes = b",") -> tuple:
         else:
             members = dict(line[2] if len(line) == 3 else [])
         values = {}
+        renamed, _ = json_keys(list(members))
         for k, v in members.items():
             value = json.loads(v)
-            values[k] = (value if isinstance(value, str) else v).encode()
+            if renamed[k] is not None:
+                values[renamed[k]] = (value if isinstance(value, str) else v).encode()
         cells = [values.get(c, b"") for c in columns]
         if isinstance(line, tuple):
             out += sep.join(csv_field(c, sep) for c in cells) + sep * 8 + b"record" + sep
@@ -388,23 +391,59 @@ def jsonl_to_csv(lines: list, sep: bytes = b",") -> tuple:
             row += [t.encode() for t in r["texts"]]
             row += [b"true" if r["above"] else b"false", r["tuning"].encode(), b"", b"", b""]
         out += sep.join(row) + b"\n"
-    return inp, out
+    return inp, out, notices
 
 
 # ---------------------------------------------------------------- JSON Lines
 
 
-def jsonl_case(lines: list, *, bom=False) -> tuple:
+JSON_GAINED = RESULTS + ("values", "error", "physical")
+
+
+def json_keys(keys: list[str]) -> tuple[dict[str, str | None], str | None]:
+    """What a line's keys are written as: a key named like what records gain
+    becomes input_KEY, unless the line is an earlier output (it has values,
+    error or physical): then such keys are dropped (None). And the notice."""
+    named = [k for k in keys if k in JSON_GAINED]
+    if not named:
+        return {k: k for k in keys}, None
+    if any(k in ("values", "error", "physical") for k in keys):
+        return ({k: None if k in JSON_GAINED else k for k in keys},
+                f"key(s) {', '.join(named)} hold an earlier output's results; they are replaced")
+    new = {}
+    for k in keys:
+        name = k
+        if k in JSON_GAINED:
+            name = "input_" + k
+            while name in keys:
+                name = "input_" + name
+        new[k] = name
+    return new, (f"key(s) {', '.join(named)} are named like results; kept as "
+                 f"{', '.join(new[k] for k in named)}")
+
+
+def jsonl_case(lines: list, *, bom=False, notices=None) -> tuple:
     """lines: a dict as written (keys in order; values are JSON texts), or
     (raw bytes, message) for a line that is not read, or (raw bytes, message,
     members) for one whose members before its fault are carried, or (dict, message) for
     an object that is read but refused, or b"" for a blank line. Returns the
-    input and the expected output."""
+    input and the expected output; what is said on standard error is added
+    to notices."""
     inp, out = b"\xef\xbb\xbf" if bom else b"", b""
-    for line in lines:
+    said = False
+    for number, line in enumerate(lines, 1):
         if line == b"":
             inp += b"\n"
             continue
+        if isinstance(line, dict):
+            keys = list(line)
+        else:
+            keys = [k for k, _ in (line[0] if isinstance(line[0], list) else
+                                   line[2] if len(line) == 3 else [])]
+        renamed, notice = json_keys(keys)
+        if notice and not said and notices is not None:
+            notices.append(f"line {number}: {notice}")
+            said = True
         if isinstance(line, tuple):
             # Its members carried, the five as texts where they are texts or numbers.
             if isinstance(line[0], bytes):
@@ -416,10 +455,12 @@ def jsonl_case(lines: list, *, bom=False) -> tuple:
                 inp += ("{" + ",".join(f"{json_text(k)}:{v}" for k, v in members) + "}\n").encode()
             written = []
             for k, v in members:
+                if renamed[k] is None:
+                    continue
                 value = json.loads(v)
                 if k in COLUMNS and isinstance(value, (str, int, float)):
                     v = json_text(value if isinstance(value, str) else v)
-                written.append(f"{json_text(k)}:{v}")
+                written.append(f"{json_text(renamed[k])}:{v}")
             written.append('"error":{"kind":"record","message":' + json_text(message) + "}")
             out += ("{" + ",".join(written) + "}\n").encode()
             continue
@@ -431,13 +472,13 @@ def jsonl_case(lines: list, *, bom=False) -> tuple:
         r = evaluate(texts)
         members = []
         for k, v in line.items():
-            if k in RESULTS or k in ("values", "error"):
+            if renamed[k] is None:
                 continue
             if k in COLUMNS:
                 text = r["back"][COLUMNS.index(k)] if "error" not in r else texts[k].decode()
                 members.append(f"{json_text(k)}:{json_text(text)}")
             else:
-                members.append(f"{json_text(k)}:{v}")
+                members.append(f"{json_text(renamed[k])}:{v}")
         if "error" in r:
             field, kind, message = r["error"]
             err = ([f'"field":{json_text(field)}'] if field else []) + [
@@ -549,26 +590,24 @@ BAD_CSV = csv_case(
     end=False,
 )
 
-COILS_JSONL = jsonl_case(
-    [
-        {"L": "10", "D": "10", "d": "0.5", "N": "10", "f": "10"},
-        {"id": "7", "L": "10", "D": "10", "d": "0.5", "N": "10", "f": "10"},
-        {"L": "1.50", "D": "10", "d": "0.1", "N": "10", "f": "10", "tag": '{"a":[1,"}"]}'},
-        {"f": '"100"', "N": "40", "d": "0.25", "D": "1e1", "L": '"10"'},
-        {"L": '"0.5"', "D": '"10"', "d": '"0.01"', "N": '"10"', "f": '"1000"'},
-        {"L": "50", "D": "5", "d": "1", "N": "20", "f": "0", "q": '"old"', "values": "null"},
-        {"L": '" 1.5D1"', "D": '"10"', "d": '"0.1"', "N": '"10"', "f": '"0"'},
-        {"L": '"x"', "D": "10", "d": "0.5", "N": "10", "f": "10"},
-        {"L": "10", "D": "10", "d": "0.5", "N": "10", "f": "-0"},
-        {"L": "10", "D": "10", "d": "0.1", "N": "100", "f": "10"},
-        {"L": "10", "D": "60", "d": "0.5", "N": "10", "f": "10"},
-        {"L": '"\\u0031\\u0030"', "D": "10", "d": "0.5", "N": "10", "f": "10"},
-        {"L": '"请"', "D": "10", "d": "0.5", "N": "10", "f": "10", "note": '"线圈"'},
-        {"L": '"1.000000000000000000000000000000e1"', "D": "10", "d": "0.5", "N": "10", "f": "10"},
-        {"L": "1.00000000000000000000000000000e1", "D": "10", "d": "0.5", "N": "10", "f": "10"},
-    ],
-    bom=True,
-)
+COILS_JSONL_LINES = [
+    {"L": "10", "D": "10", "d": "0.5", "N": "10", "f": "10"},
+    {"id": "7", "L": "10", "D": "10", "d": "0.5", "N": "10", "f": "10"},
+    {"L": "1.50", "D": "10", "d": "0.1", "N": "10", "f": "10", "tag": '{"a":[1,"}"]}'},
+    {"f": '"100"', "N": "40", "d": "0.25", "D": "1e1", "L": '"10"'},
+    {"L": '"0.5"', "D": '"10"', "d": '"0.01"', "N": '"10"', "f": '"1000"'},
+    {"L": "50", "D": "5", "d": "1", "N": "20", "f": "0", "q": '"old"', "values": "null"},
+    {"L": '" 1.5D1"', "D": '"10"', "d": '"0.1"', "N": '"10"', "f": '"0"'},
+    {"L": '"x"', "D": "10", "d": "0.5", "N": "10", "f": "10"},
+    {"L": "10", "D": "10", "d": "0.5", "N": "10", "f": "-0"},
+    {"L": "10", "D": "10", "d": "0.1", "N": "100", "f": "10"},
+    {"L": "10", "D": "60", "d": "0.5", "N": "10", "f": "10"},
+    {"L": '"\\u0031\\u0030"', "D": "10", "d": "0.5", "N": "10", "f": "10"},
+    {"L": '"请"', "D": "10", "d": "0.5", "N": "10", "f": "10", "note": '"线圈"'},
+    {"L": '"1.000000000000000000000000000000e1"', "D": "10", "d": "0.5", "N": "10", "f": "10"},
+    {"L": "1.00000000000000000000000000000e1", "D": "10", "d": "0.5", "N": "10", "f": "10"},
+]
+COILS_JSONL = jsonl_case(COILS_JSONL_LINES, bom=True)
 
 BAD_JSONL = jsonl_case(
     [
@@ -662,6 +701,17 @@ MEASURED_CSV = csv_case(
     notices=MEASURED_NOTICES,
 )
 
+MEASURED_JSONL_NOTICES: list[str] = []
+MEASURED_JSONL = jsonl_case(
+    [
+        {"id": '"M1"', "L": "10", "D": "10", "d": "0.5", "N": "10", "f": "10"},
+        {"id": '"M2"', "L": "10", "D": "10", "d": "0.5", "N": "10", "f": "10", "q": "150",
+         "resonance": '"280"', "input_q": "1"},
+        {"id": '"M3"', "L": '"x"', "D": "10", "d": "0.5", "N": "10", "f": "10", "q": "140"},
+    ],
+    notices=MEASURED_JSONL_NOTICES,
+)
+
 # A German export read without --decimal-comma: refused, with the hint once.
 GERMAN_NOTICES: list[str] = []
 GERMAN_CSV = csv_case(
@@ -748,6 +798,9 @@ TO_CSV_LINES = [
 TO_CSV_JSONL = jsonl_to_csv(TO_CSV_LINES)
 TO_TSV_EXPECTED = jsonl_to_csv(TO_CSV_LINES, sep=b"\t")[1]
 
+COILS_JSONL_NOTICES: list[str] = []
+jsonl_case(COILS_JSONL_LINES, notices=COILS_JSONL_NOTICES)
+
 # A bad first line of a file that is recognisably JSON Lines is one bad record.
 FIRST_BAD_JSONL = jsonl_case(
     [
@@ -792,9 +845,12 @@ STDERR = {
     "crlf_bom.csv": ["line 1: column(s) q, error_kind hold an earlier output's results; "
                      "they are replaced"],
     "measured.csv": MEASURED_NOTICES,
+    "measured.jsonl": MEASURED_JSONL_NOTICES,
     "german.csv": GERMAN_NOTICES,
     "sep_line.csv": SEP_LINE_NOTICES,
     "to_jsonl.csv": TO_JSONL_CSV[2],
+    "to_csv.jsonl": TO_CSV_JSONL[2],
+    "coils.jsonl": COILS_JSONL_NOTICES,
 }
 
 CASES = {
@@ -810,6 +866,7 @@ CASES = {
     "utf16.csv": UTF16_CSV,
     "first_bad.jsonl": FIRST_BAD_JSONL,
     "measured.csv": MEASURED_CSV,
+    "measured.jsonl": MEASURED_JSONL,
     "german.csv": GERMAN_CSV,
     "grouping.csv": GROUPING_CSV,
     "commas.tsv": TSV,
@@ -818,7 +875,7 @@ CASES = {
     "overflow.csv": OVERFLOW_CSV,
     "overflow.jsonl": OVERFLOW_JSONL,
     "to_jsonl.csv": TO_JSONL_CSV[:2],
-    "to_csv.jsonl": TO_CSV_JSONL,
+    "to_csv.jsonl": TO_CSV_JSONL[:2],
 }
 
 
