@@ -78,6 +78,30 @@ const char* WorkbookKind(std::string_view start) {
     return nullptr;
 }
 
+// A field's text refused as no number: with --decimal-comma, for a point
+// that groups no thousands, it says so; without, where --decimal-comma
+// would read it, the batch gives the hint (once, from the earliest line).
+void ExplainRefusedText(std::string_view text, bool decimalComma, std::uint64_t line,
+                        RecordError& error, BatchNotices* notices) {
+    if (decimalComma) {
+        std::string scratch;
+        if (text.find('.') != std::string_view::npos && !WithDecimalComma(text, scratch)) {
+            error.message = DecimalCommaRefusal(text);
+        }
+        return;
+    }
+    constexpr auto kHint = BatchNotices::Kind::DecimalCommaHint;
+    if (!notices || !notices->Wants(kHint, line) || text.find(',') == std::string_view::npos) {
+        return;
+    }
+    std::string scratch;
+    if (!ReadNumber(WithDecimalPoint(text, scratch))) return;
+    notices->Say(kHint, line,
+                 "hint: " + LineText(line) + ": " + ErrorFieldName(error) + " is " +
+                     std::string(text) +
+                     ", a number with a decimal comma; --decimal-comma reads such numbers");
+}
+
 // What the rows of a CSV batch hold, and the output row each becomes.
 class CsvRows {
   public:
@@ -143,29 +167,9 @@ class CoilRows : public CsvRows {
     }
 
   private:
-    // A text refused for a point under --decimal-comma says so; a text
-    // refused for a comma that --decimal-comma would read gives the hint,
-    // once a batch.
     void ExplainParseError(const RecordView& record, RecordError& error) const {
-        const std::string_view text = record.fields[header_.ColumnOf(*error.field)];
-        if (header_.DecimalComma()) {
-            std::string scratch;
-            if (text.find('.') != std::string_view::npos && !WithDecimalComma(text, scratch)) {
-                error.message = DecimalCommaRefusal(text);
-            }
-            return;
-        }
-        constexpr auto kHint = BatchNotices::Kind::DecimalCommaHint;
-        if (!notices_ || !notices_->Wants(kHint, record.line) ||
-            text.find(',') == std::string_view::npos) {
-            return;
-        }
-        std::string scratch;
-        if (!ReadNumber(WithDecimalPoint(text, scratch))) return;
-        notices_->Say(kHint, record.line,
-                      "hint: " + LineText(record.line) + ": " + FieldName(*error.field) + " is " +
-                          std::string(text) +
-                          ", a number with a decimal comma; --decimal-comma reads such numbers");
+        ExplainRefusedText(record.fields[header_.ColumnOf(*error.field)], header_.DecimalComma(),
+                           record.line, error, notices_);
     }
 
     CsvHeader header_;
@@ -176,8 +180,12 @@ class CoilRows : public CsvRows {
 // solve --input: a target and the given inputs in each row.
 class SolveRows : public CsvRows {
   public:
-    SolveRows(const SolveBatch& batch, bool decimalComma, const ModelChoice& model)
-        : header_(batch, decimalComma), model_(model) {}
+    SolveRows(const SolveBatch& batch, bool decimalComma, const ModelChoice& model,
+              BatchNotices* notices)
+        : header_(batch, decimalComma),
+          decimalComma_(decimalComma),
+          model_(model),
+          notices_(notices) {}
 
     std::optional<std::string> ReadHeader(std::span<const std::string_view> names) override {
         return header_.Read(names);
@@ -192,6 +200,13 @@ class SolveRows : public CsvRows {
         } else {
             EvaluateRecord(std::move(problem), {}, scratch.coil, model_);
         }
+        if (scratch.coil.error && scratch.coil.error->kind == ErrorKind::Parse) {
+            // The refused input's own column; none where an option gave it.
+            if (const auto column = header_.ColumnNamed(ErrorFieldName(*scratch.coil.error))) {
+                ExplainRefusedText(record.fields[*column], decimalComma_, record.line,
+                                   *scratch.coil.error, notices_);
+            }
+        }
         header_.OutputFields(record.fields, scratch.fields);
         layout.AppendRecord(out, scratch.fields, scratch.coil, lineEnd);
     }
@@ -203,7 +218,9 @@ class SolveRows : public CsvRows {
 
   private:
     SolveHeader header_;
+    bool decimalComma_;
     ModelChoice model_;
+    BatchNotices* notices_;
 };
 
 class CsvFormat : public RecordFormat {
@@ -518,7 +535,8 @@ std::unique_ptr<RecordFormat> MakeRecordFormat(const BatchOptions& options) {
     if (options.format == BatchFormat::Csv) {
         std::unique_ptr<CsvRows> rows;
         if (options.solve) {
-            rows = std::make_unique<SolveRows>(*options.solve, options.decimalComma, options.model);
+            rows = std::make_unique<SolveRows>(*options.solve, options.decimalComma, options.model,
+                                               options.notices);
         } else {
             rows = std::make_unique<CoilRows>(options.decimalComma, options.model, options.notices);
         }

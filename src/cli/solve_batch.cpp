@@ -226,6 +226,13 @@ std::string SolveHeader::ReadRecord(const RecordView& record, DesignTexts& texts
     return {};
 }
 
+std::optional<std::size_t> SolveHeader::ColumnNamed(std::string_view name) const {
+    for (std::size_t i = 0; i < kDesignFieldCount; ++i) {
+        if (DesignColumnName(static_cast<DesignField>(i)) == name) return columnOf_[i];
+    }
+    return std::nullopt;
+}
+
 void SolveHeader::OutputFields(std::span<const std::string_view> fields,
                                std::vector<std::string_view>& out) const {
     out.assign(fields.begin(), fields.end());

@@ -80,6 +80,15 @@ to_csv.jsonl|named.csv|to_csv.jsonl.expected
 to_csv.jsonl|named.tsv|to_csv.jsonl.expected_tsv
 coils.jsonl|named.JSONL|coils.jsonl.expected
 CASES
+    # solve --input: the hint, and a point under --decimal-comma, as calc gives them.
+    printf 'inductance;D;d;f;L\n680;10;0,5;10;10\n' >solve_comma.csv
+    run solve_comma 1 "$prog" solve turns -i solve_comma.csv
+    [ "$(cat solve_comma.err)" = "lumivex: solve_comma.csv: hint: line 2: d is 0,5, a number with a decimal comma; --decimal-comma reads such numbers" ] ||
+        fail "solve: no hint: $(cat solve_comma.err)"
+    printf 'inductance;D;d;f;L\n680;10;0.5;10;10\n' >solve_point.csv
+    run solve_point 1 "$prog" solve turns -i solve_point.csv --decimal-comma
+    grep -qxF "680;10;0.5;10;10;;;;;;;;d;parse;'0.5' holds a point: with --decimal-comma a point only groups thousands (1.000, 12.345,5)" solve_point.out ||
+        fail "solve: a point under --decimal-comma: $(cat solve_point.out)"
     # --output-format wins over the name; without either, standard output gets the input's format.
     run format_wins 1 "$prog" calc -i "$golden/to_csv.jsonl" -o wins.jsonl --output-format csv
     same wins.jsonl "$golden/to_csv.jsonl.expected" "--output-format over the output's name"
