@@ -211,7 +211,7 @@ f  working frequency in MHz (0 to 1000)
 LINES
     grep -q 'measured to the wire centres' "$manpage" || fail "manual page: D is not said to be measured to the wire centres"
     run help 0 "$prog" calc --help
-    for option in --length --diameter --wire --turns --frequency --input --format --output --jobs; do
+    for option in --length --diameter --wire --turns --frequency --input --format --output --output-format --jobs; do
         grep -q -- "$option" help.out || fail "--help lacks $option"
         grep -q -- "${option//-/\\\\-}" "$manpage" || fail "manual page lacks $option"
     done
