@@ -63,11 +63,14 @@ bool FirstLineEnded(std::string_view text) {
     return end != std::string_view::npos && (text[end] == '\n' || end + 1 < text.size());
 }
 
-// Whether the first line ends with a CR that no LF follows.
+// Whether the first line ends with a CR that no LF follows, outside quotes
+// (a quoted field may hold a CR of its own).
 bool LineEndsAreCr(std::string_view text) {
     const std::size_t end = text.find_first_of("\r\n");
-    return end != std::string_view::npos && text[end] == '\r' &&
-           (end + 1 == text.size() || text[end + 1] != '\n');
+    if (end == std::string_view::npos || text[end] != '\r') return false;
+    const std::string_view before = text.substr(0, end);
+    const bool quoted = std::count(before.begin(), before.end(), '"') % 2 != 0;
+    return !quoted && (end + 1 == text.size() || text[end + 1] != '\n');
 }
 
 // The kind of spreadsheet workbook the bytes start, if any: a zip archive

@@ -70,6 +70,17 @@ TEST(BatchFormat, ReadsCrLineEndsAndUtf16WithoutAMarkWhereverCut) {
     }
 }
 
+TEST(BatchFormat, AQuotedCrInTheHeaderEndsNoLine) {
+    const std::string input = "\"a\rb\",L,D,d,N,f\n1,10,10,0.5,10,10\n";
+    for (const std::size_t piece : {0, 1, 2, 4}) {
+        EXPECT_EQ(Output(input, piece),
+                  "\"a\rb\",L,D,d,N,f,inductance,capacitance,q,resonance,above_resonance,"
+                  "tuning_capacitance,error_field,error_kind,error_message\n"
+                  "1,10,10,0.5,10,10,679.446,0.46,154.161,284.684,false,372.348,,,\n")
+            << "piece " << piece;
+    }
+}
+
 TEST(BatchFormat, NamesWorkbooksAndNulsInTheHeaderWhereverCut) {
     const struct {
         std::string input, refusal;
