@@ -1,4 +1,5 @@
-// Whole batches from arbitrary bytes, calc --input and solve --input alike:
+// Whole batches from arbitrary bytes, calc --input (also written in the
+// other format) and solve --input alike:
 // no crash, and the same output and summary (or the same refusal of the
 // file) with one thread and with two.
 #include <sys/mman.h>
@@ -70,6 +71,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     options.delimiter = mode == 5 ? ';' : 0;
     options.model.model = (flags & 2) != 0 ? ResultModel::Both : ResultModel::Classic;
     if (mode >= 3) options.solve = &solve;
+    // calc written in the other format: CSV rows as JSON Lines, or the reverse.
+    if ((flags & 4) != 0 && !options.solve) {
+        options.outputFormat =
+            options.format == BatchFormat::Csv ? BatchFormat::Jsonl : BatchFormat::Csv;
+        options.outputTab = (flags & 8) != 0;
+    }
     const std::string input(reinterpret_cast<const char*>(data) + kControlBytes,
                             size - kControlBytes);
 

@@ -1,10 +1,12 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
 
+#include "cli/batch_notices.h"
 #include "cli/model_choice.h"
 
 enum class BatchFormat { Csv, Jsonl };
@@ -47,6 +49,10 @@ struct BatchOptions {
     BatchProgress* progress = nullptr;
     ModelChoice model;
     const SolveBatch* solve = nullptr;  // CSV: each record is a target to solve for
+    BatchNotices* notices = nullptr;    // what the batch says beside its records
+    std::optional<BatchFormat> outputFormat =
+        std::nullopt;        // calc: what is written; none: the input's format
+    bool outputTab = false;  // CSV output tab-separated (a .tsv), whatever the input's delimiter
 };
 
 struct BatchSummary {

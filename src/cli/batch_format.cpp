@@ -1,12 +1,17 @@
 #include "cli/batch_format.h"
 
+#include <algorithm>
+#include <atomic>
 #include <functional>
 #include <optional>
 #include <span>
+#include <stdexcept>
 
+#include "calc/number_reading.h"
 #include "cli/csv_header.h"
 #include "cli/csv_reader.h"
 #include "cli/csv_writer.h"
+#include "cli/json_text.h"
 #include "cli/jsonl_writer.h"
 #include "cli/text_decoder.h"
 
@@ -51,6 +56,55 @@ char DelimiterOfHeader(std::string_view line) {
     return kCandidates[best];
 }
 
+// Whether the text holds its first line's end: an LF, or a CR followed by
+// another byte (a CR alone may still be followed by LF).
+bool FirstLineEnded(std::string_view text) {
+    const std::size_t end = text.find_first_of("\r\n");
+    return end != std::string_view::npos && (text[end] == '\n' || end + 1 < text.size());
+}
+
+// Whether the first line ends with a CR that no LF follows, outside quotes
+// (a quoted field may hold a CR of its own).
+bool LineEndsAreCr(std::string_view text) {
+    const std::size_t end = text.find_first_of("\r\n");
+    if (end == std::string_view::npos || text[end] != '\r') return false;
+    const std::string_view before = text.substr(0, end);
+    const bool quoted = std::count(before.begin(), before.end(), '"') % 2 != 0;
+    return !quoted && (end + 1 == text.size() || text[end + 1] != '\n');
+}
+
+// The kind of spreadsheet workbook the bytes start, if any: a zip archive
+// (.xlsx, .ods) or a compound document (.xls).
+const char* WorkbookKind(std::string_view start) {
+    if (start.starts_with("PK\x03\x04")) return ".xlsx or .ods, a zip archive";
+    if (start.starts_with("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1")) return ".xls";
+    return nullptr;
+}
+
+// A field's text refused as no number: with --decimal-comma, for a point
+// that groups no thousands, it says so; without, where --decimal-comma
+// would read it, the batch gives the hint (once, from the earliest line).
+void ExplainRefusedText(std::string_view text, bool decimalComma, std::uint64_t line,
+                        RecordError& error, BatchNotices* notices) {
+    if (decimalComma) {
+        std::string scratch;
+        if (text.find('.') != std::string_view::npos && !WithDecimalComma(text, scratch)) {
+            error.message = DecimalCommaRefusal(text);
+        }
+        return;
+    }
+    constexpr auto kHint = BatchNotices::Kind::DecimalCommaHint;
+    if (!notices || !notices->Wants(kHint, line) || text.find(',') == std::string_view::npos) {
+        return;
+    }
+    std::string scratch;
+    if (!ReadNumber(WithDecimalPoint(text, scratch))) return;
+    notices->Say(kHint, line,
+                 "hint: " + LineText(line) + ": " + ErrorFieldName(error) + " is " +
+                     std::string(text) +
+                     ", a number with a decimal comma; --decimal-comma reads such numbers");
+}
+
 // What the rows of a CSV batch hold, and the output row each becomes.
 class CsvRows {
   public:
@@ -61,12 +115,17 @@ class CsvRows {
     virtual const CsvHeader& Output() const = 0;
     virtual void Write(std::string& out, const RecordView& record, RecordScratch& scratch,
                        const CsvLayout& layout, std::string_view lineEnd) const = 0;
+    // The row as a JSON Lines record (calc only): its kept columns as text
+    // members under their output names, an input's under its key.
+    virtual void WriteJsonl(std::string& out, const RecordView& record, RecordScratch& scratch,
+                            const CsvLayout& layout) const = 0;
 };
 
 // calc --input: a coil in each row.
 class CoilRows : public CsvRows {
   public:
-    CoilRows(bool decimalComma, const ModelChoice& model) : header_(decimalComma), model_(model) {}
+    CoilRows(bool decimalComma, const ModelChoice& model, BatchNotices* notices)
+        : header_(decimalComma), model_(model), notices_(notices) {}
 
     std::optional<std::string> ReadHeader(std::span<const std::string_view> names) override {
         return header_.Read(names);
@@ -77,19 +136,59 @@ class CoilRows : public CsvRows {
         CoilInputTexts texts;
         EvaluateRecord(header_.ReadRecord(record, texts, scratch.points), texts, scratch.coil,
                        model_);
+        if (scratch.coil.error && scratch.coil.error->kind == ErrorKind::Parse) {
+            ExplainParseError(record, *scratch.coil.error);
+        }
         layout.AppendRecord(out, record.fields, scratch.coil, lineEnd);
     }
 
+    void WriteJsonl(std::string& out, const RecordView& record, RecordScratch& scratch,
+                    const CsvLayout& layout) const override {
+        CoilInputTexts texts;
+        EvaluateRecord(header_.ReadRecord(record, texts, scratch.points), texts, scratch.coil,
+                       model_);
+        if (scratch.coil.error && scratch.coil.error->kind == ErrorKind::Parse) {
+            ExplainParseError(record, *scratch.coil.error);
+        }
+        // Members of what could be read, so the record can be joined back.
+        const std::size_t columns = std::min(record.fields.size(), header_.Names().size());
+        scratch.texts.resize(columns);
+        scratch.object.members.clear();
+        for (std::size_t column = 0; column < columns; ++column) {
+            const std::string_view field = record.fields[column];
+            if (!layout.Kept(column) || field.find('\0') != std::string_view::npos) continue;
+            JsonMember& member = scratch.object.members.emplace_back();
+            const std::optional<CoilField> input = header_.FieldAt(column);
+            member.key = input ? FieldName(*input) : layout.NameOf(column);
+            member.kind = JsonMember::Kind::String;
+            member.text = field;
+            scratch.texts[column].clear();
+            AppendJsonString(scratch.texts[column], field);
+            member.raw = scratch.texts[column];
+        }
+        AppendJsonlRecord(out, scratch.object, scratch.coil, model_);
+    }
+
   private:
+    void ExplainParseError(const RecordView& record, RecordError& error) const {
+        ExplainRefusedText(record.fields[header_.ColumnOf(*error.field)], header_.DecimalComma(),
+                           record.line, error, notices_);
+    }
+
     CsvHeader header_;
     ModelChoice model_;
+    BatchNotices* notices_;
 };
 
 // solve --input: a target and the given inputs in each row.
 class SolveRows : public CsvRows {
   public:
-    SolveRows(const SolveBatch& batch, bool decimalComma, const ModelChoice& model)
-        : header_(batch, decimalComma), model_(model) {}
+    SolveRows(const SolveBatch& batch, bool decimalComma, const ModelChoice& model,
+              BatchNotices* notices)
+        : header_(batch, decimalComma),
+          decimalComma_(decimalComma),
+          model_(model),
+          notices_(notices) {}
 
     std::optional<std::string> ReadHeader(std::span<const std::string_view> names) override {
         return header_.Read(names);
@@ -104,20 +203,37 @@ class SolveRows : public CsvRows {
         } else {
             EvaluateRecord(std::move(problem), {}, scratch.coil, model_);
         }
+        if (scratch.coil.error && scratch.coil.error->kind == ErrorKind::Parse) {
+            // The refused input's own column; none where an option gave it.
+            if (const auto column = header_.ColumnNamed(ErrorFieldName(*scratch.coil.error))) {
+                ExplainRefusedText(record.fields[*column], decimalComma_, record.line,
+                                   *scratch.coil.error, notices_);
+            }
+        }
         header_.OutputFields(record.fields, scratch.fields);
         layout.AppendRecord(out, scratch.fields, scratch.coil, lineEnd);
+    }
+    void WriteJsonl(std::string&, const RecordView&, RecordScratch&,
+                    const CsvLayout&) const override {
+        // main refuses solve --input with another output format.
+        throw std::logic_error("solve --input writes the input's format");
     }
 
   private:
     SolveHeader header_;
+    bool decimalComma_;
     ModelChoice model_;
+    BatchNotices* notices_;
 };
 
 class CsvFormat : public RecordFormat {
   public:
     CsvFormat(std::unique_ptr<CsvRows> rows, char delimiter, bool decimalComma,
-              const ModelChoice& model)
+              const ModelChoice& model, BatchNotices* notices, bool jsonlOut, bool tabOut)
         : model_(model),
+          notices_(notices),
+          jsonlOut_(jsonlOut),
+          tabOut_(tabOut),
           delimiter_(delimiter),
           decimalComma_(decimalComma),
           rows_(std::move(rows)) {}
@@ -126,7 +242,7 @@ class CsvFormat : public RecordFormat {
         if (!started_) {
             // The first line says how the rest is read.
             start_.append(bytes);
-            if (start_.find('\n') == std::string::npos && start_.size() < kMaxRecordBytes) return;
+            if (!FirstLineEnded(start_) && start_.size() < kMaxRecordBytes) return;
             Start(sink);
             return;
         }
@@ -144,22 +260,43 @@ class CsvFormat : public RecordFormat {
 
     std::string Preamble() const override {
         std::string out;
+        if (jsonlOut_) return out;
         if (reader_.StartedWithBom()) out += kUtf8Bom;
-        if (!separatorLine_.empty()) out += separatorLine_ + std::string(lineEnd_);
+        if (!separatorLine_.empty() && !tabOut_) out += separatorLine_ + std::string(lineEnd_);
         layout_->AppendHeader(out, lineEnd_);
         return out;
     }
 
     void Write(std::string& out, const RecordView& record, RecordScratch& scratch,
                bool& error) const override {
-        rows_->Write(out, record, scratch, *layout_, lineEnd_);
+        if (jsonlOut_) {
+            rows_->WriteJsonl(out, WithoutTrailingEmptyField(record), scratch, *layout_);
+        } else {
+            rows_->Write(out, WithoutTrailingEmptyField(record), scratch, *layout_, lineEnd_);
+        }
         error = error || scratch.coil.error;
     }
 
   private:
+    // A row ended by one delimiter too many (a trailing comma) is read
+    // without the empty field after it.
+    RecordView WithoutTrailingEmptyField(const RecordView& record) const {
+        if (record.fields.size() != columns_ + 1 || !record.fields.back().empty()) return record;
+        RecordView trimmed = record;
+        trimmed.fields = record.fields.first(columns_);
+        return trimmed;
+    }
+
     void FeedReader(std::string_view bytes, RecordSink& sink) {
         FirstRecordSink first(sink, seen_, [this](const RecordView& r) { return Header(r); });
-        reader_.Feed(bytes, first);
+        if (!crLineEnds_) {
+            reader_.Feed(bytes, first);
+            return;
+        }
+        // Line ends of CR alone (spreadsheets of older Macs) read as LF.
+        crLines_.assign(bytes);
+        std::replace(crLines_.begin(), crLines_.end(), '\r', '\n');
+        reader_.Feed(crLines_, first);
     }
 
     // A spreadsheet's "sep=;" line names the delimiter and is no row;
@@ -169,8 +306,18 @@ class CsvFormat : public RecordFormat {
         std::string text;
         text.swap(start_);
         std::string_view rest(text);
+        if (const char* kind = WorkbookKind(rest)) {
+            throw BatchFileError(1, std::string("a spreadsheet workbook (") + kind +
+                                        "), not CSV text; export the sheet as CSV (Save As, "
+                                        "Text CSV) and read that file");
+        }
         const bool bom = rest.starts_with(kUtf8Bom);
         if (bom) rest.remove_prefix(kUtf8Bom.size());
+        crLineEnds_ = LineEndsAreCr(rest);
+        if (crLineEnds_) {
+            std::replace(text.begin(), text.end(), '\r', '\n');
+            rest = std::string_view(text).substr(bom ? kUtf8Bom.size() : 0);
+        }
         const std::size_t lf = rest.find('\n');
         std::string_view line = rest.substr(0, lf);
         if (line.ends_with('\r')) line.remove_suffix(1);
@@ -191,6 +338,16 @@ class CsvFormat : public RecordFormat {
 
     bool Header(const RecordView& record) {
         if (!record.problem.empty()) throw BatchFileError(record.line, std::string(record.problem));
+        for (std::size_t column = 0; column < record.fields.size(); ++column) {
+            if (record.fields[column].find('\0') != std::string_view::npos) {
+                throw BatchFileError(record.line, LineText(record.line) +
+                                                      ": the header row holds a NUL byte in "
+                                                      "column " +
+                                                      std::to_string(column + 1) +
+                                                      "; if the file is UTF-16, save it with a "
+                                                      "byte-order mark, or as UTF-8");
+            }
+        }
         for (const std::string_view field : record.fields) {
             if (!IsUtf8(field)) {
                 throw BatchFileError(record.line, LineText(record.line) +
@@ -203,18 +360,29 @@ class CsvFormat : public RecordFormat {
             throw BatchFileError(record.line,
                                  "line " + std::to_string(record.line) + ": " + *problem);
         }
-        layout_.emplace(rows_->Output(), model_, delimiter_, decimalComma_);
+        columns_ = record.fields.size();
+        layout_.emplace(rows_->Output(), model_, tabOut_ ? '\t' : delimiter_, decimalComma_);
+        if (notices_ && !layout_->Notice().empty()) {
+            notices_->Say(BatchNotices::Kind::ResultNames, record.line,
+                          LineText(record.line) + ": " + layout_->Notice());
+        }
         // Rows end as the header row ends.
         lineEnd_ = record.crlf ? "\r\n" : "\n";
         return false;
     }
 
     ModelChoice model_;
+    BatchNotices* notices_;
+    bool jsonlOut_;   // the records written as JSON Lines
+    bool tabOut_;     // the rows written tab-separated, whatever the input's delimiter
     char delimiter_;  // 0 until read from the file
     bool decimalComma_;
     bool started_ = false;
     std::string start_;  // the input until its first line is complete
     std::string separatorLine_;
+    bool crLineEnds_ = false;  // lines end with CR alone
+    std::string crLines_;      // a piece with its CRs as LFs
+    std::size_t columns_ = 0;  // the header row's
     CsvReader reader_;
     std::unique_ptr<CsvRows> rows_;
     std::optional<CsvLayout> layout_;  // once the header is read
@@ -224,7 +392,17 @@ class CsvFormat : public RecordFormat {
 
 class JsonlFormat : public RecordFormat {
   public:
-    JsonlFormat(const ModelChoice& model, const SolveBatch* solve) : model_(model), solve_(solve) {}
+    // csvOut: the records written as CSV rows, delimited by csvDelimiter.
+    JsonlFormat(const ModelChoice& model, const SolveBatch* solve, BatchNotices* notices,
+                bool csvOut = false, char csvDelimiter = ',')
+        : model_(model),
+          solve_(solve),
+          notices_(notices),
+          csvOut_(csvOut),
+          csvDelimiter_(csvDelimiter),
+          csvRows_(false, model, nullptr) {
+        if (csvOut_) SetColumns({});
+    }
 
     void Feed(std::string_view bytes, RecordSink& sink) override {
         FirstRecordSink first(sink, seen_, [this](const RecordView& r) { return First(r); });
@@ -238,10 +416,19 @@ class JsonlFormat : public RecordFormat {
 
     bool HeaderRead() const override { return false; }
 
-    std::string Preamble() const override { return {}; }
+    std::string Preamble() const override {
+        std::string out;
+        if (csvOut_) csvLayout_->AppendHeader(out, "\n");
+        return out;
+    }
 
     void Write(std::string& out, const RecordView& record, RecordScratch& scratch,
                bool& error) const override {
+        if (csvOut_) {
+            WriteCsv(out, record, scratch);
+            error = error || scratch.coil.error;
+            return;
+        }
         if (solve_) {
             DesignTexts texts;
             std::string problem = ReadJsonlSolve(record, *solve_, scratch.object, texts);
@@ -256,11 +443,61 @@ class JsonlFormat : public RecordFormat {
             EvaluateRecord(ReadJsonlCoil(record, scratch.object, texts), texts, scratch.coil,
                            model_);
         }
+        KeepResultNamed(record.line, scratch.object);
         AppendJsonlRecord(out, scratch.object, scratch.coil, model_);
         error = error || scratch.coil.error;
     }
 
   private:
+    // Members named like results kept under another name, said once.
+    void KeepResultNamed(std::uint64_t line, JsonObject& object) const {
+        const std::string notice = KeepResultNamedMembers(object);
+        constexpr auto kKind = BatchNotices::Kind::ResultNames;
+        if (!notice.empty() && notices_ && notices_->Wants(kKind, line)) {
+            notices_->Say(kKind, line, LineText(line) + ": " + notice);
+        }
+    }
+
+    // The CSV columns: the keys of the first object but those the records
+    // gain, then each input it lacks.
+    void SetColumns(const std::vector<JsonMember>& members) {
+        csvNames_.clear();
+        for (const JsonMember& member : members) {
+            if (IsJsonlResultKey(member.key) ||
+                std::find(csvNames_.begin(), csvNames_.end(), member.key) != csvNames_.end()) {
+                continue;
+            }
+            csvNames_.push_back(member.key);
+        }
+        for (const CoilField field : kColumnOrder) {
+            const std::string name = FieldName(field);
+            if (std::find(csvNames_.begin(), csvNames_.end(), name) == csvNames_.end()) {
+                csvNames_.push_back(name);
+            }
+        }
+        const std::vector<std::string_view> views(csvNames_.begin(), csvNames_.end());
+        csvRows_.ReadHeader(views);
+        csvLayout_.emplace(csvRows_.Output(), model_, csvDelimiter_, false);
+    }
+
+    // A line as a CSV row: each column's member (a text as it reads, any
+    // other value as written), empty where the object has none.
+    void WriteCsv(std::string& out, const RecordView& line, RecordScratch& scratch) const {
+        CoilInputTexts texts;
+        EvaluateRecord(ReadJsonlCoil(line, scratch.object, texts), texts, scratch.coil, model_);
+        KeepResultNamed(line.line, scratch.object);
+        scratch.fields.assign(csvNames_.size(), std::string_view());
+        for (std::size_t column = 0; column < csvNames_.size(); ++column) {
+            for (const JsonMember& member : scratch.object.members) {
+                if (member.key != csvNames_[column]) continue;
+                scratch.fields[column] =
+                    member.kind == JsonMember::Kind::Other ? member.raw : member.text;
+                break;
+            }
+        }
+        csvLayout_->AppendRecord(out, scratch.fields, scratch.coil, "\n");
+    }
+
     // A first line that does not start an object, or whose object the line
     // cuts short (JSON written over several lines), says the input is not
     // JSON Lines; any other fault is one bad record, as on later lines.
@@ -269,6 +506,10 @@ class JsonlFormat : public RecordFormat {
         const std::string_view line = record.fields[0];
         JsonObject object;
         ParseJsonObject(line, object);
+        if (csvOut_) {
+            KeepResultNamedMembers(object);
+            SetColumns(object.members);
+        }
         if (object.problem.empty()) return true;
         const std::size_t start = line.starts_with(kUtf8Bom) ? kUtf8Bom.size() : 0;
         const std::size_t first = line.find_first_not_of(" \t\r", start);
@@ -281,6 +522,12 @@ class JsonlFormat : public RecordFormat {
 
     ModelChoice model_;
     const SolveBatch* solve_;  // solve --input: each line is a target
+    BatchNotices* notices_;
+    bool csvOut_;
+    char csvDelimiter_;
+    CoilRows csvRows_;  // the CSV columns, once the first line is read
+    std::vector<std::string> csvNames_;
+    std::optional<CsvLayout> csvLayout_;
     JsonlLineReader reader_;
     bool seen_ = false;
 };
@@ -291,12 +538,16 @@ std::unique_ptr<RecordFormat> MakeRecordFormat(const BatchOptions& options) {
     if (options.format == BatchFormat::Csv) {
         std::unique_ptr<CsvRows> rows;
         if (options.solve) {
-            rows = std::make_unique<SolveRows>(*options.solve, options.decimalComma, options.model);
+            rows = std::make_unique<SolveRows>(*options.solve, options.decimalComma, options.model,
+                                               options.notices);
         } else {
-            rows = std::make_unique<CoilRows>(options.decimalComma, options.model);
+            rows = std::make_unique<CoilRows>(options.decimalComma, options.model, options.notices);
         }
-        return std::make_unique<CsvFormat>(std::move(rows), options.delimiter, options.decimalComma,
-                                           options.model);
+        return std::make_unique<CsvFormat>(
+            std::move(rows), options.delimiter, options.decimalComma, options.model,
+            options.notices, options.outputFormat == BatchFormat::Jsonl, options.outputTab);
     }
-    return std::make_unique<JsonlFormat>(options.model, options.solve);
+    return std::make_unique<JsonlFormat>(options.model, options.solve, options.notices,
+                                         options.outputFormat == BatchFormat::Csv,
+                                         options.outputTab ? '\t' : ',');
 }

@@ -19,6 +19,7 @@ struct RecordScratch {
     std::array<std::string, 5> points;  // CSV inputs read with a decimal comma
     std::array<std::string, kDesignFieldCount> designPoints;  // the same for solve --input
     std::vector<std::string_view> fields;                     // an output row's, before layout
+    std::vector<std::string> texts;  // a record's texts written in the other format
 };
 
 // A record format for the batch: its reader, the check of its first record,

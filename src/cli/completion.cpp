@@ -118,8 +118,13 @@ std::string Bash(const std::vector<Command>& commands) {
     }
     if (!files.empty()) {
         files.pop_back();
+        // As file names: quoted where they hold blanks, a folder with its
+        // slash and no space after it; one name a line, so blanks stay.
         text += "       " + files +
-                ")\n            COMPREPLY=($(compgen -f -- \"$cur\"))\n"
+                ")\n"
+                "            compopt -o filenames 2>/dev/null\n"
+                "            local IFS=$'\\n'\n"
+                "            COMPREPLY=($(compgen -f -- \"$cur\"))\n"
                 "            return ;;\n";
     }
     text += lists;
@@ -138,6 +143,10 @@ std::string Bash(const std::vector<Command>& commands) {
         "            esac ;;\n"
         "    esac\n"
         "    COMPREPLY=($(compgen -W \"$words\" -- \"$cur\"))\n"
+        "    # Words the shell would take apart (; |) are offered quoted.\n"
+        "    local i\n"
+        "    for i in \"${!COMPREPLY[@]}\"; do printf -v \"COMPREPLY[$i]\" %q "
+        "\"${COMPREPLY[$i]}\"; done\n"
         "}\n"
         "complete -F _lumivex lumivex\n";
     return text;

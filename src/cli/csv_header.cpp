@@ -62,13 +62,68 @@ std::string_view WithDecimalPoint(std::string_view text, std::string& scratch) {
     return scratch;
 }
 
+namespace {
+
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+// Whether run is digits grouped by points in threes, as a spreadsheet's
+// #.##0 writes them: 1.000, 12.345.678; the first group has no leading 0.
+bool IsGrouping(std::string_view run) {
+    const std::size_t first = run.find('.');
+    if (first == 0 || first > 3 || run[0] == '0') return false;
+    for (std::size_t i = first; i < run.size(); i += 4) {
+        if (run[i] != '.' || i + 4 > run.size()) return false;
+        for (std::size_t k = i + 1; k < i + 4; ++k) {
+            if (!IsDigit(run[k])) return false;
+        }
+    }
+    return true;
+}
+
+}  // namespace
+
+std::optional<std::string_view> WithDecimalComma(std::string_view text, std::string& scratch) {
+    const std::size_t point = text.find('.');
+    if (point == std::string_view::npos) return WithDecimalPoint(text, scratch);
+    // The digits before the decimal comma, after blanks and a sign.
+    std::size_t start = text.find_first_not_of(" \t");
+    if (start == std::string_view::npos) return std::nullopt;
+    if (text[start] == '+' || text[start] == '-') ++start;
+    std::size_t end = start;
+    while (end < text.size() && (IsDigit(text[end]) || text[end] == '.')) ++end;
+    if (point < start || point >= end || !IsGrouping(text.substr(start, end - start)) ||
+        text.find('.', end) != std::string_view::npos) {
+        return std::nullopt;
+    }
+    scratch.clear();
+    for (const char c : text) {
+        if (c != '.') scratch += c == ',' ? '.' : c;
+    }
+    return scratch;
+}
+
+std::string DecimalCommaRefusal(std::string_view text) {
+    std::string message(1, '\'');
+    message.append(text);
+    message.append(
+        "' holds a point: with --decimal-comma a point only groups thousands (1.000, "
+        "12.345,5)");
+    return message;
+}
+
 std::string CsvHeader::ReadRecord(const RecordView& record, CoilInputTexts& texts,
                                   std::array<std::string, 5>& points) const {
     if (std::string problem = CsvRecordProblem(record, names_); !problem.empty()) return problem;
     for (const CoilField field : kColumnOrder) {
         const auto i = static_cast<std::size_t>(field);
         const std::string_view text = record.fields[columnOf_[i]];
-        TextOf(texts, field) = decimalComma_ ? WithDecimalPoint(text, points[i]) : text;
+        if (!decimalComma_) {
+            TextOf(texts, field) = text;
+        } else if (const auto read = WithDecimalComma(text, points[i])) {
+            TextOf(texts, field) = *read;
+        } else {
+            TextOf(texts, field) = kRefusedText;
+        }
     }
     return {};
 }

@@ -20,6 +20,17 @@ std::string CsvRecordProblem(const RecordView& record, const std::vector<std::st
 // changes; the text itself otherwise.
 std::string_view WithDecimalPoint(std::string_view text, std::string& scratch);
 
+// The text as read with --decimal-comma: each comma a point, and the points
+// of a well-formed grouping of thousands (1.000, 12.345,5) dropped; nothing
+// for a text with any other point, which must not read as another number.
+std::optional<std::string_view> WithDecimalComma(std::string_view text, std::string& scratch);
+
+// The message for a text WithDecimalComma refuses.
+std::string DecimalCommaRefusal(std::string_view text);
+
+// The text an input refused before reading is given instead: never a number.
+inline constexpr std::string_view kRefusedText = ".";
+
 // What a CSV header row says: its columns, and which holds each input.
 class CsvHeader {
   public:
@@ -38,6 +49,11 @@ class CsvHeader {
                            std::array<std::string, 5>& points) const;
 
     const std::vector<std::string>& Names() const { return names_; }
+    // The column that holds the input.
+    std::size_t ColumnOf(CoilField field) const {
+        return columnOf_[static_cast<std::size_t>(field)];
+    }
+    bool DecimalComma() const { return decimalComma_; }
     // The input a column holds, if any.
     std::optional<CoilField> FieldAt(std::size_t column) const { return fieldAt_[column]; }
 

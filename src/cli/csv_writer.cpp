@@ -14,6 +14,10 @@ bool IsPhysicalColumn(std::string_view name) {
     return std::find(kPhysicalNames.begin(), kPhysicalNames.end(), name) != kPhysicalNames.end();
 }
 
+bool IsErrorName(std::string_view name) {
+    return std::find(kCsvErrorNames.begin(), kCsvErrorNames.end(), name) != kCsvErrorNames.end();
+}
+
 bool IsResultName(std::string_view name) {
     return std::find(kResultNames.begin(), kResultNames.end(), name) != kResultNames.end() ||
            std::find(kCsvErrorNames.begin(), kCsvErrorNames.end(), name) != kCsvErrorNames.end() ||
@@ -42,7 +46,33 @@ void AppendCsvField(std::string& out, std::string_view field, char delimiter) {
 CsvLayout::CsvLayout(const CsvHeader& header, const ModelChoice& model, char delimiter,
                      bool decimalComma)
     : header_(header), model_(model), delimiter_(delimiter), decimalComma_(decimalComma) {
-    for (const std::string& name : header.Names()) kept_.push_back(!IsResultName(name));
+    const std::vector<std::string>& names = header.Names();
+    const bool earlierOutput = std::any_of(names.begin(), names.end(), IsErrorName);
+    std::string replaced, renamed, as;
+    const auto list = [](std::string& text, std::string_view name) {
+        text += text.empty() ? "" : ", ";
+        text += name;
+    };
+    for (const std::string& name : names) {
+        const bool result = IsResultName(name);
+        kept_.push_back(!result || !earlierOutput);
+        names_.push_back(name);
+        if (!result) continue;
+        if (earlierOutput) {
+            list(replaced, name);
+            continue;
+        }
+        std::string kept = "input_" + name;
+        while (std::find(names.begin(), names.end(), kept) != names.end()) kept = "input_" + kept;
+        names_.back() = kept;
+        list(renamed, name);
+        list(as, kept);
+    }
+    if (!replaced.empty()) {
+        notice_ = "column(s) " + replaced + " hold an earlier output's results; they are replaced";
+    } else if (!renamed.empty()) {
+        notice_ = "column(s) " + renamed + " are named like results; kept as " + as;
+    }
 }
 
 void CsvLayout::AppendNumber(std::string& out, std::string_view text) const {
@@ -95,10 +125,9 @@ void CsvLayout::AppendError(std::string& out, const RecordError& error) const {
 }
 
 void CsvLayout::AppendHeader(std::string& out, std::string_view lineEnd) const {
-    const std::vector<std::string>& names = header_.Names();
-    for (std::size_t column = 0; column < names.size(); ++column) {
+    for (std::size_t column = 0; column < names_.size(); ++column) {
         if (!kept_[column]) continue;
-        AppendCsvField(out, names[column], delimiter_);
+        AppendCsvField(out, names_[column], delimiter_);
         out += delimiter_;
     }
     if (model_.Classic()) {

@@ -13,8 +13,10 @@
 void AppendCsvField(std::string& out, std::string_view field, char delimiter = ',');
 
 // The columns of a batch's output: the input columns in their order (L, D,
-// d, N, f among them), less any named like a result column, then the result
-// and error columns.
+// d, N, f among them), then the result and error columns. An input column
+// named like a result or error column is kept as input_NAME (a measured q),
+// unless the header has an error column: then it is an earlier output read
+// again, and its result and error columns are replaced.
 class CsvLayout {
   public:
     // The model choice says whether the classic result columns, the
@@ -24,6 +26,13 @@ class CsvLayout {
                        bool decimalComma = false);
 
     void AppendHeader(std::string& out, std::string_view lineEnd) const;
+
+    // What the layout did to columns named like results, for standard
+    // error; empty when there are none.
+    const std::string& Notice() const { return notice_; }
+    // Whether an input column is written, and under which name.
+    bool Kept(std::size_t column) const { return kept_[column]; }
+    const std::string& NameOf(std::size_t column) const { return names_[column]; }
 
     // One output row for an evaluated record: fields are the record's as
     // read; those of a row in error stay, so the row can be joined back.
@@ -39,5 +48,7 @@ class CsvLayout {
 
     char delimiter_;
     bool decimalComma_;
-    std::vector<bool> kept_;  // per input column
+    std::vector<bool> kept_;          // per input column
+    std::vector<std::string> names_;  // per input column, as written
+    std::string notice_;
 };

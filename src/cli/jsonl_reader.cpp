@@ -2,6 +2,8 @@
 
 #include <array>
 #include <nlohmann/json.hpp>
+#include <optional>
+#include <utility>
 
 namespace {
 
@@ -56,8 +58,11 @@ class ObjectSax {
         ValueEnded();
         return true;
     }
-    bool parse_error(std::size_t position, const std::string&,
+    bool parse_error(std::size_t position, const std::string& token,
                      const nlohmann::detail::exception& error) {
+        if (error.id == kNumberOverflow && token.size() <= position) {
+            overflow_ = {position - token.size(), token.size()};
+        }
         // "[json.exception.parse_error.101] parse error at line 1, column 7: what"
         const std::string_view what = error.what();
         const auto colon = what.find(": ", what.find("column "));
@@ -67,6 +72,8 @@ class ObjectSax {
     }
 
     bool IsObject() const { return isObject_; }
+    // Where a number too large for a double stopped the parse: start, size.
+    std::optional<std::pair<std::size_t, std::size_t>> Overflow() const { return overflow_; }
     // Members of the top object whose value was read to its end.
     std::size_t Completed() const { return completed_; }
 
@@ -83,7 +90,10 @@ class ObjectSax {
         if (InTopObject()) completed_ = out_.members.size();
     }
 
+    static constexpr int kNumberOverflow = 406;  // nlohmann's out_of_range.406
+
     JsonObject& out_;
+    std::optional<std::pair<std::size_t, std::size_t>> overflow_;
     int depth_ = 0;
     bool isObject_ = false;
     std::size_t completed_ = 0;
@@ -204,14 +214,30 @@ void JsonlLineReader::Emit(std::string_view line, RecordSink& sink) {
 }
 
 void ParseJsonObject(std::string_view line, JsonObject& out) {
-    out.problem.clear();
-    out.column = 0;
-    out.members.clear();
-    ObjectSax sax(out);
-    if (!nlohmann::json::sax_parse(line.begin(), line.end(), &sax)) {
+    // A number past the double's range (1e400) is still a number: its text is
+    // kept, and read as the window reads it, like the same text in CSV. The
+    // parse sees a 0 padded with blanks in its place, so positions stay.
+    std::string padded;
+    std::string_view parsed = line;
+    std::optional<ObjectSax> sax;
+    for (;;) {
+        out.problem.clear();
+        out.column = 0;
+        out.members.clear();
+        sax.emplace(out);
+        if (nlohmann::json::sax_parse(parsed.begin(), parsed.end(), &*sax) || !sax->Overflow()) {
+            break;
+        }
+        if (padded.empty()) padded.assign(line);
+        const auto [start, size] = *sax->Overflow();
+        padded.replace(start, size, size, ' ');
+        padded[start] = '0';
+        parsed = padded;
+    }
+    if (!out.problem.empty()) {
         // The members read whole before the fault stay, so the record keeps
         // what can still identify it.
-        out.members.resize(sax.IsObject() ? sax.Completed() : 0);
+        out.members.resize(sax->IsObject() ? sax->Completed() : 0);
         TakeRawValues(line, out.members);
         // A value the fault cuts into ("01", "1-") is not one that was read:
         // members stay up to the first whose text is not a JSON value by itself.
@@ -229,7 +255,7 @@ void ParseJsonObject(std::string_view line, JsonObject& out) {
         out.members.resize(whole);
         return;
     }
-    if (!sax.IsObject()) {
+    if (!sax->IsObject()) {
         out.problem = "not a JSON object";
         out.members.clear();
         return;

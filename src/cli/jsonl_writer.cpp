@@ -10,13 +10,41 @@
 #include "cli/record.h"
 #include "cli/result_names.h"
 
-namespace {
-
-bool IsDroppedName(std::string_view key) {
+bool IsJsonlResultKey(std::string_view key) {
     return key == kPhysicalKey ||
            std::find(kResultNames.begin(), kResultNames.end(), key) != kResultNames.end() ||
            std::find(kJsonExtraNames.begin(), kJsonExtraNames.end(), key) != kJsonExtraNames.end();
 }
+
+std::string KeepResultNamedMembers(JsonObject& object) {
+    std::vector<JsonMember>& members = object.members;
+    const auto named = [](const JsonMember& m) { return IsJsonlResultKey(m.key); };
+    if (std::none_of(members.begin(), members.end(), named)) return {};
+    const bool earlierOutput = std::any_of(members.begin(), members.end(), [](const JsonMember& m) {
+        return m.key == "error" || m.key == "values" || m.key == kPhysicalKey;
+    });
+    std::string listed, kept;
+    for (JsonMember& member : members) {
+        if (!IsJsonlResultKey(member.key)) continue;
+        listed += listed.empty() ? "" : ", ";
+        listed += member.key;
+        if (earlierOutput) continue;
+        std::string name = "input_" + member.key;
+        const auto taken = [&](const std::string& key) {
+            return std::any_of(members.begin(), members.end(),
+                               [&](const JsonMember& m) { return m.key == key; });
+        };
+        while (taken(name)) name = "input_" + name;
+        member.key = name;
+        kept += kept.empty() ? "" : ", ";
+        kept += name;
+    }
+    if (earlierOutput)
+        return "key(s) " + listed + " hold an earlier output's results; they are replaced";
+    return "key(s) " + listed + " are named like results; kept as " + kept;
+}
+
+namespace {
 
 void AppendKey(std::string& out, std::string_view key) {
     AppendJsonString(out, key);
@@ -104,7 +132,7 @@ void AppendJsonlRecord(std::string& out, const JsonObject& object, const CoilRec
     const bool computed = !coil.error;
     out += '{';
     for (const JsonMember& member : object.members) {
-        if (IsDroppedName(member.key)) continue;
+        if (IsJsonlResultKey(member.key)) continue;
         AppendKey(out, member.key);
         const std::optional<CoilField> field = FieldNamed(member.key);
         if (field && computed) {

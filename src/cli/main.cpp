@@ -93,6 +93,7 @@ struct Options {
     std::string input;
     std::string format;
     std::string output;
+    std::string outputFormat;
     std::string jobs;
     std::string delimiter;
     bool decimalComma = false;
@@ -179,14 +180,31 @@ std::optional<BatchFormat> FormatNamed(const std::string& name) {
     return std::nullopt;
 }
 
+// A file name's extension in lower case, without its dot; empty for none.
+std::string ExtensionOf(const std::string& path) {
+    const auto dot = path.rfind('.');
+    if (dot == std::string::npos || path.find('/', dot) != std::string::npos) return {};
+    return Lower(path.substr(dot + 1));
+}
+
+// The format a file name says: .csv and .tsv (tab-separated) are CSV,
+// .jsonl and .json JSON Lines.
+std::optional<BatchFormat> FormatOfName(const std::string& path) {
+    const std::string extension = ExtensionOf(path);
+    if (extension == "csv" || extension == "tsv") return BatchFormat::Csv;
+    if (extension == "jsonl" || extension == "json") return BatchFormat::Jsonl;
+    return std::nullopt;
+}
+
 std::optional<BatchFormat> FormatOf(const Options& options) {
-    std::string name = options.format;
-    if (name.empty()) {
-        const auto dot = options.input.rfind('.');
-        if (dot == std::string::npos || options.input == "-") return std::nullopt;
-        name = Lower(options.input.substr(dot + 1));
-    }
-    return FormatNamed(name);
+    if (!options.format.empty()) return FormatNamed(options.format);
+    if (options.input == "-") return std::nullopt;
+    return FormatOfName(options.input);
+}
+
+bool IsWorkbookName(const std::string& path) {
+    const std::string extension = ExtensionOf(path);
+    return extension == "xlsx" || extension == "xlsm" || extension == "xls" || extension == "ods";
 }
 
 int RunSingle(const Options& o, const CLI::App& command) {
@@ -210,10 +228,24 @@ int RunFile(const Options& o, const SolveBatch* solve = nullptr) {
     if (!o.format.empty() && !format) {
         return Fail("--format takes csv or jsonl with --input, not '" + o.format + "'");
     }
+    if (!format && IsWorkbookName(o.input)) {
+        return Fail(name +
+                    ": a spreadsheet workbook, not CSV text; export the sheet as CSV (Save As, "
+                    "Text CSV) and read that file");
+    }
     if (!format) {
         return Fail("cannot tell the format of " + name +
-                    "; name it .csv or .jsonl or give --format csv|jsonl");
+                    "; name it .csv, .tsv or .jsonl or give --format csv|jsonl");
     }
+    // The output's format: as asked, else as its name says, else the input's.
+    const bool toFile = !o.output.empty() && o.output != "-";
+    BatchFormat outputFormat = *format;
+    if (!o.outputFormat.empty()) {
+        outputFormat = *FormatNamed(o.outputFormat);
+    } else if (const auto named = toFile ? FormatOfName(o.output) : std::nullopt) {
+        outputFormat = *named;
+    }
+    const bool tabInput = o.format.empty() && ExtensionOf(o.input) == "tsv";
     const std::optional<unsigned> jobs = JobsOf(o.jobs);
     if (!jobs) {
         return Fail("--jobs takes a whole number of threads from 1 to " + std::to_string(kMaxJobs) +
@@ -225,6 +257,11 @@ int RunFile(const Options& o, const SolveBatch* solve = nullptr) {
     }
     if (*format != BatchFormat::Csv && (!o.delimiter.empty() || o.decimalComma)) {
         return Fail("--delimiter and --decimal-comma are for CSV input");
+    }
+    if (solve && outputFormat != *format) {
+        return Fail("solve --input writes the input's format; --output-format " +
+                    std::string(outputFormat == BatchFormat::Csv ? "csv" : "jsonl") +
+                    " is for calc");
     }
     const int input = standardInput ? STDIN_FILENO : open(o.input.c_str(), O_RDONLY | O_CLOEXEC);
     if (input < 0) return Fail(name + ": " + std::generic_category().message(errno));
@@ -246,16 +283,24 @@ int RunFile(const Options& o, const SolveBatch* solve = nullptr) {
         if (progress) progress->EndLine();
         return Fail(message);
     };
+    BatchNotices notices;
+    const auto sayNotices = [&] {
+        for (const std::string& text : notices.Texts())
+            std::cerr << "lumivex: " << name << ": " << text << '\n';
+    };
     BatchSummary summary;
     try {
         summary = RunBatch(input, *output,
                            {.format = *format,
-                            .delimiter = *delimiter,
+                            .delimiter = o.delimiter.empty() && tabInput ? '\t' : *delimiter,
                             .decimalComma = o.decimalComma,
                             .jobs = *jobs,
                             .progress = progress ? &*progress : nullptr,
                             .model = o.model.Choice(),
-                            .solve = solve});
+                            .solve = solve,
+                            .notices = &notices,
+                            .outputFormat = outputFormat,
+                            .outputTab = toFile && ExtensionOf(o.output) == "tsv"});
     } catch (const BatchFileError& e) {
         return failDuringBatch(name + ": " + e.what());
     } catch (const OutputError& e) {
@@ -269,6 +314,7 @@ int RunFile(const Options& o, const SolveBatch* solve = nullptr) {
     } catch (const OutputError& e) {
         return Fail(outputName + ": " + e.what());
     }
+    sayNotices();
     return summary.anyError ? 1 : 0;
 }
 
@@ -277,6 +323,13 @@ std::string ImageSuffix(const std::string& path) {
     const auto dot = path.rfind('.');
     const std::string suffix = dot == std::string::npos ? "" : Lower(path.substr(dot + 1));
     return suffix == "png" || suffix == "svg" ? "" : "name the chart file .png or .svg";
+}
+
+// -o names a file, or - for standard output; an empty name (an unset
+// variable in a script) is an error, never standard output.
+std::string NamesAFile(const std::string& name) {
+    return name.empty() ? "takes a file name, or - for standard output; it was given an empty one"
+                        : "";
 }
 
 // The options of a batch beside --input, on calc and solve.
@@ -293,6 +346,7 @@ void AddBatchFileOptions(CLI::App* command, Options& o, CLI::Option* input) {
     command
         ->add_option("-o,--output", o.output,
                      "batch: write here (whole, or not at all) instead of standard output")
+        ->check(NamesAFile)
         ->needs(input);
     command
         ->add_option("-j,--jobs", o.jobs, "batch: threads that compute, 1 to 256 (default: cores)")
@@ -305,7 +359,8 @@ struct DesignOptions {
     std::optional<std::string> vary, from, to, steps;
     InputOptions inputs;
     bool log = false;
-    std::string sweepFormat = "csv";
+    std::string sweepFormat;  // empty: from the -o file's name, else csv
+    std::string sweepOutput;  // empty: standard output
     SweepOptions sweep;
     ModelOptions solveModel, sweepModel;
     Options solveBatch;  // solve --input
@@ -373,8 +428,14 @@ void AddSweep(CLI::App& app, DesignOptions& o) {
     sweep->add_option("--steps", o.steps, "records, both ends included (2 to 10000)")->required();
     sweep->add_flag("--log", o.log, "steps of equal ratio instead of equal difference");
     for (const CoilField field : kColumnOrder) AddInput(sweep, field, InputOption(o.inputs, field));
-    sweep->add_option("--format", o.sweepFormat, "csv or jsonl (default: csv)")
+    sweep
+        ->add_option("--format", o.sweepFormat,
+                     "csv or jsonl (default: from the -o file's name, else csv)")
         ->check(CLI::IsMember({"csv", "jsonl"}));
+    sweep
+        ->add_option("-o,--output", o.sweepOutput,
+                     "write the records here (whole, or not at all) instead of standard output")
+        ->check(NamesAFile);
     AddModelOptions(sweep, o.sweepModel);
     CLI::Option* plot =
         sweep->add_option("--plot", o.sweep.plot, "also draw the chart into this .png or .svg file")
@@ -410,9 +471,29 @@ int RunSweepCommand(DesignOptions& o, const CLI::App& command) {
                      .steps = *o.steps,
                      .logarithmic = o.log,
                      .fixed = InputTexts(o.inputs)};
-    o.sweep.format = *FormatNamed(o.sweepFormat);
+    const bool toFile = !o.sweepOutput.empty() && o.sweepOutput != "-";
+    o.sweep.format = !o.sweepFormat.empty() ? *FormatNamed(o.sweepFormat)
+                     : toFile               ? FormatOfName(o.sweepOutput).value_or(BatchFormat::Csv)
+                                            : BatchFormat::Csv;
     o.sweep.model = o.sweepModel.Choice();
-    return Report(RunSweep(o.sweep), command);
+    if (!toFile) return Report(RunSweep(o.sweep), command);
+    InstallCleanupOnSignals();
+    std::unique_ptr<OutputTarget> output;
+    try {
+        output = OutputTarget::File(o.sweepOutput);
+    } catch (const OutputError& e) {
+        return Fail(o.sweepOutput + ": " + e.what());
+    }
+    CommandReport report = RunSweep(o.sweep);
+    if (!report.badOption.empty()) return Report(report, command);
+    try {
+        output->Write(report.out);
+        output->Commit();
+    } catch (const OutputError& e) {
+        return Fail(o.sweepOutput + ": " + e.what());
+    }
+    report.out.clear();
+    return Report(report, command);
 }
 
 // The texts given as options, by the design input they are.
@@ -451,6 +532,27 @@ int RunSolveCommand(DesignOptions& o, const CLI::App& solve) {
     return Report(RunSolve(o.solve), command);
 }
 
+bool IsCommand(const CLI::App& app, const std::string& word) {
+    for (const CLI::App* command : app.get_subcommands({})) {
+        if (command->get_name() == word) return true;
+    }
+    return false;
+}
+
+// The refusal of a first word that names no command, with the commands.
+std::string UnknownCommand(const CLI::App& app, const std::string& word) {
+    std::vector<std::string> names;
+    for (const CLI::App* command : app.get_subcommands({})) {
+        if (!command->get_group().empty()) names.push_back(command->get_name());
+    }
+    std::string list;
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        list += i == 0 ? "" : i + 1 == names.size() ? " and " : ", ";
+        list += names[i];
+    }
+    return "'" + word + "' is not a command; the commands are " + list + " (see --help)";
+}
+
 int Run(int argc, char** argv) {
     CLI::App app{
         "Coil calculator: inductance, self-capacitance, unloaded Q and self-resonant\n"
@@ -475,6 +577,11 @@ int Run(int argc, char** argv) {
                      "one coil: text, csv or jsonl (default: text); batch: csv or jsonl "
                      "(default: from the file name)");
     AddBatchFileOptions(calc, o, input);
+    calc->add_option("--output-format", o.outputFormat,
+                     "batch: csv or jsonl, what is written (default: from the -o file's name, "
+                     ".csv, .tsv, .jsonl or .json, else the input's format)")
+        ->check(CLI::IsMember({"csv", "jsonl"}))
+        ->needs(input);
     for (CLI::Option* field : fields) field->excludes(input);
     AddModelOptions(calc, o.model);
 
@@ -489,6 +596,9 @@ int Run(int argc, char** argv) {
     completion->group("");
     completion->add_option("shell", shell, "bash, zsh or fish")->required();
 
+    if (argc > 1 && argv[1][0] != '-' && !IsCommand(app, argv[1])) {
+        return Fail(UnknownCommand(app, argv[1]));
+    }
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& e) {

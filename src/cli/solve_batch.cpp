@@ -214,7 +214,9 @@ std::string SolveHeader::ReadRecord(const RecordView& record, DesignTexts& texts
         std::string_view text;
         if (const auto column = columnOf_[IndexOf(field)]) {
             text = record.fields[*column];
-            if (decimalComma_) text = WithDecimalPoint(text, points[IndexOf(field)]);
+            if (decimalComma_) {
+                text = WithDecimalComma(text, points[IndexOf(field)]).value_or(kRefusedText);
+            }
         } else if (const auto& option = batch_.given[IndexOf(field)]) {
             text = *option;
         }
@@ -222,6 +224,13 @@ std::string SolveHeader::ReadRecord(const RecordView& record, DesignTexts& texts
     }
     if (batch_.closeWound) texts.pitch = texts.coil.d;
     return {};
+}
+
+std::optional<std::size_t> SolveHeader::ColumnNamed(std::string_view name) const {
+    for (std::size_t i = 0; i < kDesignFieldCount; ++i) {
+        if (DesignColumnName(static_cast<DesignField>(i)) == name) return columnOf_[i];
+    }
+    return std::nullopt;
 }
 
 void SolveHeader::OutputFields(std::span<const std::string_view> fields,

@@ -59,6 +59,9 @@ class SolveHeader {
                            std::array<std::string, kDesignFieldCount>& points) const;
 
     const CsvHeader& Output() const { return output_; }
+    // The input column of a design input by its column name ("inductance",
+    // "L", ...); none where an option gives it.
+    std::optional<std::size_t> ColumnNamed(std::string_view name) const;
     // The output row's fields before layout: the record's, then the
     // appended columns' texts (an option's, or empty).
     void OutputFields(std::span<const std::string_view> fields,

@@ -50,22 +50,29 @@ bool IsUtf8(std::string_view bytes) {
     return true;
 }
 
+// The encoding the first bytes show: a UTF-16 byte-order mark, or two
+// UTF-16 units of ASCII without one (a NUL beside each of two bytes that are
+// not NUL), which UTF-8 text never starts with; Unknown while too short to tell.
+TextDecoder::Encoding TextDecoder::EncodingOf(std::string_view start, bool final) {
+    if (start.starts_with(kUtf16LeBom)) return Encoding::Utf16Le;
+    if (start.starts_with(kUtf16BeBom)) return Encoding::Utf16Be;
+    if (start.size() < 4)
+        return final || (start.size() >= 2 && !MaybeUtf16(start)) ? Encoding::Utf8
+                                                                  : Encoding::Unknown;
+    const auto zero = [&](std::size_t i) { return start[i] == '\0'; };
+    if (!zero(0) && zero(1) && !zero(2) && zero(3)) return Encoding::Utf16LeBare;
+    if (zero(0) && !zero(1) && zero(2) && !zero(3)) return Encoding::Utf16BeBare;
+    return Encoding::Utf8;
+}
+
+bool TextDecoder::MaybeUtf16(std::string_view start) {
+    return (start[0] == '\0') != (start[1] == '\0');
+}
+
 std::string_view TextDecoder::Feed(std::string_view bytes) {
     if (encoding_ == Encoding::Unknown) {
         start_.append(bytes);
-        if (start_.size() < kUtf16LeBom.size()) return {};
-        const std::string_view mark = std::string_view(start_).substr(0, 2);
-        if (mark == kUtf16LeBom || mark == kUtf16BeBom) {
-            encoding_ = mark == kUtf16LeBom ? Encoding::Utf16Le : Encoding::Utf16Be;
-            out_.assign(kUtf8Bom);
-            Decode(std::string_view(start_).substr(2));
-            start_.clear();
-            return out_;
-        }
-        encoding_ = Encoding::Utf8;
-        out_ = std::move(start_);
-        start_.clear();
-        return out_;
+        return Start(false);
     }
     if (encoding_ == Encoding::Utf8) return bytes;
     out_.clear();
@@ -73,13 +80,36 @@ std::string_view TextDecoder::Feed(std::string_view bytes) {
     return out_;
 }
 
-std::string_view TextDecoder::Finish() {
+std::string_view TextDecoder::Start(bool final) {
+    const Encoding encoding = EncodingOf(start_, final);
+    if (encoding == Encoding::Unknown) return {};
     out_.clear();
-    if (encoding_ == Encoding::Unknown) {
+    if (encoding == Encoding::Utf8) {
         encoding_ = Encoding::Utf8;
         out_ = std::move(start_);
         start_.clear();
         return out_;
+    }
+    std::string_view rest(start_);
+    if (encoding == Encoding::Utf16Le || encoding == Encoding::Utf16Be) {
+        // The mark becomes the UTF-8 one, so the output keeps it.
+        out_.assign(kUtf8Bom);
+        rest.remove_prefix(2);
+    }
+    encoding_ = encoding == Encoding::Utf16Le || encoding == Encoding::Utf16LeBare
+                    ? Encoding::Utf16Le
+                    : Encoding::Utf16Be;
+    Decode(rest);
+    start_.clear();
+    return out_;
+}
+
+std::string_view TextDecoder::Finish() {
+    if (encoding_ == Encoding::Unknown) {
+        const std::string_view started = Start(true);
+        if (encoding_ == Encoding::Utf8) return started;
+    } else {
+        out_.clear();
     }
     if (oddByte_ >= 0 || high_ != 0) AppendCodePoint(kReplacement);
     oddByte_ = -1;

@@ -10,8 +10,9 @@ bool IsUtf8(std::string_view bytes);
 
 // Bytes of a text file as UTF-8, from pieces of any size: UTF-8 passes as
 // it is; a file that starts with a UTF-16 byte-order mark (little or big
-// endian) is converted, its mark becoming the UTF-8 one. A lone surrogate or
-// an odd last byte becomes U+FFFD.
+// endian) is converted, its mark becoming the UTF-8 one, and so is one
+// without a mark that starts with two UTF-16 units of ASCII (a header row as
+// spreadsheets write it). A lone surrogate or an odd last byte becomes U+FFFD.
 class TextDecoder {
   public:
     // The UTF-8 bytes so far: a view of the input or of the decoder's
@@ -20,7 +21,12 @@ class TextDecoder {
     std::string_view Finish();
 
   private:
-    enum class Encoding { Unknown, Utf8, Utf16Le, Utf16Be };
+    enum class Encoding { Unknown, Utf8, Utf16Le, Utf16Be, Utf16LeBare, Utf16BeBare };
+
+    static Encoding EncodingOf(std::string_view start, bool final);
+    static bool MaybeUtf16(std::string_view start);
+    // Decodes what start_ holds once its encoding is known (or final).
+    std::string_view Start(bool final);
 
     void Decode(std::string_view bytes);
     void AppendUnit(std::uint16_t unit);
