@@ -48,6 +48,7 @@
   // design's message.
   let notes = [];
   let designNote = '';
+  let designNotes = [];
   function showNotes(list) {
     notes = list;
     field('flags').replaceChildren(...notes.map((chinese) => {
@@ -73,7 +74,8 @@
     other.lang = language === 'en' ? 'zh-CN' : 'en';
     if (loadFailure) field('load-failure').textContent = tr(loadFailure);
     if (notes.length || field('flags').childElementCount) showNotes(notes);
-    showText(field('design-note'), tr(designNote));
+    showText(field('design-note'), designNote.split('\n').map(tr).join('\n'));
+    if (designNotes.length) showDesignNotes(designNotes);
   }
   field('language').addEventListener('click', () => {
     language = language === 'en' ? 'zh-CN' : 'en';
@@ -177,7 +179,7 @@
   // refuses the rest.
   let module = null;  // the calculation's module
   let model = null;  // the physical model's and the design's
-  for (const id of [...inputs, 'target', 'pitch']) {
+  for (const id of [...inputs, 'target', 'pitch', 'lead']) {
     const input = field(id);
     input.addEventListener('animationend', () => input.classList.remove('refused'));
     input.addEventListener('input', () => input.removeAttribute('aria-invalid'));
@@ -301,16 +303,36 @@
     showDesignNote('');
   });
 
+  // One or more messages, a line each.
   function showDesignNote(chinese) {
     designNote = chinese;
-    field('design-note').textContent = tr(chinese);
+    field('design-note').textContent = chinese.split('\n').map(tr).join('\n');
+  }
+
+  // The rows of the design's report (the module's keys), its validity
+  // notes, and the rows of the rounded coil, shown only when rounded.
+  const designRows = ['solved_N', 'solved_L', 'N', 'L', 'inductance', 'pitch', 'length_to_diameter',
+    'wire_length', 'tuning', ...['classic', 'physical'].flatMap((model) =>
+      ['inductance', 'capacitance', 'q', 'resonance'].map((result) => `${model}_${result}`))];
+  function showDesignNotes(list) {
+    designNotes = list;
+    field('design-flags').replaceChildren(...list.map((chinese) => {
+      const item = document.createElement('li');
+      item.textContent = tr(chinese);
+      return item;
+    }));
+  }
+  const designShown = () => field('design-solved_N').value !== '';
+  function showRounded(rounded) {
+    for (const element of document.querySelectorAll('.rounded-row')) element.hidden = !rounded;
   }
 
   function clearDesign() {
     designed = null;
-    field('chart').replaceChildren();
-    field('chart-summary').textContent = '';
-    for (const id of ['design-N', 'design-L', 'design-inductance']) setText(id, '');
+    drawChart();
+    for (const id of designRows) setText(`design-${id}`, '');
+    showDesignNotes([]);
+    showRounded(false);
     field('use-design').disabled = true;
   }
 
@@ -325,6 +347,9 @@
       target: field('target').value,
       pitch: pitch.value,
       rounding: field('rounding').value,
+      lead: field('lead').value,
+      former: String(choice.selectedIndex),
+      permittivity: custom.value,
     };
     for (const id of inputs) texts[id] = field(id).value;
     for (const id of [...inputs, 'target', 'pitch']) field(id).removeAttribute('aria-invalid');
@@ -335,15 +360,25 @@
       if (outcome.failure.field) field(outcome.failure.field).setAttribute('aria-invalid', 'true');
       return;
     }
-    showDesignNote('');
     keptDesign = Object.fromEntries(Object.entries(designKeys)
       .filter(([key]) => key !== 'p' || solveFor.value === 'pitch')
       .map(([key, id]) => [key, field(id).value]));
     keepAddress(Object.fromEntries(inputs.map((id) => [id, texts[id]])));
+    for (const id of designRows) setText(`design-${id}`, outcome.shown[id] ?? '');
+    showRounded(outcome.rounded);
+    showDesignNotes(outcome.notes);
+    // The window's warnings: the coil cannot be wound, it works above its
+    // self-resonance, the permittivity typed is not read.
+    const warnings = [];
+    if (outcome.problem) {
+      warnings.push(outcome.problem.field ? `取整后的线圈长度: ${outcome.problem.message}` : outcome.problem.message);
+    } else if (outcome.aboveResonance) {
+      warnings.push('输入参数不合理,线圈已经工作在容性状态!(工作频率>自谐振频率!)');
+    }
+    if (outcome.permittivity) warnings.push(`骨架介电常数: ${outcome.permittivity}`);
+    showDesignNote(warnings.join('\n'));
+    if (outcome.problem) return;
     designed = outcome.coil;
-    setText('design-N', outcome.shown.N);
-    setText('design-L', outcome.shown.L);
-    setText('design-inductance', outcome.shown.inductance);
     field('use-design').disabled = false;
     drawChart();
   }
@@ -433,9 +468,11 @@
     wireSize.value = '';
   });
   // Another rounding of a design shown is shown at once.
-  field('rounding').addEventListener('change', () => {
-    if (designed) solve().catch(() => {});
-  });
+  for (const id of ['rounding', 'lead', 'permittivity', 'permittivity-custom']) {
+    field(id).addEventListener('change', () => {
+      if (designShown()) solve().catch(() => {});
+    });
+  }
 
   // ---- The coil kept: in the address and in local storage. ----
   // The address: the coil's five texts, the former when not air, and the

@@ -66,6 +66,10 @@ const lumivexEnglish = {
   '图表': 'Chart',
   '对': 'against',
   '调谐电容': 'Tuning capacitance',
+  '取整后匝数N': 'Rounded turns N',
+  '取整后长度L': 'Rounded length L',
+  '长径比L/D': 'Length to diameter L/D',
+  '引线余量': 'Lead allowance',
   '公制漆包线': 'Metric enamelled',
   '（选择规格）': '(choose a size)',
   '不取整': 'Not rounded',
@@ -88,6 +92,8 @@ const lumivexEnglish = {
 const lumivexEnglishPatterns = [
   [/^目标电感无法达到:在给定条件下,可达到的电感为 (\S+) 至 (\S+) (nH|µH)。(.*)$/u,
     (low, high, unit, rest) => `The target inductance cannot be reached: with the values given, the inductance reaches ${low} to ${high} ${unit}.${rest ? ` ${lumivexText(rest, 'en')}` : ''}`],
+  [/^取整后的线圈长度: (.*)$/u, (rest) => `Rounded coil length: ${lumivexText(rest, 'en')}`],
+  [/^骨架介电常数: (.*)$/u, (rest) => `Former permittivity: ${lumivexText(rest, 'en')}`],
   [/^“请填入一个在(.+)和(.+)之间的数字。”$/u, (low, high) => `“Please enter a number between ${low} and ${high}.”`],
 ];
 

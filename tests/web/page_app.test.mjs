@@ -337,7 +337,7 @@ describe('the physical model', () => {
       'L/D above 10: the proximity factor is read towards the long-coil limit']);
     assert.deepEqual(await page.$$eval('#permittivity option', (options) => options.map((o) => o.textContent)),
       ['Air (1)', 'PTFE (2.1)', 'Polystyrene (2.56)', 'Custom']);
-    assert.equal(await page.getByRole('list', { name: 'Where the models hold' }).count(), 1);
+    assert.equal(await page.getByRole('list', { name: 'Where the models hold', exact: true }).count(), 1);
     assert.deepEqual(await axeViolations(), [], 'notes in English');
   });
 });
@@ -408,6 +408,50 @@ describe('design', () => {
     await page.click('#language');
     assert.deepEqual(await page.$$eval('#wire-size optgroup', (groups) => groups.map((g) => g.label)),
       ['AWG', 'SWG', 'Metric enamelled']);
+  });
+
+  it('shows the report of the coil to be wound, as the design window does', async () => {
+    // 1000 nH close-wound with D 10, d 0.5 at 10 MHz, rounded to whole turns,
+    // 20 mm of leads, an air core: every row from
+    // tests/design/reference/design_report_reference.py
+    // classic nH 4.87639f 9.75278f 5 10 0.5 10 10 20 1.
+    await openFresh();
+    await typeAll(typical);
+    await type('target', '1000');
+    await page.selectOption('#rounding', 'whole');
+    await type('lead', '20');
+    await page.click('#solve');
+    await page.waitForFunction(() => document.getElementById('design-N').value !== '');
+    const rows = {
+      solved_N: '9.75278', solved_L: '4.87639', N: '10', L: '5', inductance: '1037.32', pitch: '0.5',
+      length_to_diameter: '0.5', wire_length: '334.199', tuning: '243.691',
+      classic_inductance: '1037.32', classic_capacitance: '0.5', classic_q: '68.587',
+      classic_resonance: '220.994', physical_inductance: '998.674',
+      physical_capacitance: '0.309983', physical_q: '63.6732', physical_resonance: '259.718',
+    };
+    const shown = () => texts(Object.keys(rows).map((key) => `design-${key}`));
+    assert.deepEqual(await shown(), Object.fromEntries(Object.entries(rows).map(([k, v]) => [`design-${k}`, v])));
+    assert.equal(await page.isVisible('#design-N'), true);
+    assert.ok(await page.$$eval('#design-flags li', (items) => items.length) > 0);
+    // A polystyrene former changes the physical capacitance alone of these
+    // rows; unrounded, the rounded rows go out of view.
+    await page.selectOption('#permittivity', '2.56');
+    await page.waitForFunction(() => document.getElementById('design-physical_capacitance').value !== '0.309983');
+    assert.equal((await texts(['design-physical_inductance']))['design-physical_inductance'], '998.674');
+    await page.selectOption('#rounding', 'exact');
+    await page.waitForFunction(() => document.getElementById('design-N').value === '9.75278');
+    assert.equal(await page.isVisible('#design-N'), false);
+    // Rounded up, 9.7 turns no longer fit 4.9 mm: the solved coil and the
+    // reason are shown, and the coil is not handed over.
+    await page.selectOption('#solve-for', 'length');
+    await type('L', '4.9');
+    await page.selectOption('#rounding', 'whole');
+    await page.click('#solve');
+    await page.waitForFunction(() => document.getElementById('design-note').textContent !== '');
+    assert.equal(await note(), '数据输入错误:线圈长度<线径×匝数!');
+    assert.equal((await texts(['design-N']))['design-N'], '10');
+    assert.equal((await texts(['design-wire_length']))['design-wire_length'], '');
+    assert.equal(await page.isDisabled('#use-design'), true);
   });
 
   it('says why a design fails, and marks the input at fault', async () => {
@@ -517,7 +561,10 @@ describe('English on request', () => {
         'Self-capacitance', 'AC resistance', 'Q', 'Self-resonance', 'Effective L', 'Effective Q',
         'Wire length', 'Skin depth', 'Coil design', 'Solve', 'Unit', 'Target inductance', 'Pitch p',
         'Target model', 'Wire size', 'Round the turns', 'Solve', 'Use this design', 'Turns N',
-        'Coil length L', 'Inductance', 'Chart', 'against', 'OK'],
+        'Coil length L', 'Rounded turns N', 'Rounded length L', 'Inductance', 'Pitch p',
+        'Length to diameter L/D', 'Lead allowance', 'Wire length', 'Tuning capacitance',
+        'Inductance', 'Self-capacitance', 'Unloaded Q', 'Self-resonance', 'Inductance',
+        'Self-capacitance', 'Unloaded Q', 'Self-resonance', 'Chart', 'against', 'OK'],
       alt: 'Sketch of the coil: L is its length, D its diameter',
     };
     assert.deepEqual(await shown(), english);
