@@ -81,6 +81,7 @@
     language = language === 'en' ? 'zh-CN' : 'en';
     store(storedLanguage, language);
     applyLanguage();
+    drawChart();
   });
   applyLanguage();
 
@@ -414,6 +415,7 @@
     const chart = field('chart');
     chart.replaceChildren();
     field('chart-summary').textContent = '';
+    field('chart-notice').textContent = '';
     if (!designed) return;
     const plan = model.chartPlan({
       ...designed,
@@ -433,18 +435,23 @@
     }
     for (const line of plan.lines) {
       chart.append(svgElement('line', { class: 'resonance', x1: x(line.x), x2: x(line.x), y1: top, y2: bottom }));
-      chart.append(svgElement('text', { x: x(line.x) + 3, y: top + 10 }, line.label));
+      chart.append(svgElement('text', { x: x(line.x) + 3, y: top + 10 }, tr(line.label)));
     }
     if (plan.mark) chart.append(svgElement('circle', { class: 'mark', cx: x(plan.mark.x), cy: y(plan.mark.y), r: 4 }));
     chart.append(svgElement('text', { x: left, y: bottom + 14, 'text-anchor': 'middle' }, label(plan.xMin)));
     chart.append(svgElement('text', { x: right, y: bottom + 14, 'text-anchor': 'end' }, label(plan.xMax)));
     chart.append(svgElement('text', { x: left - 4, y: bottom, 'text-anchor': 'end' }, label(plan.yMin)));
     chart.append(svgElement('text', { x: left - 4, y: top + 8, 'text-anchor': 'end' }, label(plan.yMax)));
-    chart.append(svgElement('text', { x: (left + right) / 2, y: bottom + 30, 'text-anchor': 'middle' }, plan.xTitle));
+    const xTitle = tr(plan.xTitle);
+    const yTitle = tr(plan.yTitle);
+    chart.append(svgElement('text', { x: (left + right) / 2, y: bottom + 30, 'text-anchor': 'middle' }, xTitle));
     chart.append(svgElement('text', { x: 12, y: (top + bottom) / 2, 'text-anchor': 'middle',
-      transform: `rotate(-90 12 ${(top + bottom) / 2})` }, plan.yTitle));
-    field('chart-summary').textContent = `${plan.yTitle}: ${label(plan.yMin)} – ${label(plan.yMax)}; `
-      + `${plan.xTitle}: ${label(plan.xMin)} – ${label(plan.xMax)}`;
+      transform: `rotate(-90 12 ${(top + bottom) / 2})` }, yTitle));
+    // Without a curve, or with a flat one, a line says why.
+    field('chart-notice').textContent = tr(plan.notice);
+    field('chart-summary').textContent = plan.runs.length
+      ? `${yTitle}: ${label(plan.yMin)} – ${label(plan.yMax)}; ${xTitle}: ${label(plan.xMin)} – ${label(plan.xMax)}`
+      : '';
   }
   for (const id of ['chart-result', 'chart-input']) field(id).addEventListener('change', drawChart);
 

@@ -454,6 +454,41 @@ describe('design', () => {
     assert.equal(await page.isDisabled('#use-design'), true);
   });
 
+  it('says why a chart shows no curve or a flat one, and titles it in the language shown', async () => {
+    // 1000 nH close-wound on 50 mm with 0.1 mm wire: L/D 0.0045, where the
+    // calculator computes no Q; on 10 mm with 0.5 mm wire the tuning
+    // capacitance does not depend on d.
+    await openFresh();
+    await typeAll({ ...typical, D: '50', d: '0.1' });
+    await type('target', '1000');
+    await page.click('#solve');
+    await page.waitForFunction(() => document.getElementById('design-solved_N').value !== '');
+    const chartTexts = () => page.evaluate(() => ({
+      notice: document.getElementById('chart-notice').textContent,
+      titles: [...document.querySelectorAll('#chart text')].slice(-2).map((t) => t.textContent),
+      name: document.getElementById('chart-summary').textContent,
+    }));
+    await page.selectOption('#chart-result', 'q');
+    await page.selectOption('#chart-input', 'f');
+    assert.deepEqual(await chartTexts(), { notice: '在此范围内无法计算空载Q值。',
+      titles: ['工作频率 f (MHz)', '空载Q值'], name: '' });
+    await page.click('#language');
+    assert.deepEqual(await chartTexts(), { notice: 'Unloaded Q cannot be computed over this range.',
+      titles: ['Frequency f (MHz)', 'Unloaded Q'], name: '' });
+    // A coil of 10 mm with 0.5 mm wire has a tuning capacitance.
+    await type('D', '10');
+    await type('d', '0.5');
+    await page.click('#solve');
+    await page.waitForFunction(() => document.getElementById('design-solved_N').value === '9.75278');
+    await page.selectOption('#chart-result', 'tuning');
+    await page.selectOption('#chart-input', 'd');
+    const flat = await chartTexts();
+    assert.match(flat.notice, /^Tuning capacitance does not change with Wire diameter d: it is \S+ pF throughout\.$/u);
+    assert.deepEqual(flat.titles, ['Wire diameter d (mm)', 'Tuning capacitance (pF)']);
+    assert.match(flat.name, /^Tuning capacitance \(pF\): \S+ – \S+; Wire diameter d \(mm\): /u);
+    assert.equal(await page.getAttribute('#chart', 'aria-labelledby'), 'chart-result-label chart-notice chart-summary');
+  });
+
   it('says why a design fails, and marks the input at fault', async () => {
     await openFresh();
     await typeAll(typical);
