@@ -192,7 +192,9 @@
       const breakAt = inserted.search(/[\r\n\u2028\u2029]/u);
       const hadBreak = breakAt >= 0;
       if (hadBreak) inserted = inserted.slice(0, breakAt);
-      const chars = [...inserted];
+      // A text longer than a field holds keeps one character more than it,
+      // which never fits, so it is refused.
+      const chars = heldChars(inserted);
       let kept = chars.length;
       while (kept > 0 && !module.fitsField(before + chars.slice(0, kept).join('') + after)) --kept;
       if (kept === chars.length && !hadBreak) return;
@@ -539,9 +541,20 @@
     return null;
   }
 
+  // The characters of a text, no more than a field can hold (each takes a
+  // byte at least), so that a long text costs no more than a short one.
+  const fieldChars = 31;
+  function heldChars(text) {
+    const chars = [];
+    for (const char of text) {
+      if (chars.length === fieldChars + 1) break;
+      chars.push(char);
+    }
+    return chars;
+  }
   // Of a text set by the page, the longest start that fits the field.
   function fitted(text) {
-    const chars = [...text];
+    const chars = heldChars(text);
     while (chars.length && !module.fitsField(chars.join(''))) chars.pop();
     return chars.join('');
   }

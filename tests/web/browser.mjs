@@ -37,7 +37,8 @@ const types = {
 
 // Serves the files of dir, nothing else; answers with its base address.
 export function serve(dir) {
-  const server = http.createServer((request, response) => {
+  // Long enough headers for a link with a long value in it.
+  const server = http.createServer({ maxHeaderSize: 1 << 20 }, (request, response) => {
     const name = decodeURIComponent(new URL(request.url, 'http://x').pathname).replace(/^\/$/, '/index.html');
     const file = path.join(dir, path.normalize(name));
     try {

@@ -539,6 +539,49 @@ describe('links and memory', () => {
     assert.equal(await page.textContent('#message-text'), '“请填入一个在0.01和3之间的数字。”');
   });
 
+  it('reads a link value with a control character as no number', async () => {
+    // The reading stops at a NUL, so "1\05" would read as 1 and "1\000" as 1.
+    for (const [query, failed] of [['L=1%005&D=10&d=0.5&N=10&f=10', 'L'],
+      ['L=10&D=10&d=0.5&N=10&f=1%000', 'f'], ['L=10&D=10&d=0.5&N=1%1F0&f=10', 'N']]) {
+      await openFresh(`${server.base}?${query}`);
+      await page.locator('#message').waitFor({ state: 'visible' });
+      assert.equal(await page.textContent('#message-text'), '请键入一个数。', query);
+      await page.click('#message-ok');
+      assert.equal(await page.getAttribute(`#${failed}`, 'aria-invalid'), 'true', query);
+      await page.close();
+    }
+    page = await browser.context.newPage();
+  });
+
+  it('cuts a long link value to what the field holds before fitting it', async () => {
+    // Each text the page fits is tested by the module's fitsField, counted
+    // here: a 60,000-character value costs what a short one does.
+    page = await browser.context.newPage();
+    await page.addInitScript(() => {
+      window.fitsCalls = 0;
+      let factory;
+      Object.defineProperty(globalThis, 'createLumivexClassic', {
+        configurable: true,
+        get: () => factory,
+        set: (made) => {
+          factory = (...args) => Promise.resolve(made(...args)).then((module) => {
+            const fits = module.fitsField;
+            module.fitsField = (text) => {
+              ++window.fitsCalls;
+              return fits(text);
+            };
+            return module;
+          });
+        },
+      });
+    });
+    await page.goto(`${server.base}?L=${'1'.repeat(60000)}&D=10&d=0.5&N=10&f=10`);
+    await page.locator('#message').waitFor({ state: 'visible' });
+    assert.equal((await texts(['L'])).L, '1'.repeat(31));
+    const calls = await page.evaluate(() => window.fitsCalls);
+    assert.ok(calls < 100, `${calls} calls of fitsField`);
+  });
+
   it('keeps the last coil calculated for the next visit', async () => {
     await openFresh();
     await typeAll({ L: '1', D: '50', d: '0.01', N: '100', f: '1' });
