@@ -595,6 +595,48 @@ describe('links and memory', () => {
 });
 
 describe('offline', () => {
+  it('takes a new build at once and keeps one copy of the page whatever its address', async () => {
+    // A server that lets browsers keep every file for a day: the worker
+    // still asks it again, so a changed page.js is taken on the next visit.
+    let build = 1;
+    const own = await serve(path.resolve(webDir), {
+      headers: { 'Cache-Control': 'max-age=86400' },
+      rewrite: (name, body) => {
+        if (name === '/page.js') return `window.build = ${build};\n${body}`;
+        if (name === '/index.html') return String(body).replace('<head>', `<head><meta name="build" content="${build}">`);
+        return body;
+      },
+    });
+    try {
+      await openFresh(own.base);
+      await page.evaluate(async () => { await navigator.serviceWorker.ready; });
+      await page.waitForFunction(() => navigator.serviceWorker.controller !== null);
+      for (const query of ['?L=1&D=10&d=0.5&N=1&f=1', '?L=2&D=10&d=0.5&N=1&f=1', '?L=3&D=10&d=0.5&N=1&f=1']) {
+        await page.goto(own.base + query);
+        await page.waitForFunction(() => document.getElementById('inductance').value !== '');
+      }
+      const builds = () => page.evaluate(() => [document.querySelector('meta[name=build]').content, window.build]);
+      assert.deepEqual(await builds(), ['1', 1]);
+      // The next visit, in a new tab, has the new page and its script.
+      build = 2;
+      await page.close();
+      page = await browser.context.newPage();
+      await page.goto(own.base);
+      assert.deepEqual(await builds(), ['2', 2]);
+      // The copies kept of the page: one, whichever links opened it.
+      const pages = await page.evaluate(async () => {
+        const cache = await caches.open('lumivex-site');
+        return (await cache.keys()).map((request) => new URL(request.url))
+          .filter((url) => url.pathname === '/' || url.pathname === '/index.html')
+          .map((url) => url.pathname + url.search);
+      });
+      assert.deepEqual(pages.filter((key) => key.includes('?')), []);
+      assert.ok(pages.length <= 2, pages.join(' '));
+    } finally {
+      own.close();
+    }
+  });
+
   it('is installable, then opens and calculates with the network off after one visit', async () => {
     const own = await serve(path.resolve(webDir));
     await openFresh(own.base);
