@@ -34,6 +34,14 @@
     }
   }
 
+  function forget(key) {
+    try {
+      localStorage.removeItem(key);
+    } catch {
+      // Nothing was kept.
+    }
+  }
+
   // ---- Language: Simplified Chinese unless English was chosen. ----
   let language = load(storedLanguage) === 'en' ? 'en' : 'zh-CN';
   const tr = (chinese) => lumivexText(chinese, language);
@@ -490,6 +498,9 @@
     const query = new URLSearchParams(coil);
     if (choice.value !== '1') query.set(permittivityKey, permittivityText());
     for (const [key, value] of Object.entries(keptDesign ?? {})) query.set(key, value);
+    setAddress(query);
+  }
+  function setAddress(query) {
     try {
       const address = new URL(location.href);
       address.search = query.toString();
@@ -613,6 +624,13 @@
     calculatedCoil = null;
     writtenCoil = null;
     clearPhysical();
+    // Nothing of the coil or its design stays: not on the page, not in the
+    // address, not in storage.
+    clearDesign();
+    showDesignNote('');
+    keptDesign = null;
+    forget(storedCoil);
+    setAddress(new URLSearchParams());
   }
 
   // Without the module the notice above the form says why nothing happens.

@@ -582,6 +582,27 @@ describe('links and memory', () => {
     assert.ok(calls < 100, `${calls} calls of fitsField`);
   });
 
+  it('forgets the coil and its design on Clear: page, address and storage', async () => {
+    await openFresh();
+    await typeAll(typical);
+    await calculateShown(typicalResults.inductance);
+    await type('target', '1000');
+    await page.click('#solve');
+    await page.waitForFunction(() => document.getElementById('design-solved_N').value !== '');
+    assert.notEqual(new URL(page.url()).search, '');
+    await page.click('#clear');
+    assert.equal(new URL(page.url()).search, '');
+    assert.equal(await page.evaluate(() => localStorage.getItem('lumivex.coil')), null);
+    assert.deepEqual(await texts(['design-solved_N', 'design-N', 'design-L', 'design-inductance', 'design-tuning']),
+      { 'design-solved_N': '', 'design-N': '', 'design-L': '', 'design-inductance': '', 'design-tuning': '' });
+    assert.equal(await page.evaluate(() => document.getElementById('chart').childElementCount), 0);
+    assert.equal(await page.isDisabled('#use-design'), true);
+    // The next visit opens empty.
+    await page.reload();
+    await page.waitForFunction(() => !document.querySelector('.calculator.later'));
+    assert.deepEqual(await texts([...inputs, 'inductance']), { L: '0', D: '0', d: '0', N: '0', f: '0', inductance: '' });
+  });
+
   it('keeps the last coil calculated for the next visit', async () => {
     await openFresh();
     await typeAll({ L: '1', D: '50', d: '0.01', N: '100', f: '1' });
