@@ -4,12 +4,14 @@
 // kept in links and storage, offline reloading, the English texts, the
 // physical model's column and the design.
 import assert from 'node:assert/strict';
+import { spawnSync } from 'node:child_process';
+import { createHash } from 'node:crypto';
 import { readFileSync } from 'node:fs';
 import { createRequire } from 'node:module';
 import path from 'node:path';
 import { after, before, beforeEach, describe, it } from 'node:test';
 import { launchBrowser, serve } from './browser.mjs';
-import { webDir } from './web_dir.mjs';
+import { nativeCli, webDir } from './web_dir.mjs';
 
 const inputs = ['L', 'D', 'd', 'N', 'f'];
 const results = ['inductance', 'capacitance', 'q', 'resonance'];
@@ -64,7 +66,8 @@ async function calculateShown(expectedInductance) {
 
 // The rule violations axe-core finds in the page as it stands.
 async function axeViolations() {
-  await page.addScriptTag({ content: axeSource });
+  // Evaluated from outside, as the page's policy refuses inline scripts.
+  await page.evaluate(axeSource);
   return page.evaluate(async () => (await axe.run(document)).violations.map((v) =>
     `${v.id}: ${v.nodes.map((n) => n.target.join(' ')).join(', ')}`));
 }
@@ -316,6 +319,20 @@ describe('the physical model', () => {
     assert.equal(await page.inputValue('#permittivity'), '2.56');
     await page.click('#clear');
     assert.deepEqual(await shown(), { values: physical.map(() => ''), notes: [] });
+  });
+
+  it('writes an infinite skin depth as the command line does', async () => {
+    // At f = 0 the skin depth is infinite.
+    const run = spawnSync(nativeCli, ['calc', '-L', '10', '-D', '10', '-d', '0.5', '-N', '10', '-f', '0',
+      '--model', 'physical']);
+    const line = run.stdout.toString().split('\n').find((l) => l.startsWith('skin depth'));
+    const cli = /^skin depth\s+(\S+) mm$/u.exec(line)?.[1];
+    assert.equal(cli, 'inf');
+    await openFresh();
+    await typeAll({ ...typical, f: '0' });
+    await calculateShown('679.446');
+    await page.waitForFunction(() => document.getElementById('physical-skinDepth').value !== '');
+    assert.equal((await texts(['physical-skinDepth']))['physical-skinDepth'], cli);
   });
 
   it('marks what lies outside its models, in both languages', async () => {
@@ -612,6 +629,42 @@ describe('links and memory', () => {
     await page.goto(server.base);
     await page.waitForFunction(() => document.getElementById('inductance').value === '1.50752e+006');
     assert.deepEqual(await texts(inputs), { L: '1', D: '50', d: '0.01', N: '100', f: '1' });
+  });
+});
+
+describe('content security policy', () => {
+  it('holds the page to its own files, and the page works within it', async () => {
+    const html = readFileSync(path.join(webDir, 'index.html'), 'utf8');
+    const policy = /<meta http-equiv="Content-Security-Policy" content="([^"]+)">/u.exec(html)?.[1];
+    assert.ok(policy, 'a policy in index.html');
+    const directives = Object.fromEntries(policy.split(';').map((d) => d.trim().split(/\s+/u))
+      .map(([name, ...values]) => [name, values]));
+    assert.deepEqual(directives['script-src'], ["'self'", "'wasm-unsafe-eval'"]);
+    assert.deepEqual(directives['default-src'], ["'self'"]);
+    assert.deepEqual(directives['connect-src'], ["'self'", 'data:']);
+    // The one inline style, allowed by its hash.
+    const style = /<style>([\s\S]*?)<\/style>/u.exec(html)[1];
+    const hash = `'sha256-${createHash('sha256').update(style).digest('base64')}'`;
+    assert.deepEqual(directives['style-src'], ["'self'", hash]);
+    // Everything the page does, with every refusal counted.
+    page = await browser.context.newPage();
+    await page.addInitScript(() => {
+      window.refused = [];
+      document.addEventListener('securitypolicyviolation',
+        (event) => window.refused.push(`${event.effectiveDirective} ${event.blockedURI}`));
+    });
+    await page.goto(server.base);
+    await page.evaluate(() => localStorage.clear());
+    await page.goto(server.base);
+    await typeAll(typical);
+    await calculateShown(typicalResults.inductance);
+    await page.waitForFunction(() => document.getElementById('physical-inductance').value !== '');
+    await type('target', '1000');
+    await page.click('#solve');
+    await page.waitForFunction(() => document.querySelector('#chart polyline'));
+    await page.click('#language');
+    await page.evaluate(async () => { await navigator.serviceWorker.ready; });
+    assert.deepEqual(await page.evaluate(() => window.refused), []);
   });
 });
 
