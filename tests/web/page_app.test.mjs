@@ -673,11 +673,16 @@ describe('offline', () => {
     // A server that lets browsers keep every file for a day: the worker
     // still asks it again, so a changed page.js is taken on the next visit.
     let build = 1;
+    let script = 1;
     const own = await serve(path.resolve(webDir), {
       headers: { 'Cache-Control': 'max-age=86400' },
       rewrite: (name, body) => {
-        if (name === '/page.js') return `window.build = ${build};\n${body}`;
-        if (name === '/index.html') return String(body).replace('<head>', `<head><meta name="build" content="${build}">`);
+        if (name === '/page.js') return `window.build = ${script};\n${body}`;
+        // A new build names itself anew in its page.
+        if (name === '/index.html') {
+          return String(body).replace(/(<meta name="lumivex-build" content=")[^"]*/u, `$1build-${build}`)
+            .replace('<head>', `<head><meta name="build" content="${build}">`);
+        }
         return body;
       },
     });
@@ -691,7 +696,15 @@ describe('offline', () => {
       }
       const builds = () => page.evaluate(() => [document.querySelector('meta[name=build]').content, window.build]);
       assert.deepEqual(await builds(), ['1', 1]);
-      // The next visit, in a new tab, has the new page and its script.
+      // A page of the build kept opens with the files kept, without asking
+      // the server for them.
+      script = 2;
+      await page.close();
+      page = await browser.context.newPage();
+      await page.goto(own.base);
+      assert.deepEqual(await builds(), ['1', 1]);
+      // The next visit after a new build, in a new tab, has the new page and
+      // its script.
       build = 2;
       await page.close();
       page = await browser.context.newPage();
