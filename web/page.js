@@ -57,13 +57,17 @@
   let notes = [];
   let designNote = '';
   let designNotes = [];
-  function showNotes(list) {
-    notes = list;
-    field('flags').replaceChildren(...notes.map((chinese) => {
+  // A list of notes, each in the language shown.
+  function showList(id, list) {
+    field(id).replaceChildren(...list.map((chinese) => {
       const item = document.createElement('li');
       item.textContent = tr(chinese);
       return item;
     }));
+  }
+  function showNotes(list) {
+    notes = list;
+    showList('flags', list);
   }
   // Texts are replaced only where they differ, so that the page in the
   // language it is written in is not laid out anew.
@@ -327,11 +331,7 @@
       ['inductance', 'capacitance', 'q', 'resonance'].map((result) => `${model}_${result}`))];
   function showDesignNotes(list) {
     designNotes = list;
-    field('design-flags').replaceChildren(...list.map((chinese) => {
-      const item = document.createElement('li');
-      item.textContent = tr(chinese);
-      return item;
-    }));
+    showList('design-flags', list);
   }
   const designShown = () => field('design-solved_N').value !== '';
   function showRounded(rounded) {

@@ -124,27 +124,6 @@ TEST(DesignReport, ShowsEveryRowForTheCoilToBeWound) {
           {"physical_capacitance", "0.311094"},
           {"physical_q", "148.072"},
           {"physical_resonance", "310.592"}}},
-        // The same without a lead, with a permittivity not read and the
-        // classic model alone: no wire length, no physical rows.
-        {"classic alone, no lead",
-         length,
-         Solved(ten, 626.177),
-         {TurnStep::Exact, std::nullopt, std::nullopt, true, false},
-         TargetUnit::Nanohenry,
-         false,
-         {{"solved_N", "9.6"},
-          {"solved_L", "10"},
-          {"N", "9.6"},
-          {"L", "10"},
-          {"inductance", "626.177"},
-          {"pitch", "1.04167"},
-          {"length_to_diameter", "1"},
-          {"wire_length", ""},
-          {"tuning", "404.063"},
-          {"classic_inductance", "626.177"},
-          {"classic_capacitance", "0.46"},
-          {"classic_q", "152.15"},
-          {"classic_resonance", "296.546"}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -153,6 +132,20 @@ TEST(DesignReport, ShowsEveryRowForTheCoilToBeWound) {
         EXPECT_EQ(report.aboveResonance, c.aboveResonance);
         EXPECT_EQ(Texts(report, c.unit), c.texts);
     }
+
+    // The length's case without a lead and with the classic model alone:
+    // no wire length, no physical rows, the rest as before.
+    const Case& withLead = cases[2];
+    std::map<std::string, std::string> expected;
+    for (const auto& [key, text] : withLead.texts) {
+        if (key.rfind("physical_", 0) != 0) expected[key] = key == "wire_length" ? "" : text;
+    }
+    DesignReportChoices classicAlone = withLead.choices;
+    classicAlone.lead.reset();
+    classicAlone.physical = false;
+    const DesignReport report = ReportDesign(withLead.problem, withLead.design, classicAlone);
+    EXPECT_FALSE(report.physical.has_value());
+    EXPECT_EQ(Texts(report, TargetUnit::Nanohenry), expected);
 }
 
 TEST(DesignReport, PhysicalCapacitanceIsLeftOutWhenThePermittivityIsNotRead) {
