@@ -106,11 +106,19 @@ console.log('|---|---:|---:|---:|');
 for (const [name, times] of Object.entries(figures)) {
   console.log(`| ${name} | ${median(times).toFixed(1)} | ${Math.min(...times).toFixed(1)} | ${Math.max(...times).toFixed(1)} |`);
 }
+// The blank page is the same in both http rows: its first paints over
+// every http run (30 where each row has 15) are the divisor of both, as
+// paint times come in steps of a few milliseconds.
+const pooled = (where, name) => median(Object.entries(figures)
+  .filter(([key]) => key.endsWith(name) && key.startsWith(where.split(' ')[0]))
+  .flatMap(([, times]) => times));
 for (const [where] of sites) {
   const m = (name) => median(figures[`${where} ${name}`]);
-  console.log(`| ${where}: first paint / blank first paint | ${(m('Lumivex: first paint') / m('blank page: first paint')).toFixed(2)} × | | |`);
-  console.log(`| ${where}: first result / blank load | ${(m('Lumivex: first result') / m('blank page: load')).toFixed(2)} × | | |`);
-  console.log(`| ${where}: first result / blank first paint | ${(m('Lumivex: first result') / m('blank page: first paint')).toFixed(2)} × | | |`);
+  const blankPaint = pooled(where, 'blank page: first paint');
+  const blankLoad = pooled(where, 'blank page: load');
+  console.log(`| ${where}: first paint / blank first paint | ${(m('Lumivex: first paint') / blankPaint).toFixed(2)} × | | |`);
+  console.log(`| ${where}: first result / blank load | ${(m('Lumivex: first result') / blankLoad).toFixed(2)} × | | |`);
+  console.log(`| ${where}: first result / blank first paint | ${(m('Lumivex: first result') / blankPaint).toFixed(2)} × | | |`);
 }
 console.log();
 blankServer.close();
