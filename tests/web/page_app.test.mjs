@@ -469,6 +469,15 @@ describe('design', () => {
     assert.equal((await texts(['design-N']))['design-N'], '10');
     assert.equal((await texts(['design-wire_length']))['design-wire_length'], '');
     assert.equal(await page.isDisabled('#use-design'), true);
+    // A permittivity typed that does not read adds its line, and both
+    // lines turn into English.
+    await page.selectOption('#permittivity', 'custom');
+    await type('permittivity-custom', '200');
+    await page.locator('#permittivity-custom').blur();
+    await page.waitForFunction(() => document.getElementById('design-note').textContent.includes('\n'));
+    await page.click('#language');
+    assert.equal(await note(), 'Input error: coil length < wire diameter × turns!\n'
+      + 'Former permittivity: “Please enter a number between 1 and 100.”');
   });
 
   it('says why a chart shows no curve or a flat one, and titles it in the language shown', async () => {
