@@ -34,6 +34,14 @@
     }
   }
 
+  function forget(key) {
+    try {
+      localStorage.removeItem(key);
+    } catch {
+      // Nothing was kept.
+    }
+  }
+
   // ---- Language: Simplified Chinese unless English was chosen. ----
   let language = load(storedLanguage) === 'en' ? 'en' : 'zh-CN';
   const tr = (chinese) => lumivexText(chinese, language);
@@ -48,13 +56,18 @@
   // design's message.
   let notes = [];
   let designNote = '';
-  function showNotes(list) {
-    notes = list;
-    field('flags').replaceChildren(...notes.map((chinese) => {
+  let designNotes = [];
+  // A list of notes, each in the language shown.
+  function showList(id, list) {
+    field(id).replaceChildren(...list.map((chinese) => {
       const item = document.createElement('li');
       item.textContent = tr(chinese);
       return item;
     }));
+  }
+  function showNotes(list) {
+    notes = list;
+    showList('flags', list);
   }
   // Texts are replaced only where they differ, so that the page in the
   // language it is written in is not laid out anew.
@@ -73,12 +86,14 @@
     other.lang = language === 'en' ? 'zh-CN' : 'en';
     if (loadFailure) field('load-failure').textContent = tr(loadFailure);
     if (notes.length || field('flags').childElementCount) showNotes(notes);
-    showText(field('design-note'), tr(designNote));
+    showText(field('design-note'), designNote.split('\n').map(tr).join('\n'));
+    if (designNotes.length) showDesignNotes(designNotes);
   }
   field('language').addEventListener('click', () => {
     language = language === 'en' ? 'zh-CN' : 'en';
     store(storedLanguage, language);
     applyLanguage();
+    drawChart();
   });
   applyLanguage();
 
@@ -177,7 +192,7 @@
   // refuses the rest.
   let module = null;  // the calculation's module
   let model = null;  // the physical model's and the design's
-  for (const id of [...inputs, 'target', 'pitch']) {
+  for (const id of [...inputs, 'target', 'pitch', 'lead']) {
     const input = field(id);
     input.addEventListener('animationend', () => input.classList.remove('refused'));
     input.addEventListener('input', () => input.removeAttribute('aria-invalid'));
@@ -189,7 +204,9 @@
       const breakAt = inserted.search(/[\r\n\u2028\u2029]/u);
       const hadBreak = breakAt >= 0;
       if (hadBreak) inserted = inserted.slice(0, breakAt);
-      const chars = [...inserted];
+      // A text longer than a field holds keeps one character more than it,
+      // which never fits, so it is refused.
+      const chars = heldChars(inserted);
       let kept = chars.length;
       while (kept > 0 && !module.fitsField(before + chars.slice(0, kept).join('') + after)) --kept;
       if (kept === chars.length && !hadBreak) return;
@@ -301,16 +318,32 @@
     showDesignNote('');
   });
 
+  // One or more messages, a line each.
   function showDesignNote(chinese) {
     designNote = chinese;
-    field('design-note').textContent = tr(chinese);
+    field('design-note').textContent = chinese.split('\n').map(tr).join('\n');
+  }
+
+  // The rows of the design's report (the module's keys), its validity
+  // notes, and the rows of the rounded coil, shown only when rounded.
+  const designRows = ['solved_N', 'solved_L', 'N', 'L', 'inductance', 'pitch', 'length_to_diameter',
+    'wire_length', 'tuning', ...['classic', 'physical'].flatMap((model) =>
+      ['inductance', 'capacitance', 'q', 'resonance'].map((result) => `${model}_${result}`))];
+  function showDesignNotes(list) {
+    designNotes = list;
+    showList('design-flags', list);
+  }
+  const designShown = () => field('design-solved_N').value !== '';
+  function showRounded(rounded) {
+    for (const element of document.querySelectorAll('.rounded-row')) element.hidden = !rounded;
   }
 
   function clearDesign() {
     designed = null;
-    field('chart').replaceChildren();
-    field('chart-summary').textContent = '';
-    for (const id of ['design-N', 'design-L', 'design-inductance']) setText(id, '');
+    drawChart();
+    for (const id of designRows) setText(`design-${id}`, '');
+    showDesignNotes([]);
+    showRounded(false);
     field('use-design').disabled = true;
   }
 
@@ -325,6 +358,9 @@
       target: field('target').value,
       pitch: pitch.value,
       rounding: field('rounding').value,
+      lead: field('lead').value,
+      former: String(choice.selectedIndex),
+      permittivity: custom.value,
     };
     for (const id of inputs) texts[id] = field(id).value;
     for (const id of [...inputs, 'target', 'pitch']) field(id).removeAttribute('aria-invalid');
@@ -335,15 +371,25 @@
       if (outcome.failure.field) field(outcome.failure.field).setAttribute('aria-invalid', 'true');
       return;
     }
-    showDesignNote('');
     keptDesign = Object.fromEntries(Object.entries(designKeys)
       .filter(([key]) => key !== 'p' || solveFor.value === 'pitch')
       .map(([key, id]) => [key, field(id).value]));
     keepAddress(Object.fromEntries(inputs.map((id) => [id, texts[id]])));
+    for (const id of designRows) setText(`design-${id}`, outcome.shown[id] ?? '');
+    showRounded(outcome.rounded);
+    showDesignNotes(outcome.notes);
+    // The window's warnings: the coil cannot be wound, it works above its
+    // self-resonance, the permittivity typed is not read.
+    const warnings = [];
+    if (outcome.problem) {
+      warnings.push(outcome.problem.field ? `取整后的线圈长度: ${outcome.problem.message}` : outcome.problem.message);
+    } else if (outcome.aboveResonance) {
+      warnings.push('输入参数不合理,线圈已经工作在容性状态!(工作频率>自谐振频率!)');
+    }
+    if (outcome.permittivity) warnings.push(`骨架介电常数: ${outcome.permittivity}`);
+    showDesignNote(warnings.join('\n'));
+    if (outcome.problem) return;
     designed = outcome.coil;
-    setText('design-N', outcome.shown.N);
-    setText('design-L', outcome.shown.L);
-    setText('design-inductance', outcome.shown.inductance);
     field('use-design').disabled = false;
     drawChart();
   }
@@ -379,6 +425,7 @@
     const chart = field('chart');
     chart.replaceChildren();
     field('chart-summary').textContent = '';
+    field('chart-notice').textContent = '';
     if (!designed) return;
     const plan = model.chartPlan({
       ...designed,
@@ -398,18 +445,23 @@
     }
     for (const line of plan.lines) {
       chart.append(svgElement('line', { class: 'resonance', x1: x(line.x), x2: x(line.x), y1: top, y2: bottom }));
-      chart.append(svgElement('text', { x: x(line.x) + 3, y: top + 10 }, line.label));
+      chart.append(svgElement('text', { x: x(line.x) + 3, y: top + 10 }, tr(line.label)));
     }
     if (plan.mark) chart.append(svgElement('circle', { class: 'mark', cx: x(plan.mark.x), cy: y(plan.mark.y), r: 4 }));
     chart.append(svgElement('text', { x: left, y: bottom + 14, 'text-anchor': 'middle' }, label(plan.xMin)));
     chart.append(svgElement('text', { x: right, y: bottom + 14, 'text-anchor': 'end' }, label(plan.xMax)));
     chart.append(svgElement('text', { x: left - 4, y: bottom, 'text-anchor': 'end' }, label(plan.yMin)));
     chart.append(svgElement('text', { x: left - 4, y: top + 8, 'text-anchor': 'end' }, label(plan.yMax)));
-    chart.append(svgElement('text', { x: (left + right) / 2, y: bottom + 30, 'text-anchor': 'middle' }, plan.xTitle));
+    const xTitle = tr(plan.xTitle);
+    const yTitle = tr(plan.yTitle);
+    chart.append(svgElement('text', { x: (left + right) / 2, y: bottom + 30, 'text-anchor': 'middle' }, xTitle));
     chart.append(svgElement('text', { x: 12, y: (top + bottom) / 2, 'text-anchor': 'middle',
-      transform: `rotate(-90 12 ${(top + bottom) / 2})` }, plan.yTitle));
-    field('chart-summary').textContent = `${plan.yTitle}: ${label(plan.yMin)} – ${label(plan.yMax)}; `
-      + `${plan.xTitle}: ${label(plan.xMin)} – ${label(plan.xMax)}`;
+      transform: `rotate(-90 12 ${(top + bottom) / 2})` }, yTitle));
+    // Without a curve, or with a flat one, a line says why.
+    field('chart-notice').textContent = tr(plan.notice);
+    field('chart-summary').textContent = plan.runs.length
+      ? `${yTitle}: ${label(plan.yMin)} – ${label(plan.yMax)}; ${xTitle}: ${label(plan.xMin)} – ${label(plan.xMax)}`
+      : '';
   }
   for (const id of ['chart-result', 'chart-input']) field(id).addEventListener('change', drawChart);
 
@@ -433,9 +485,11 @@
     wireSize.value = '';
   });
   // Another rounding of a design shown is shown at once.
-  field('rounding').addEventListener('change', () => {
-    if (designed) solve().catch(() => {});
-  });
+  for (const id of ['rounding', 'lead', 'permittivity', 'permittivity-custom']) {
+    field(id).addEventListener('change', () => {
+      if (designShown()) solve().catch(() => {});
+    });
+  }
 
   // ---- The coil kept: in the address and in local storage. ----
   // The address: the coil's five texts, the former when not air, and the
@@ -444,6 +498,9 @@
     const query = new URLSearchParams(coil);
     if (choice.value !== '1') query.set(permittivityKey, permittivityText());
     for (const [key, value] of Object.entries(keptDesign ?? {})) query.set(key, value);
+    setAddress(query);
+  }
+  function setAddress(query) {
     try {
       const address = new URL(location.href);
       address.search = query.toString();
@@ -495,9 +552,20 @@
     return null;
   }
 
+  // The characters of a text, no more than a field can hold (each takes a
+  // byte at least), so that a long text costs no more than a short one.
+  const fieldChars = 31;
+  function heldChars(text) {
+    const chars = [];
+    for (const char of text) {
+      if (chars.length === fieldChars + 1) break;
+      chars.push(char);
+    }
+    return chars;
+  }
   // Of a text set by the page, the longest start that fits the field.
   function fitted(text) {
-    const chars = [...text];
+    const chars = heldChars(text);
     while (chars.length && !module.fitsField(chars.join(''))) chars.pop();
     return chars.join('');
   }
@@ -556,6 +624,13 @@
     calculatedCoil = null;
     writtenCoil = null;
     clearPhysical();
+    // Nothing of the coil or its design stays: not on the page, not in the
+    // address, not in storage.
+    clearDesign();
+    showDesignNote('');
+    keptDesign = null;
+    forget(storedCoil);
+    setAddress(new URLSearchParams());
   }
 
   // Without the module the notice above the form says why nothing happens.

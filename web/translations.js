@@ -66,6 +66,15 @@ const lumivexEnglish = {
   '图表': 'Chart',
   '对': 'against',
   '调谐电容': 'Tuning capacitance',
+  '线圈长度 L': 'Coil length L',
+  '线圈直径 D': 'Coil diameter D',
+  '导线直径 d': 'Wire diameter d',
+  '线圈匝数 N': 'Turns N',
+  '工作频率 f': 'Frequency f',
+  '取整后匝数N': 'Rounded turns N',
+  '取整后长度L': 'Rounded length L',
+  '长径比L/D': 'Length to diameter L/D',
+  '引线余量': 'Lead allowance',
   '公制漆包线': 'Metric enamelled',
   '（选择规格）': '(choose a size)',
   '不取整': 'Not rounded',
@@ -88,6 +97,14 @@ const lumivexEnglish = {
 const lumivexEnglishPatterns = [
   [/^目标电感无法达到:在给定条件下,可达到的电感为 (\S+) 至 (\S+) (nH|µH)。(.*)$/u,
     (low, high, unit, rest) => `The target inductance cannot be reached: with the values given, the inductance reaches ${low} to ${high} ${unit}.${rest ? ` ${lumivexText(rest, 'en')}` : ''}`],
+  // The chart's axis titles, its resonance line and its notices.
+  [/^([^()]+) \(([^()]+)\)$/u, (name, unit) => `${lumivexText(name, 'en')} (${unit})`],
+  [/^自谐振频率 (\S+) MHz$/u, (value) => `Self-resonance ${value} MHz`],
+  [/^在此范围内无法计算(.+)。$/u, (name) => `${lumivexText(name, 'en')} cannot be computed over this range.`],
+  [/^(.+)不随(.+)变化:处处为 (.+)。$/u,
+    (name, input, value) => `${lumivexText(name, 'en')} does not change with ${lumivexText(input, 'en')}: it is ${value} throughout.`],
+  [/^取整后的线圈长度: (.*)$/u, (rest) => `Rounded coil length: ${lumivexText(rest, 'en')}`],
+  [/^骨架介电常数: (.*)$/u, (rest) => `Former permittivity: ${lumivexText(rest, 'en')}`],
   [/^“请填入一个在(.+)和(.+)之间的数字。”$/u, (low, high) => `“Please enter a number between ${low} and ${high}.”`],
 ];
 

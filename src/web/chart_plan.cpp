@@ -4,6 +4,7 @@
 #include <string>
 
 #include "calc/number_reading.h"
+#include "calc/number_text.h"
 #include "calc/text_calculation.h"
 #include "design/sweep_chart.h"
 #include "web/js_texts.h"
@@ -29,6 +30,29 @@ val Point(const ChartPoint& point) {
     return out;
 }
 
+// An axis title's name and unit: "调谐电容 (pF)" is "调谐电容" in "pF".
+std::string NameOf(const std::string& title) { return title.substr(0, title.find(" (")); }
+std::string UnitOf(const std::string& title) {
+    const std::size_t open = title.find(" (");
+    return open == std::string::npos ? std::string()
+                                     : title.substr(open + 2, title.size() - open - 3);
+}
+
+// Why a chart shows no curve, or a flat one, in Chinese; empty when it
+// shows a curve that varies.
+std::string ChartNotice(const ChartPlan& plan, ChartResult result) {
+    std::size_t points = 0;
+    for (const auto& run : plan.runs) points += run.size();
+    const std::string name = ResultName(result);
+    if (points == 0) return "在此范围内无法计算" + name + "。";
+    if (plan.yMin == plan.yMax) {
+        const std::string unit = UnitOf(plan.yTitle);
+        return name + "不随" + NameOf(plan.xTitle) + "变化:处处为 " + FormatNumber(plan.yMin) +
+               (unit.empty() ? "" : " " + unit) + "。";
+    }
+    return {};
+}
+
 }  // namespace
 
 val ChartPlanOf(const val& texts) {
@@ -41,8 +65,9 @@ val ChartPlanOf(const val& texts) {
     const TargetUnit unit =
         TextMember(texts, "unit") == "uH" ? TargetUnit::Microhenry : TargetUnit::Nanohenry;
     const SweepSpec spec = SweepAround(coil, input, kChartSteps, pitch);
-    const ChartPlan plan = PlanChart(spec, Sweep(spec), ResultNamed(TextMember(texts, "result")),
-                                     SweepRecord{coil, page.outcome}, unit);
+    const ChartResult result = ResultNamed(TextMember(texts, "result"));
+    const ChartPlan plan =
+        PlanChart(spec, Sweep(spec), result, SweepRecord{coil, page.outcome}, unit);
     val runs = val::array();
     for (const auto& run : plan.runs) {
         val points = val::array();
@@ -68,5 +93,6 @@ val ChartPlanOf(const val& texts) {
     out.set("runs", runs);
     out.set("mark", plan.mark ? Point(*plan.mark) : val::null());
     out.set("lines", lines);
+    out.set("notice", ChartNotice(plan, result));
     return out;
 }

@@ -9,5 +9,6 @@
 // one is given (texts.pitch, mm), inductances in texts.unit ("nH" or "uH").
 // Answers null when the coil does not calculate; otherwise {xTitle, yTitle,
 // xLog, yLog, xMin, xMax, yMin, yMax, runs: [[{x, y}]], mark: {x, y} or
-// null, lines: [{x, label}]}.
+// null, lines: [{x, label}], notice}: notice says in Chinese why the chart
+// shows no curve (nothing computed over the sweep) or a flat one, else "".
 emscripten::val ChartPlanOf(const emscripten::val& texts);

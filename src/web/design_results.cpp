@@ -4,9 +4,12 @@
 #include <string>
 
 #include "calc/exact_text.h"
+#include "calc/number_reading.h"
 #include "calc/number_text.h"
 #include "design/coil_solver.h"
 #include "design/design_reading.h"
+#include "design/design_report.h"
+#include "design/physical_texts.h"
 #include "design/turn_rounding.h"
 #include "design/wire_sizes.h"
 #include "web/js_texts.h"
@@ -34,6 +37,11 @@ TurnStep StepNamed(const std::string& name) {
     if (name == "half") return TurnStep::Half;
     if (name == "quarter") return TurnStep::Quarter;
     return TurnStep::Exact;
+}
+
+// The index of a former's choice, one digit; air when none is named.
+int FormerIndex(const std::string& text) {
+    return text.size() == 1 && text[0] >= '0' && text[0] <= '9' ? text[0] - '0' : 0;
 }
 
 }  // namespace
@@ -66,29 +74,47 @@ val SolveDesign(const val& texts) {
         return Failure(solved.failure ? solved.failure->field : std::nullopt,
                        solved.failure ? solved.failure->message : std::string());
     }
-    // The coil as it is wound: its turns rounded, and the inductance of the
-    // target's model for it.
-    const TurnStep step = StepNamed(TextMember(texts, "rounding"));
-    const RoundedDesign wound = RoundDesign(reading.problem, *solved.design, step);
-    if (wound.lengthProblem) return Failure(DesignField::L, *wound.lengthProblem);
-    if (!wound.outcome.turnsFit) return Failure(std::nullopt, kWindingMessage);
-    const CoilInputs& windings = wound.coil;
-    const double inductance = step == TurnStep::Exact ? solved.design->inductance
-                                                      : TargetInductance(reading.problem)(
-                                                            windings.L, windings.D, windings.N);
+    DesignReportChoices choices;
+    choices.rounding = StepNamed(TextMember(texts, "rounding"));
+    const std::optional<float> lead = ReadNumber(TextMember(texts, "lead"));
+    choices.lead = lead && *lead >= 0 ? std::optional<double>(*lead) : std::nullopt;
+    const PermittivityReading permittivity = ReadPermittivity(
+        FormerIndex(TextMember(texts, "former")), TextMember(texts, "permittivity"));
+    choices.permittivity = permittivity.value;
+    const DesignReport report = ReportDesign(reading.problem, *solved.design, choices);
+
+    val shown = val::object();
+    for (const ReportText& row : ReportTexts(report, reading.problem.unit)) {
+        shown.set(row.key, row.text);
+    }
+    val out = val::object();
+    out.set("shown", shown);
+    out.set("rounded", report.rounded);
+    out.set("aboveResonance", report.aboveResonance);
+    val notes = val::array();
+    if (report.physical) {
+        for (const physics::ModelFlagFacts& flag : physics::kModelFlags) {
+            if (report.physical->Has(flag.flag))
+                notes.call<void>("push", std::string(FlagText(flag.flag)));
+        }
+        if (report.physical->flags == 0) notes.call<void>("push", std::string(kWithinModelText));
+    }
+    out.set("notes", notes);
+    if (!permittivity.value) out.set("permittivity", permittivity.message);
+    if (!report.CanBeWound()) {
+        val problem = val::object();
+        if (report.windingProblem != kWindingMessage) problem.set("field", "L");
+        problem.set("message", *report.windingProblem);
+        out.set("problem", problem);
+        return out;
+    }
     val found = val::object();
     for (const CoilField field : kReadingOrder) {
-        found.set(FieldName(field), ExactFloatText(ValueOf(windings, field)));
+        found.set(FieldName(field), ExactFloatText(ValueOf(report.coil, field)));
     }
-    val shown = val::object();
-    shown.set("L", FormatNumber(static_cast<double>(windings.L)));
-    shown.set("N", FormatNumber(static_cast<double>(windings.N)));
-    shown.set("inductance", FormatNumber(InUnit(inductance, reading.problem.unit)));
-    val out = val::object();
     out.set("coil", found);
-    out.set("inductance", inductance);
-    out.set("inductanceText", ShortestText(inductance));
-    out.set("shown", shown);
+    out.set("inductance", report.inductance);
+    out.set("inductanceText", ShortestText(report.inductance));
     return out;
 }
 

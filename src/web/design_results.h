@@ -7,18 +7,23 @@
 // "pitch" or "close": close-wound, the pitch is d), unit ("nH" or "uH"),
 // model ("classic" or "physical": whose inductance meets the target),
 // rounding ("exact", "whole", "half" or "quarter": the solved turns as they
-// are wound; at a pitch the length follows them), and
-// the texts target, pitch, L, D, d, N, f (those the problem does not read
-// are ignored). Answers
+// are wound; at a pitch the length follows them), lead (the wire added for
+// both ends, mm; no wire length unless it reads as 0 or more), former and
+// permittivity (the index of the former's choice and the text typed for
+// the last, as the physical column reads them), and the texts target,
+// pitch, L, D, d, N, f (those the problem does not read are ignored).
+// Answers
 //   {failure: {field, message}} when an input fails to read (field: "target",
-//   "pitch", or the coil input's key) or the rounded turns need a length out
-//   of range (field "L"), or {failure: {message}} when no coil meets the
-//   target or the rounded turns do not fit;
-//   otherwise {coil: {L, D, d, N, f}, inductance, inductanceText, shown}: the five
-//   inputs of the coil found as their shortest exact texts, and its
-//   inductance in nH (of the target's model) as a double and as its
-//   shortest text; shown: {L, N, inductance} as the calculator writes
-//   numbers, the inductance in the target's unit.
+//   "pitch", or the coil input's key), or {failure: {message}} when no coil
+//   meets the target;
+//   otherwise the design's report (design/design_report.h) for the coil to
+//   be wound: shown: {key: text} of its rows (ReportTexts), rounded,
+//   aboveResonance, notes: the physical model's validity notes in Chinese,
+//   permittivity: why the typed permittivity is not read, if it is not; and
+//   either problem: {field ("L" for a rounded length out of range), message}
+//   when the coil cannot be wound, or coil: {L, D, d, N, f} (its inputs as
+//   their shortest exact texts), inductance (nH, of the target's model, for
+//   the coil) and inductanceText (its shortest text).
 emscripten::val SolveDesign(const emscripten::val& texts);
 
 // The standard wire sizes the calculator accepts for d, by gauge, thickest

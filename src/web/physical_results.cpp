@@ -1,6 +1,5 @@
 #include "web/physical_results.h"
 
-#include <cmath>
 #include <cstdio>
 #include <optional>
 #include <string>
@@ -15,9 +14,9 @@ using emscripten::val;
 
 namespace {
 
-// Six significant digits, as the command line writes the physical results.
+// Six significant digits, as the command line writes the physical results,
+// an infinite value as "inf".
 val Text(double value) {
-    if (std::isinf(value)) return val(std::string(value > 0 ? "∞" : "-∞"));
     char text[32];
     std::snprintf(text, sizeof text, "%.6g", value);
     return val(std::string(text));

@@ -36,14 +36,17 @@ const types = {
 };
 
 // Serves the files of dir, nothing else; answers with its base address.
-export function serve(dir) {
-  const server = http.createServer((request, response) => {
+// Options: headers, added to every answer; rewrite(name, body), the body to
+// send for a file instead of its own.
+export function serve(dir, { headers = {}, rewrite = (name, body) => body } = {}) {
+  // Long enough headers for a link with a long value in it.
+  const server = http.createServer({ maxHeaderSize: 1 << 20 }, (request, response) => {
     const name = decodeURIComponent(new URL(request.url, 'http://x').pathname).replace(/^\/$/, '/index.html');
     const file = path.join(dir, path.normalize(name));
     try {
       if (!file.startsWith(dir + path.sep)) throw new Error('outside');
-      const body = readFileSync(file);
-      response.writeHead(200, { 'Content-Type': types[path.extname(file)] || 'application/octet-stream' });
+      const body = rewrite(name, readFileSync(file));
+      response.writeHead(200, { 'Content-Type': types[path.extname(file)] || 'application/octet-stream', ...headers });
       response.end(body);
     } catch {
       response.writeHead(404);

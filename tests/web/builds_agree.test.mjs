@@ -143,8 +143,8 @@ it('writes the physical results and flags as the command line does', () => {
           return;
         }
         ++shown;
-        // The command line writes an infinite value as null, the page as ∞.
-        const texts = physicalKeys.map((key) => (physical.texts[key] === '∞' ? null : physical.texts[key]));
+        // Its JSON writes an infinite value as null, the page as inf.
+        const texts = physicalKeys.map((key) => (physical.texts[key] === 'inf' ? null : physical.texts[key]));
         assert.deepEqual(texts, cliNames.map((name) => written[name]), label);
         assert.deepEqual(physical.flags, JSON.parse(lines[i]).physical.flags, label);
       });

@@ -104,9 +104,11 @@ it('rounds the solved turns as they are wound, with the inductance of the coil w
       assert.equal(design.inductance, lumivex.physical(design.coil, 0, '').values.inductance, label);
     }
   }
-  // Rounded up, the turns no longer fit a length they nearly fill.
+  // Rounded up, the turns no longer fit a length they nearly fill: the
+  // report says so and hands no coil over.
   const full = lumivex.design({ ...close, spacing: 'length', L: '4.9', rounding: 'whole' });
-  assert.equal(full.failure?.message, '数据输入错误:线圈长度<线径×匝数!');
+  assert.equal(full.problem?.message, '数据输入错误:线圈长度<线径×匝数!');
+  assert.equal(full.coil, undefined);
 });
 
 it('plans the design chart from the sweep lumivex sweep makes', async () => {

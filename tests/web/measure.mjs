@@ -53,7 +53,7 @@ writeFileSync(path.join(blankDir, 'index.html'),
 const server = await serve(path.resolve(webDir));
 const blankServer = await serve(blankDir);
 const browser = await launchBrowser();
-const runs = 15;
+const runs = Number(process.env.LUMIVEX_MEASURE_RUNS || 15);
 const paintAt = () => page.evaluate(() => new Promise((resolve) => {
   const find = () => performance.getEntriesByName('first-paint')[0]?.startTime;
   const poll = () => (find() !== undefined ? resolve(find()) : setTimeout(poll, 5));
@@ -62,24 +62,43 @@ const paintAt = () => page.evaluate(() => new Promise((resolve) => {
 let page;
 const figures = {};
 const record = (name, value) => (figures[name] ??= []).push(value);
-const sites = [['http://127.0.0.1', server.base, blankServer.base],
-  ['file://', pathToFileURL(path.join(path.resolve(webDir), 'index.html')).href,
+// The returning visitor's site: visited once, so that its service worker
+// is installed and serves every later visit.
+page = await browser.context.newPage();
+await page.goto(server.base);
+await page.evaluate(async () => { await navigator.serviceWorker.ready; });
+await page.close();
+// A first visit: a server of its own each time, a new origin with nothing
+// kept and no service worker.
+const firstVisit = async () => {
+  const own = await serve(path.resolve(webDir));
+  return { url: own.base, close: own.close };
+};
+const sites = [
+  ['http:// first visit', firstVisit, blankServer.base],
+  ['http:// returning, service worker', async () => ({ url: server.base, close() {} }), blankServer.base],
+  ['file://', async () => ({ url: pathToFileURL(path.join(path.resolve(webDir), 'index.html')).href, close() {} }),
     pathToFileURL(path.join(blankDir, 'index.html')).href]];
 for (let i = 0; i < runs; ++i) {
-  for (const [where, url, blank] of sites) {
+  for (const [where, open, blank] of sites) {
     page = await browser.context.newPage();
     await page.goto(blank, { waitUntil: 'load' });
     record(`${where} blank page: first paint`, await paintAt());
     record(`${where} blank page: load`, await page.evaluate(() =>
       performance.getEntriesByType('navigation')[0].loadEventStart));
     await page.close();
+    const site = await open();
     page = await browser.context.newPage();
     await page.addInitScript(firstCalculation);
-    await page.goto(url);
+    await page.goto(site.url);
     await page.waitForFunction(() => window.firstResultAt !== undefined);
     record(`${where} Lumivex: first paint`, await paintAt());
     record(`${where} Lumivex: first result`, await page.evaluate(() => window.firstResultAt));
+    if (where.includes('service worker')) {
+      record(`${where} Lumivex: served by the worker`, await page.evaluate(() => (navigator.serviceWorker.controller ? 1 : 0)));
+    }
     await page.close();
+    site.close();
   }
 }
 console.log(`| from navigation (${runs} runs, interleaved) | median ms | min ms | max ms |`);
@@ -87,10 +106,19 @@ console.log('|---|---:|---:|---:|');
 for (const [name, times] of Object.entries(figures)) {
   console.log(`| ${name} | ${median(times).toFixed(1)} | ${Math.min(...times).toFixed(1)} | ${Math.max(...times).toFixed(1)} |`);
 }
+// The blank page is the same in both http rows: its first paints over
+// every http run (30 where each row has 15) are the divisor of both, as
+// paint times come in steps of a few milliseconds.
+const pooled = (where, name) => median(Object.entries(figures)
+  .filter(([key]) => key.endsWith(name) && key.startsWith(where.split(' ')[0]))
+  .flatMap(([, times]) => times));
 for (const [where] of sites) {
   const m = (name) => median(figures[`${where} ${name}`]);
-  console.log(`| ${where}: first paint / blank first paint | ${(m('Lumivex: first paint') / m('blank page: first paint')).toFixed(2)} × | | |`);
-  console.log(`| ${where}: first result / blank load | ${(m('Lumivex: first result') / m('blank page: load')).toFixed(2)} × | | |`);
+  const blankPaint = pooled(where, 'blank page: first paint');
+  const blankLoad = pooled(where, 'blank page: load');
+  console.log(`| ${where}: first paint / blank first paint | ${(m('Lumivex: first paint') / blankPaint).toFixed(2)} × | | |`);
+  console.log(`| ${where}: first result / blank load | ${(m('Lumivex: first result') / blankLoad).toFixed(2)} × | | |`);
+  console.log(`| ${where}: first result / blank first paint | ${(m('Lumivex: first result') / blankPaint).toFixed(2)} × | | |`);
 }
 console.log();
 blankServer.close();
@@ -105,8 +133,9 @@ const coils = {
 const lumivex = await createRequire(import.meta.url)(testModule)();
 page = await browser.context.newPage();
 await page.goto(server.base);
-// The timing hook is in the test module, whose createLumivex replaces the page's.
-await page.addScriptTag({ path: testModule });
+// The timing hook is in the test module, whose createLumivex replaces the
+// page's; evaluated from outside, as the page's policy refuses inline scripts.
+await page.evaluate(readFileSync(testModule, 'utf8'));
 console.log('| coil | native µs | wasm in Node µs | wasm in Chromium µs | Node / native | Chromium / native |');
 console.log('|---|---:|---:|---:|---:|---:|');
 for (const [name, [[L, D, d, N, f], iterations]] of Object.entries(coils)) {

@@ -239,7 +239,13 @@ describe('layout', () => {
       await typeAll(typical);
       await page.click('#calculate');
       await page.waitForFunction(() => document.getElementById('inductance').value !== '');
-      await page.locator('#calculate').blur();
+      // A design solved and rounded, so that the pictures show its report.
+      await page.locator('#target').waitFor({ state: 'visible' });
+      await page.fill('#target', '1000');
+      await page.selectOption('#rounding', 'whole');
+      await page.click('#solve');
+      await page.waitForFunction(() => document.querySelector('#chart polyline'));
+      await page.locator('#solve').blur();
       await page.mouse.move(0, 0);
       const box = await page.evaluate(() => {
         const at = (selector) => document.querySelector(selector).getBoundingClientRect();

@@ -4,12 +4,14 @@
 // kept in links and storage, offline reloading, the English texts, the
 // physical model's column and the design.
 import assert from 'node:assert/strict';
+import { spawnSync } from 'node:child_process';
+import { createHash } from 'node:crypto';
 import { readFileSync } from 'node:fs';
 import { createRequire } from 'node:module';
 import path from 'node:path';
 import { after, before, beforeEach, describe, it } from 'node:test';
 import { launchBrowser, serve } from './browser.mjs';
-import { webDir } from './web_dir.mjs';
+import { nativeCli, webDir } from './web_dir.mjs';
 
 const inputs = ['L', 'D', 'd', 'N', 'f'];
 const results = ['inductance', 'capacitance', 'q', 'resonance'];
@@ -64,7 +66,8 @@ async function calculateShown(expectedInductance) {
 
 // The rule violations axe-core finds in the page as it stands.
 async function axeViolations() {
-  await page.addScriptTag({ content: axeSource });
+  // Evaluated from outside, as the page's policy refuses inline scripts.
+  await page.evaluate(axeSource);
   return page.evaluate(async () => (await axe.run(document)).violations.map((v) =>
     `${v.id}: ${v.nodes.map((n) => n.target.join(' ')).join(', ')}`));
 }
@@ -318,6 +321,20 @@ describe('the physical model', () => {
     assert.deepEqual(await shown(), { values: physical.map(() => ''), notes: [] });
   });
 
+  it('writes an infinite skin depth as the command line does', async () => {
+    // At f = 0 the skin depth is infinite.
+    const run = spawnSync(nativeCli, ['calc', '-L', '10', '-D', '10', '-d', '0.5', '-N', '10', '-f', '0',
+      '--model', 'physical']);
+    const line = run.stdout.toString().split('\n').find((l) => l.startsWith('skin depth'));
+    const cli = /^skin depth\s+(\S+) mm$/u.exec(line)?.[1];
+    assert.equal(cli, 'inf');
+    await openFresh();
+    await typeAll({ ...typical, f: '0' });
+    await calculateShown('679.446');
+    await page.waitForFunction(() => document.getElementById('physical-skinDepth').value !== '');
+    assert.equal((await texts(['physical-skinDepth']))['physical-skinDepth'], cli);
+  });
+
   it('marks what lies outside its models, in both languages', async () => {
     // L/D = 20 is past the proximity table; 500 MHz is above the model's
     // 107.738 MHz resonance (Python reference), so no effective values; the
@@ -337,7 +354,7 @@ describe('the physical model', () => {
       'L/D above 10: the proximity factor is read towards the long-coil limit']);
     assert.deepEqual(await page.$$eval('#permittivity option', (options) => options.map((o) => o.textContent)),
       ['Air (1)', 'PTFE (2.1)', 'Polystyrene (2.56)', 'Custom']);
-    assert.equal(await page.getByRole('list', { name: 'Where the models hold' }).count(), 1);
+    assert.equal(await page.getByRole('list', { name: 'Where the models hold', exact: true }).count(), 1);
     assert.deepEqual(await axeViolations(), [], 'notes in English');
   });
 });
@@ -410,6 +427,94 @@ describe('design', () => {
       ['AWG', 'SWG', 'Metric enamelled']);
   });
 
+  it('shows the report of the coil to be wound, as the design window does', async () => {
+    // 1000 nH close-wound with D 10, d 0.5 at 10 MHz, rounded to whole turns,
+    // 20 mm of leads, an air core: every row from
+    // tests/design/reference/design_report_reference.py
+    // classic nH 4.87639f 9.75278f 5 10 0.5 10 10 20 1.
+    await openFresh();
+    await typeAll(typical);
+    await type('target', '1000');
+    await page.selectOption('#rounding', 'whole');
+    await type('lead', '20');
+    await page.click('#solve');
+    await page.waitForFunction(() => document.getElementById('design-N').value !== '');
+    const rows = {
+      solved_N: '9.75278', solved_L: '4.87639', N: '10', L: '5', inductance: '1037.32', pitch: '0.5',
+      length_to_diameter: '0.5', wire_length: '334.199', tuning: '243.691',
+      classic_inductance: '1037.32', classic_capacitance: '0.5', classic_q: '68.587',
+      classic_resonance: '220.994', physical_inductance: '998.674',
+      physical_capacitance: '0.309983', physical_q: '63.6732', physical_resonance: '259.718',
+    };
+    const shown = () => texts(Object.keys(rows).map((key) => `design-${key}`));
+    assert.deepEqual(await shown(), Object.fromEntries(Object.entries(rows).map(([k, v]) => [`design-${k}`, v])));
+    assert.equal(await page.isVisible('#design-N'), true);
+    assert.ok(await page.$$eval('#design-flags li', (items) => items.length) > 0);
+    // A polystyrene former changes the physical capacitance alone of these
+    // rows; unrounded, the rounded rows go out of view.
+    await page.selectOption('#permittivity', '2.56');
+    await page.waitForFunction(() => document.getElementById('design-physical_capacitance').value !== '0.309983');
+    assert.equal((await texts(['design-physical_inductance']))['design-physical_inductance'], '998.674');
+    await page.selectOption('#rounding', 'exact');
+    await page.waitForFunction(() => document.getElementById('design-N').value === '9.75278');
+    assert.equal(await page.isVisible('#design-N'), false);
+    // Rounded up, 9.7 turns no longer fit 4.9 mm: the solved coil and the
+    // reason are shown, and the coil is not handed over.
+    await page.selectOption('#solve-for', 'length');
+    await type('L', '4.9');
+    await page.selectOption('#rounding', 'whole');
+    await page.click('#solve');
+    await page.waitForFunction(() => document.getElementById('design-note').textContent !== '');
+    assert.equal(await note(), '数据输入错误:线圈长度<线径×匝数!');
+    assert.equal((await texts(['design-N']))['design-N'], '10');
+    assert.equal((await texts(['design-wire_length']))['design-wire_length'], '');
+    assert.equal(await page.isDisabled('#use-design'), true);
+    // A permittivity typed that does not read adds its line, and both
+    // lines turn into English.
+    await page.selectOption('#permittivity', 'custom');
+    await type('permittivity-custom', '200');
+    await page.locator('#permittivity-custom').blur();
+    await page.waitForFunction(() => document.getElementById('design-note').textContent.includes('\n'));
+    await page.click('#language');
+    assert.equal(await note(), 'Input error: coil length < wire diameter × turns!\n'
+      + 'Former permittivity: “Please enter a number between 1 and 100.”');
+  });
+
+  it('says why a chart shows no curve or a flat one, and titles it in the language shown', async () => {
+    // 1000 nH close-wound on 50 mm with 0.1 mm wire: L/D 0.0045, where the
+    // calculator computes no Q; on 10 mm with 0.5 mm wire the tuning
+    // capacitance does not depend on d.
+    await openFresh();
+    await typeAll({ ...typical, D: '50', d: '0.1' });
+    await type('target', '1000');
+    await page.click('#solve');
+    await page.waitForFunction(() => document.getElementById('design-solved_N').value !== '');
+    const chartTexts = () => page.evaluate(() => ({
+      notice: document.getElementById('chart-notice').textContent,
+      titles: [...document.querySelectorAll('#chart text')].slice(-2).map((t) => t.textContent),
+      name: document.getElementById('chart-summary').textContent,
+    }));
+    await page.selectOption('#chart-result', 'q');
+    await page.selectOption('#chart-input', 'f');
+    assert.deepEqual(await chartTexts(), { notice: '在此范围内无法计算空载Q值。',
+      titles: ['工作频率 f (MHz)', '空载Q值'], name: '' });
+    await page.click('#language');
+    assert.deepEqual(await chartTexts(), { notice: 'Unloaded Q cannot be computed over this range.',
+      titles: ['Frequency f (MHz)', 'Unloaded Q'], name: '' });
+    // A coil of 10 mm with 0.5 mm wire has a tuning capacitance.
+    await type('D', '10');
+    await type('d', '0.5');
+    await page.click('#solve');
+    await page.waitForFunction(() => document.getElementById('design-solved_N').value === '9.75278');
+    await page.selectOption('#chart-result', 'tuning');
+    await page.selectOption('#chart-input', 'd');
+    const flat = await chartTexts();
+    assert.match(flat.notice, /^Tuning capacitance does not change with Wire diameter d: it is \S+ pF throughout\.$/u);
+    assert.deepEqual(flat.titles, ['Wire diameter d (mm)', 'Tuning capacitance (pF)']);
+    assert.match(flat.name, /^Tuning capacitance \(pF\): \S+ – \S+; Wire diameter d \(mm\): /u);
+    assert.equal(await page.getAttribute('#chart', 'aria-labelledby'), 'chart-result-label chart-notice chart-summary');
+  });
+
   it('says why a design fails, and marks the input at fault', async () => {
     await openFresh();
     await typeAll(typical);
@@ -460,6 +565,70 @@ describe('links and memory', () => {
     assert.equal(await page.textContent('#message-text'), '“请填入一个在0.01和3之间的数字。”');
   });
 
+  it('reads a link value with a control character as no number', async () => {
+    // The reading stops at a NUL, so "1\05" would read as 1 and "1\000" as 1.
+    for (const [query, failed] of [['L=1%005&D=10&d=0.5&N=10&f=10', 'L'],
+      ['L=10&D=10&d=0.5&N=10&f=1%000', 'f'], ['L=10&D=10&d=0.5&N=1%1F0&f=10', 'N']]) {
+      await openFresh(`${server.base}?${query}`);
+      await page.locator('#message').waitFor({ state: 'visible' });
+      assert.equal(await page.textContent('#message-text'), '请键入一个数。', query);
+      await page.click('#message-ok');
+      assert.equal(await page.getAttribute(`#${failed}`, 'aria-invalid'), 'true', query);
+      await page.close();
+    }
+    page = await browser.context.newPage();
+  });
+
+  it('cuts a long link value to what the field holds before fitting it', async () => {
+    // Each text the page fits is tested by the module's fitsField, counted
+    // here: a 60,000-character value costs what a short one does.
+    page = await browser.context.newPage();
+    await page.addInitScript(() => {
+      window.fitsCalls = 0;
+      let factory;
+      Object.defineProperty(globalThis, 'createLumivexClassic', {
+        configurable: true,
+        get: () => factory,
+        set: (made) => {
+          factory = (...args) => Promise.resolve(made(...args)).then((module) => {
+            const fits = module.fitsField;
+            module.fitsField = (text) => {
+              ++window.fitsCalls;
+              return fits(text);
+            };
+            return module;
+          });
+        },
+      });
+    });
+    await page.goto(`${server.base}?L=${'1'.repeat(60000)}&D=10&d=0.5&N=10&f=10`);
+    await page.locator('#message').waitFor({ state: 'visible' });
+    assert.equal((await texts(['L'])).L, '1'.repeat(31));
+    const calls = await page.evaluate(() => window.fitsCalls);
+    assert.ok(calls < 100, `${calls} calls of fitsField`);
+  });
+
+  it('forgets the coil and its design on Clear: page, address and storage', async () => {
+    await openFresh();
+    await typeAll(typical);
+    await calculateShown(typicalResults.inductance);
+    await type('target', '1000');
+    await page.click('#solve');
+    await page.waitForFunction(() => document.getElementById('design-solved_N').value !== '');
+    assert.notEqual(new URL(page.url()).search, '');
+    await page.click('#clear');
+    assert.equal(new URL(page.url()).search, '');
+    assert.equal(await page.evaluate(() => localStorage.getItem('lumivex.coil')), null);
+    assert.deepEqual(await texts(['design-solved_N', 'design-N', 'design-L', 'design-inductance', 'design-tuning']),
+      { 'design-solved_N': '', 'design-N': '', 'design-L': '', 'design-inductance': '', 'design-tuning': '' });
+    assert.equal(await page.evaluate(() => document.getElementById('chart').childElementCount), 0);
+    assert.equal(await page.isDisabled('#use-design'), true);
+    // The next visit opens empty.
+    await page.reload();
+    await page.waitForFunction(() => !document.querySelector('.calculator.later'));
+    assert.deepEqual(await texts([...inputs, 'inductance']), { L: '0', D: '0', d: '0', N: '0', f: '0', inductance: '' });
+  });
+
   it('keeps the last coil calculated for the next visit', async () => {
     await openFresh();
     await typeAll({ L: '1', D: '50', d: '0.01', N: '100', f: '1' });
@@ -472,7 +641,98 @@ describe('links and memory', () => {
   });
 });
 
+describe('content security policy', () => {
+  it('holds the page to its own files, and the page works within it', async () => {
+    const html = readFileSync(path.join(webDir, 'index.html'), 'utf8');
+    const policy = /<meta http-equiv="Content-Security-Policy" content="([^"]+)">/u.exec(html)?.[1];
+    assert.ok(policy, 'a policy in index.html');
+    const directives = Object.fromEntries(policy.split(';').map((d) => d.trim().split(/\s+/u))
+      .map(([name, ...values]) => [name, values]));
+    assert.deepEqual(directives['script-src'], ["'self'", "'wasm-unsafe-eval'"]);
+    assert.deepEqual(directives['default-src'], ["'self'"]);
+    assert.deepEqual(directives['connect-src'], ["'self'", 'data:']);
+    // The one inline style, allowed by its hash.
+    const style = /<style>([\s\S]*?)<\/style>/u.exec(html)[1];
+    const hash = `'sha256-${createHash('sha256').update(style).digest('base64')}'`;
+    assert.deepEqual(directives['style-src'], ["'self'", hash]);
+    // Everything the page does, with every refusal counted.
+    page = await browser.context.newPage();
+    await page.addInitScript(() => {
+      window.refused = [];
+      document.addEventListener('securitypolicyviolation',
+        (event) => window.refused.push(`${event.effectiveDirective} ${event.blockedURI}`));
+    });
+    await page.goto(server.base);
+    await page.evaluate(() => localStorage.clear());
+    await page.goto(server.base);
+    await typeAll(typical);
+    await calculateShown(typicalResults.inductance);
+    await page.waitForFunction(() => document.getElementById('physical-inductance').value !== '');
+    await type('target', '1000');
+    await page.click('#solve');
+    await page.waitForFunction(() => document.querySelector('#chart polyline'));
+    await page.click('#language');
+    await page.evaluate(async () => { await navigator.serviceWorker.ready; });
+    assert.deepEqual(await page.evaluate(() => window.refused), []);
+  });
+});
+
 describe('offline', () => {
+  it('takes a new build at once and keeps one copy of the page whatever its address', async () => {
+    // A server that lets browsers keep every file for a day: the worker
+    // still asks it again, so a changed page.js is taken on the next visit.
+    let build = 1;
+    let script = 1;
+    const own = await serve(path.resolve(webDir), {
+      headers: { 'Cache-Control': 'max-age=86400' },
+      rewrite: (name, body) => {
+        if (name === '/page.js') return `window.build = ${script};\n${body}`;
+        // A new build names itself anew in its page.
+        if (name === '/index.html') {
+          return String(body).replace(/(<meta name="lumivex-build" content=")[^"]*/u, `$1build-${build}`)
+            .replace('<head>', `<head><meta name="build" content="${build}">`);
+        }
+        return body;
+      },
+    });
+    try {
+      await openFresh(own.base);
+      await page.evaluate(async () => { await navigator.serviceWorker.ready; });
+      await page.waitForFunction(() => navigator.serviceWorker.controller !== null);
+      for (const query of ['?L=1&D=10&d=0.5&N=1&f=1', '?L=2&D=10&d=0.5&N=1&f=1', '?L=3&D=10&d=0.5&N=1&f=1']) {
+        await page.goto(own.base + query);
+        await page.waitForFunction(() => document.getElementById('inductance').value !== '');
+      }
+      const builds = () => page.evaluate(() => [document.querySelector('meta[name=build]').content, window.build]);
+      assert.deepEqual(await builds(), ['1', 1]);
+      // A page of the build kept opens with the files kept, without asking
+      // the server for them.
+      script = 2;
+      await page.close();
+      page = await browser.context.newPage();
+      await page.goto(own.base);
+      assert.deepEqual(await builds(), ['1', 1]);
+      // The next visit after a new build, in a new tab, has the new page and
+      // its script.
+      build = 2;
+      await page.close();
+      page = await browser.context.newPage();
+      await page.goto(own.base);
+      assert.deepEqual(await builds(), ['2', 2]);
+      // The copies kept of the page: one, whichever links opened it.
+      const pages = await page.evaluate(async () => {
+        const cache = await caches.open('lumivex-site');
+        return (await cache.keys()).map((request) => new URL(request.url))
+          .filter((url) => url.pathname === '/' || url.pathname === '/index.html')
+          .map((url) => url.pathname + url.search);
+      });
+      assert.deepEqual(pages.filter((key) => key.includes('?')), []);
+      assert.ok(pages.length <= 2, pages.join(' '));
+    } finally {
+      own.close();
+    }
+  });
+
   it('is installable, then opens and calculates with the network off after one visit', async () => {
     const own = await serve(path.resolve(webDir));
     await openFresh(own.base);
@@ -517,7 +777,10 @@ describe('English on request', () => {
         'Self-capacitance', 'AC resistance', 'Q', 'Self-resonance', 'Effective L', 'Effective Q',
         'Wire length', 'Skin depth', 'Coil design', 'Solve', 'Unit', 'Target inductance', 'Pitch p',
         'Target model', 'Wire size', 'Round the turns', 'Solve', 'Use this design', 'Turns N',
-        'Coil length L', 'Inductance', 'Chart', 'against', 'OK'],
+        'Coil length L', 'Rounded turns N', 'Rounded length L', 'Inductance', 'Pitch p',
+        'Length to diameter L/D', 'Lead allowance', 'Wire length', 'Tuning capacitance',
+        'Inductance', 'Self-capacitance', 'Unloaded Q', 'Self-resonance', 'Inductance',
+        'Self-capacitance', 'Unloaded Q', 'Self-resonance', 'Chart', 'against', 'OK'],
       alt: 'Sketch of the coil: L is its length, D its diameter',
     };
     assert.deepEqual(await shown(), english);
