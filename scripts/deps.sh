@@ -13,6 +13,7 @@ packages=(
   locales
   libcli11-dev libcsv-dev groff-base time
   libboost-math-dev python3-scipy nec2c
+  libgsl-dev
   zsh fish
 )
 

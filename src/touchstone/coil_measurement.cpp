@@ -7,18 +7,61 @@
 
 namespace touchstone {
 
+namespace {
+
+// The root of B f = a + b f^2 fitted to the points within 10 % of guess;
+// none with fewer than five points there or no root.
+std::optional<double> SusceptanceRoot(const std::vector<ImpedancePoint>& points, double guess) {
+    constexpr double kWindow = 0.1;
+    constexpr int kFewest = 5;
+    int n = 0;
+    double sx = 0, sy = 0, sxx = 0, sxy = 0;
+    for (const ImpedancePoint& p : points) {
+        if (std::abs(p.frequency / guess - 1) > kWindow) continue;
+        const double x = (p.frequency / guess) * (p.frequency / guess);
+        const double y = (1.0 / p.z).imag() * (p.frequency / guess);
+        ++n;
+        sx += x;
+        sy += y;
+        sxx += x * x;
+        sxy += x * y;
+    }
+    if (n < kFewest) return std::nullopt;
+    const double det = n * sxx - sx * sx;
+    if (!(det > 0)) return std::nullopt;
+    const double b = (n * sxy - sx * sy) / det;
+    const double a = (sy - b * sx) / n;
+    const double root = -a / b;
+    if (!(b > 0) || !(root > 0)) return std::nullopt;
+    return guess * std::sqrt(root);
+}
+
+}  // namespace
+
 std::optional<double> FirstParallelResonance(const std::vector<ImpedancePoint>& points) {
-    for (std::size_t i = 0; i + 1 < points.size(); ++i) {
+    std::optional<double> crossing;
+    for (std::size_t i = 0; i + 1 < points.size() && !crossing; ++i) {
         const ImpedancePoint& a = points[i];
         const ImpedancePoint& b = points[i + 1];
         if (a.z.imag() > 0 && b.z.imag() <= 0) {
             const double ba = (1.0 / a.z).imag();
             const double bb = (1.0 / b.z).imag();
-            if (!(bb > ba)) return b.frequency;
-            return a.frequency + (b.frequency - a.frequency) * (-ba) / (bb - ba);
+            crossing = bb > ba ? a.frequency + (b.frequency - a.frequency) * (-ba) / (bb - ba)
+                               : b.frequency;
         }
     }
-    return std::nullopt;
+    if (!crossing) return std::nullopt;
+    double f = *crossing;
+    constexpr int kRounds = 20;
+    for (int round = 0; round < kRounds; ++round) {
+        const std::optional<double> next = SusceptanceRoot(points, f);
+        // A root outside the sweep's points near it is no refinement.
+        if (!next || std::abs(*next / *crossing - 1) > 0.5) return f;
+        const bool settled = std::abs(*next - f) <= 1e-9 * f;
+        f = *next;
+        if (settled) break;
+    }
+    return f;
 }
 
 std::optional<double> LowFrequencyInductance(const std::vector<ImpedancePoint>& points,

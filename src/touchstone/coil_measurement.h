@@ -7,11 +7,14 @@
 
 namespace touchstone {
 
-// The first parallel resonance in Hz: the first frequency where the
-// reactance turns from inductive to capacitive. X and the susceptance
-// B = -X / |Z|^2 change sign together; B is the one interpolated linearly
-// between the two points, as it runs smoothly through a parallel resonance
-// while X leaps. None when the sweep shows no such turn.
+// The first parallel resonance in Hz: where the reactance first turns from
+// inductive to capacitive. X and the susceptance B = -X / |Z|^2 change sign
+// together, and B runs smoothly through a parallel resonance while X leaps:
+// the first sign change of B is interpolated linearly between its two points,
+// then B f = a + b f^2 (exact for L and C in parallel, as B = 2 pi f C -
+// 1 / (2 pi f L)) is fitted by least squares to the points within 10 % of it
+// and its root taken, again until it settles, so that noise averages out.
+// None when the sweep shows no such turn.
 std::optional<double> FirstParallelResonance(const std::vector<ImpedancePoint>& points);
 
 // The inductance in H from the reactance at the lowest frequencies: the

@@ -89,7 +89,7 @@ class Reader {
 
     Network Read(std::string_view text) {
         std::size_t start = 0;
-        while (start <= text.size() && !ended_) {
+        while (start < text.size() && !ended_) {
             std::size_t end = text.find('\n', start);
             if (end == std::string_view::npos) end = text.size();
             ++line_;
@@ -151,6 +151,7 @@ class Reader {
         }
         if (keyword == "[begin information]") {
             information_ = true;
+            informationLine_ = line_;
             return;
         }
         if (inNetworkData_ || inNoise_) {
@@ -412,12 +413,12 @@ class Reader {
 
     Network Finish() {
         if (referencesWanted_ > 0) Fail("[Reference] needs one resistance for each port");
-        if (information_) Fail("[Begin Information] without [End Information]");
+        if (information_) FailAt(informationLine_, "[Begin Information] without [End Information]");
         if (inNetworkData_ || (version_ == 1 && !inNoise_)) EndNetworkData();
         if (version_ == 1 && inNoise_ && noiseNumbers_ % 5 != 0) {
             FailAt(noiseLine_, "noise data come in lines of 5 numbers");
         }
-        if (points_.empty()) Fail("no network data");
+        if (points_.empty()) FailAt(0, "no network data");
         Network network;
         network.version = version_;
         network.ports = ports_;
@@ -435,6 +436,7 @@ class Reader {
     bool seenAnything_ = false;
     bool ended_ = false;
     bool information_ = false;
+    long informationLine_ = 0;
     bool inNetworkData_ = false;
     bool inNoise_ = false;
     bool started_ = false;
