@@ -389,6 +389,15 @@ class Reader {
             FailAt(pointLine_, "the parameters at frequency " + FormatValue(pending_[0]) +
                                    " have no S parameters (a singular matrix)");
         }
+        for (const Complex& v : *s) {
+            if (!std::isfinite(v.real()) || !std::isfinite(v.imag())) {
+                FailAt(pointLine_, "the parameters at frequency " + FormatValue(pending_[0]) +
+                                       " are too large to hold");
+            }
+        }
+        if (!std::isfinite(pending_[0] * unit_)) {
+            FailAt(pointLine_, "frequency " + FormatValue(pending_[0]) + " is too large to hold");
+        }
         points_.push_back({pending_[0] * unit_, *s});
         pending_.clear();
     }
