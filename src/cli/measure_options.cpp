@@ -26,7 +26,8 @@ CLI::App* AddMeasureCommand(CLI::App& app, MeasureOptions& o) {
     measure->add_option(InputOptionNames(CoilField::N), r.N, InputOptionHelp(CoilField::N));
     measure->add_option("--format", o.format, "text, csv or jsonl (default: text)")
         ->check(CLI::IsMember({"text", "csv", "jsonl"}));
-    // The physical model's inputs other than the coil's, into r.model.
+    // The physical model's inputs other than the coil's, into r.model; an
+    // option it gains (such as the coil's mounting) belongs here too.
     measure
         ->add_option("--former-permittivity", r.model.formerPermittivity,
                      "physical model: relative permittivity inside the winding, 1 to 100 "

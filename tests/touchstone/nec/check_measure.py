@@ -6,7 +6,8 @@ MA, DB and RI; Hz, MHz and GHz; version 1 and 2; 50 and 75 ohm) and into
 files with seeded noise. Each goes through the real program; the first
 parallel resonance must be within 0.5 % of NEC-2's refined one and the
 inductance within 1 % of NEC-2's low-frequency inductance, the noisy files
-within 2 %.
+within 2 %; the fitted self-capacitance within 5 % of the C that resonates
+with NEC-2's inductance at its resonance (the lumped coil), 10 % with noise.
 
     check_measure.py LUMIVEX WORK_DIR
 """
@@ -109,20 +110,24 @@ def main(prog, work):
     os.makedirs(work, exist_ok=True)
     facts, rows = read_sweep()
     f0, l0 = facts["resonance"], facts["inductance"]
-    print(f"NEC-2: first parallel resonance {f0 / 1e6:.6f} MHz, inductance {l0 * 1e9:.3f} nH")
-    print("file                        resonance MHz   error    inductance nH   error   C fit pF")
+    c0 = 1 / ((2 * math.pi * f0) ** 2 * l0)
+    print(f"NEC-2: first parallel resonance {f0 / 1e6:.6f} MHz, inductance {l0 * 1e9:.3f} nH, "
+          f"C {c0 * 1e12:.4f} pF")
+    print("file                        resonance MHz   error    inductance nH   error   C fit pF  error")
     failures = 0
     for seed, (name, fixture, unit, form, r, version, kind, noise) in enumerate(CASES, 1):
         path = os.path.join(work, name)
         write(path, rows, fixture, unit, form, r, version, kind, noise, seed)
         got = measure(prog, path, fixture)
-        tol_f, tol_l = (0.02, 0.02) if noise else (0.005, 0.01)
+        tol_f, tol_l, tol_c = (0.02, 0.02, 0.1) if noise else (0.005, 0.01, 0.05)
         ef = got["resonance"] * 1e6 / f0 - 1 if got["resonance"] else math.inf
         el = got["inductance"] * 1e-9 / l0 - 1 if got["inductance"] else math.inf
-        bad = abs(ef) > tol_f or abs(el) > tol_l
+        ec = got["self_capacitance"] * 1e-12 / c0 - 1 if got["self_capacitance"] else math.inf
+        bad = abs(ef) > tol_f or abs(el) > tol_l or abs(ec) > tol_c
         failures += bad
         print(f"{name:28s}{got['resonance']:12.6f} {100 * ef:+7.3f} % {got['inductance']:12.3f}"
-              f"  {100 * el:+7.3f} %  {got['self_capacitance']}{'  FAIL' if bad else ''}")
+              f"  {100 * el:+7.3f} %  {got['self_capacitance']:8.4f} {100 * ec:+6.2f} %"
+              f"{'  FAIL' if bad else ''}")
     return 1 if failures else 0
 
 
