@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""lumivex measure against NEC-2: the checked-in sweep (coil_sweep.txt, made by
+"""lumivex measure against NEC-2: the checked-in sweeps of two coils (made by
 nec_coil_sweep.py) turned into Touchstone files of several forms (S11 of a
 reflection fixture, S21 of series- and shunt-thru fixtures, Z parameters;
 MA, DB and RI; Hz, MHz and GHz; version 1 and 2; 50 and 75 ohm) and into
@@ -24,7 +24,7 @@ import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
-from nec_coil_sweep import read_sweep  # noqa: E402
+from nec_coil_sweep import COILS, read_sweep  # noqa: E402
 
 UNITS = {"Hz": 1.0, "kHz": 1e3, "MHz": 1e6, "GHz": 1e9}
 
@@ -106,17 +106,16 @@ def measure(prog, path, fixture):
     return {rec["quantity"]: rec["measured"] for rec in map(json.loads, out.stdout.splitlines())}
 
 
-def main(prog, work):
-    os.makedirs(work, exist_ok=True)
-    facts, rows = read_sweep()
+def check_coil(prog, work, name):
+    facts, rows = read_sweep(name)
     f0, l0 = facts["resonance"], facts["inductance"]
     c0 = 1 / ((2 * math.pi * f0) ** 2 * l0)
-    print(f"NEC-2: first parallel resonance {f0 / 1e6:.6f} MHz, inductance {l0 * 1e9:.3f} nH, "
-          f"C {c0 * 1e12:.4f} pF")
+    print(f"{name}: NEC-2's first parallel resonance {f0 / 1e6:.6f} MHz, inductance "
+          f"{l0 * 1e9:.3f} nH, C {c0 * 1e12:.4f} pF")
     print("file                        resonance MHz   error    inductance nH   error   C fit pF  error")
     failures = 0
-    for seed, (name, fixture, unit, form, r, version, kind, noise) in enumerate(CASES, 1):
-        path = os.path.join(work, name)
+    for seed, (case, fixture, unit, form, r, version, kind, noise) in enumerate(CASES, 1):
+        path = os.path.join(work, os.path.splitext(name)[0] + "_" + case)
         write(path, rows, fixture, unit, form, r, version, kind, noise, seed)
         got = measure(prog, path, fixture)
         tol_f, tol_l, tol_c = (0.02, 0.02, 0.1) if noise else (0.005, 0.01, 0.05)
@@ -125,9 +124,15 @@ def main(prog, work):
         ec = got["self_capacitance"] * 1e-12 / c0 - 1 if got["self_capacitance"] else math.inf
         bad = abs(ef) > tol_f or abs(el) > tol_l or abs(ec) > tol_c
         failures += bad
-        print(f"{name:28s}{got['resonance']:12.6f} {100 * ef:+7.3f} % {got['inductance']:12.3f}"
-              f"  {100 * el:+7.3f} %  {got['self_capacitance']:8.4f} {100 * ec:+6.2f} %"
-              f"{'  FAIL' if bad else ''}")
+        print(f"{case:28s}{got['resonance'] or 0:12.6f} {100 * ef:+7.3f} % "
+              f"{got['inductance'] or 0:12.3f}  {100 * el:+7.3f} %  "
+              f"{got['self_capacitance'] or 0:8.4f} {100 * ec:+6.2f} %{'  FAIL' if bad else ''}")
+    return failures
+
+
+def main(prog, work):
+    os.makedirs(work, exist_ok=True)
+    failures = sum(check_coil(prog, work, name) for name in COILS)
     return 1 if failures else 0
 
 

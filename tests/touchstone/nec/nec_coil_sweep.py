@@ -5,10 +5,11 @@ leads, the voltage source in the first lead's segment at the plane. The input
 impedance there is what a network analyser at the plane would see of the coil
 and its leads. The wires are copper (an LD 5 card), so R and Q are finite.
 
-    nec_coil_sweep.py sweep OUT    the sweep (f, R, X; 401 points from f0/30 to
+    nec_coil_sweep.py sweep NAME   the sweep (f, R, X; 401 points from f0/30 to
                                    2 f0, equal ratios), the refined first
                                    parallel resonance and the low-frequency
-                                   inductance, written to OUT (long: minutes)
+                                   inductance of the coil of NAME (a file
+                                   in COILS), written here (long: minutes)
     nec_coil_sweep.py live         one short run of nec2c checked against the
                                    checked-in sweep (ctest)
 Standard library only; needs nec2c on the PATH.
@@ -22,21 +23,23 @@ import subprocess
 import sys
 import tempfile
 
-# The coil (mm): winding length, diameter to the wire centres, wire, turns;
+# The coils (mm): winding length, diameter to the wire centres, wire, turns,
+# and segments a turn (no longer than 1.25 pitches, as in
+# tests/physics/nec/nec_resonance.py); each with its checked-in sweep. GAP is
 # the gap from the plane to the winding's lowest point, the leads' length.
-COIL = (30.0, 15.0, 0.8, 16)
+COILS = {
+    "coil_sweep.txt": ((30.0, 15.0, 0.8, 16), 22),
+    "short_coil_sweep.txt": ((12.0, 25.0, 1.0, 6), 32),
+}
 GAP = 3.0
-SEGMENTS_PER_TURN = 22
 COPPER = 5.8e7  # S/m
 POINTS = 401
 HERE = os.path.dirname(os.path.abspath(__file__))
-SWEEP_FILE = os.path.join(HERE, "coil_sweep.txt")
 
 
-def deck(freqs_hz):
-    L, D, d, N = COIL
+def deck(coil, spt, freqs_hz):
+    L, D, d, N = coil
     m = 1e-3
-    spt = SEGMENTS_PER_TURN
     # The polygon's corners on a circle widened to enclose the turn's true area.
     widen = math.sqrt((2 * math.pi / spt) / math.sin(2 * math.pi / spt))
     a, r = D / 2 * m * widen, d / 2 * m
@@ -61,12 +64,12 @@ def deck(freqs_hz):
     return "\n".join(lines) + "\n"
 
 
-def impedances(freqs_hz):
+def impedances(coil, spt, freqs_hz):
     """NEC-2's input impedance (R + jX, ohm) at each frequency."""
     with tempfile.TemporaryDirectory() as tmp:
         src, out = os.path.join(tmp, "coil.nec"), os.path.join(tmp, "coil.out")
         with open(src, "w") as fh:
-            fh.write(deck(freqs_hz))
+            fh.write(deck(coil, spt, freqs_hz))
         subprocess.run(["nec2c", "-i", src, "-o", out], check=True, capture_output=True)
         text = open(out).read()
     zs = []
@@ -78,16 +81,16 @@ def impedances(freqs_hz):
     return zs
 
 
-def parallel_resonance(lo, hi):
+def parallel_resonance(coil, spt, lo, hi):
     """The frequency between lo and hi where X falls through zero (inductive
     below, capacitive above), by the Illinois method to 1e-7."""
-    xlo, xhi = (z.imag for z in impedances([lo, hi]))
+    xlo, xhi = (z.imag for z in impedances(coil, spt, [lo, hi]))
     assert xlo > 0 > xhi, (lo, hi, xlo, xhi)
     side = 0
     while hi - lo > 1e-7 * lo:
         f = (lo * xhi - hi * xlo) / (xhi - xlo)
         f = min(max(f, lo + 1e-8 * lo), hi - 1e-8 * lo)
-        (x,) = (z.imag for z in impedances([f]))
+        (x,) = (z.imag for z in impedances(coil, spt, [f]))
         if x > 0:
             lo, xlo = f, x
             if side == -1:
@@ -101,13 +104,15 @@ def parallel_resonance(lo, hi):
     return (lo + hi) / 2
 
 
-def cmd_sweep(out):
+def cmd_sweep(name):
+    coil, spt = COILS[name]
+    out = os.path.join(HERE, name)
     # Coarse: where does X first turn from inductive to capacitive?
     coarse = [10e6 * 1.05**i for i in range(80)]
-    zs = impedances(coarse)
+    zs = impedances(coil, spt, coarse)
     for i in range(len(coarse) - 1):
         if zs[i].imag > 0 >= zs[i + 1].imag:
-            f0 = parallel_resonance(coarse[i], coarse[i + 1])
+            f0 = parallel_resonance(coil, spt, coarse[i], coarse[i + 1])
             break
     else:
         raise RuntimeError("no parallel resonance in the coarse sweep")
@@ -115,14 +120,14 @@ def cmd_sweep(out):
     # capacitance across it), averaged over f0/25 to f0/8. NEC-2 breaks down
     # below about f0/35 here (its segments under 1e-5 wavelengths).
     low = [f0 / 25 * (25 / 8) ** (i / 11) for i in range(12)]
-    lows = [z.imag / (2 * math.pi * f) * (1 - (f / f0) ** 2) for f, z in zip(low, impedances(low))]
+    lows = [z.imag / (2 * math.pi * f) * (1 - (f / f0) ** 2) for f, z in zip(low, impedances(coil, spt, low))]
     inductance = sum(lows) / len(lows)
     spread = (max(lows) - min(lows)) / inductance
     freqs = [f0 / 30 * (60 ** (i / (POINTS - 1))) for i in range(POINTS)]
-    zs = impedances(freqs)
+    zs = impedances(coil, spt, freqs)
     with open(out, "w") as fh:
         fh.write("# NEC-2 (nec2c) input impedance of the coil in nec_coil_sweep.py\n")
-        fh.write(f"# coil L D d N (mm) {COIL}, gap {GAP} mm, {SEGMENTS_PER_TURN} segments a turn, copper\n")
+        fh.write(f"# coil L D d N (mm) {coil}, gap {GAP} mm, {spt} segments a turn, copper\n")
         fh.write(f"# first parallel resonance (Hz) {f0:.9e}\n")
         fh.write(f"# inductance (H) from X/(2 pi f) (1 - (f/f0)^2), f0/25 to f0/8 {inductance:.9e}\n")
         fh.write(f"# its spread (max - min) / mean over those 12 points {spread:.3e}\n")
@@ -131,7 +136,8 @@ def cmd_sweep(out):
             fh.write(f"{f:.12e} {z.real:.12e} {z.imag:.12e}\n")
 
 
-def read_sweep(path=SWEEP_FILE):
+def read_sweep(name):
+    path = os.path.join(HERE, name)
     facts, rows = {}, []
     for line in open(path):
         if line.startswith("# first parallel resonance"):
@@ -145,10 +151,11 @@ def read_sweep(path=SWEEP_FILE):
 
 
 def cmd_live():
-    """nec2c now gives the checked-in impedances at three of the sweep's points."""
-    _, rows = read_sweep()
+    """nec2c now gives the checked-in impedances at three of the first sweep's points."""
+    name = next(iter(COILS))
+    _, rows = read_sweep(name)
     picks = [rows[0], rows[len(rows) // 2], rows[-1]]
-    zs = impedances([f for f, _ in picks])
+    zs = impedances(*COILS[name], [f for f, _ in picks])
     bad = 0
     for (f, want), got in zip(picks, zs):
         err = abs(got - want) / abs(want)
@@ -158,7 +165,7 @@ def cmd_live():
 
 
 if __name__ == "__main__":
-    if len(sys.argv) == 3 and sys.argv[1] == "sweep":
+    if len(sys.argv) == 3 and sys.argv[1] == "sweep" and sys.argv[2] in COILS:
         cmd_sweep(sys.argv[2])
     elif len(sys.argv) == 2 and sys.argv[1] == "live":
         sys.exit(cmd_live())
