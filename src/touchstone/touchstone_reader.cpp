@@ -424,6 +424,9 @@ class Reader {
         if (referencesWanted_ > 0) Fail("[Reference] needs one resistance for each port");
         if (information_) FailAt(informationLine_, "[Begin Information] without [End Information]");
         if (inNetworkData_ || (version_ == 1 && !inNoise_)) EndNetworkData();
+        if (version_ == 2 && !ended_ && !points_.empty()) {
+            FailAt(0, "a version 2 file ends with [End]");
+        }
         if (version_ == 1 && inNoise_ && noiseNumbers_ % 5 != 0) {
             FailAt(noiseLine_, "noise data come in lines of 5 numbers");
         }

@@ -24,7 +24,7 @@ int PortsOfName(std::string_view name);
 // Comments, white space, the option line in any order and case with its
 // defaults (GHz S MA R 50), the 2-port order N11 N21 N12 N22 of version 1,
 // normalised Y/Z/H/G of version 1, [Matrix Format], [Reference] and noise
-// data (skipped). Throws TouchstoneError.
+// data (skipped); version 2 ends with [End]. Throws TouchstoneError.
 Network ReadTouchstone(std::string_view text, std::string_view name, int ports = 0);
 
 }  // namespace touchstone

@@ -140,6 +140,10 @@ INSTANTIATE_TEST_SUITE_P(
                 "a.ts:7: [Number of Frequencies] is 2 but the data hold 1"},
         BadFile{"a.ts",
                 "[Version] 2.0\n# MHz S RI\n[Number of Ports] 1\n[Number of Frequencies] "
+                "1\n[Network Data]\n1 0 0\n",
+                "a.ts: a version 2 file ends with [End]"},
+        BadFile{"a.ts",
+                "[Version] 2.0\n# MHz S RI\n[Number of Ports] 1\n[Number of Frequencies] "
                 "1\n1 0 0\n",
                 "a.ts:5: numbers outside [Network Data]"},
         BadFile{"a.ts", "[Version] 2.0\n[Number of Ports] 2\n[Reference] 50\n[Network Data]\n",
