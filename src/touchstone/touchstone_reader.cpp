@@ -297,7 +297,6 @@ class Reader {
         if ((kind_ == ParameterKind::H || kind_ == ParameterKind::G) && ports_ != 2) {
             Fail("H and G parameters are for 2-port files only");
         }
-        if (version_ == 1 && matrix_ != MatrixFormat::Full) matrix_ = MatrixFormat::Full;
         const int n = ports_;
         pairs_ = matrix_ == MatrixFormat::Full ? n * n : n * (n + 1) / 2;
         if (reference_.empty()) {
@@ -320,32 +319,46 @@ class Reader {
         if (version_ == 2 && !inNetworkData_ && !inNoise_) Fail("numbers outside [Network Data]");
         if (!started_) Begin();
         const std::vector<std::string_view> words = Words(text);
-        for (std::size_t i = 0; i < words.size(); ++i) {
-            const auto value = NumberOf(words[i]);
-            if (!value) Fail("not a number: " + Quoted(words[i]));
-            if (inNoise_) {
-                ++noiseNumbers_;
-                continue;
-            }
+        std::vector<double> values;
+        for (const std::string_view word : words) {
+            const auto value = NumberOf(word);
+            if (!value) Fail("not a number: " + Quoted(word));
+            values.push_back(*value);
+        }
+        if (inNoise_) {
+            NoiseLine(values);
+            return;
+        }
+        for (std::size_t i = 0; i < values.size(); ++i) {
+            const double value = values[i];
             if (pending_.empty()) {
                 if (i != 0) Fail("the line holds more numbers than one frequency's data");
-                if (!points_.empty() && *value * unit_ <= points_.back().frequency) {
-                    // Version 1, two ports: noise parameters follow at a lower frequency.
-                    if (version_ == 1 && ports_ == 2 && *value * unit_ < points_.back().frequency) {
+                if (!points_.empty() && value * unit_ <= points_.back().frequency) {
+                    // Version 1, two ports: noise parameters follow from a frequency
+                    // not above the last one.
+                    if (version_ == 1 && ports_ == 2) {
                         inNoise_ = true;
-                        ++noiseNumbers_;
-                        noiseLine_ = line_;
-                        continue;
+                        NoiseLine(values);
+                        return;
                     }
                     Fail("frequency " + std::string(words[i]) +
                          " is not above the one before it; points go in rising frequency");
                 }
-                if (*value < 0) Fail("negative frequency " + std::string(words[i]));
+                if (value < 0) Fail("negative frequency " + std::string(words[i]));
                 pointLine_ = line_;
             }
-            pending_.push_back(*value);
+            pending_.push_back(value);
             if (static_cast<int>(pending_.size()) == 1 + 2 * pairs_) Point();
         }
+    }
+
+    // Frequency, minimum noise figure, the source's reflection (magnitude,
+    // angle) and the noise resistance: read, not kept.
+    void NoiseLine(const std::vector<double>& values) const {
+        if (values.size() == 5) return;
+        Fail(version_ == 1 ? "noise data come in lines of 5 numbers (in a 2-port file a frequency "
+                             "not above the one before begins them)"
+                           : "noise data come in lines of 5 numbers");
     }
 
     Complex Value(double a, double b) const {
@@ -427,9 +440,6 @@ class Reader {
         if (version_ == 2 && !ended_ && !points_.empty()) {
             FailAt(0, "a version 2 file ends with [End]");
         }
-        if (version_ == 1 && inNoise_ && noiseNumbers_ % 5 != 0) {
-            FailAt(noiseLine_, "noise data come in lines of 5 numbers");
-        }
         if (points_.empty()) FailAt(0, "no network data");
         Network network;
         network.version = version_;
@@ -467,8 +477,6 @@ class Reader {
     int pairs_ = 0;
     std::vector<double> pending_;
     long pointLine_ = 0;
-    long noiseNumbers_ = 0;
-    long noiseLine_ = 0;
     std::vector<NetworkPoint> points_;
 };
 

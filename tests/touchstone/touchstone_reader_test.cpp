@@ -124,7 +124,15 @@ INSTANTIATE_TEST_SUITE_P(
         BadFile{"a.s2p", "# MHz S RI R 50 60 70\n1 0 0 0 0 0 0 0 0\n",
                 "a.s2p:1: the option line has 3 reference resistances for 2 ports"},
         BadFile{"a.s2p", "# MHz S RI\n1 0 0 0 0 0 0 0 0\n0.5 1 2 3\n",
-                "a.s2p:3: noise data come in lines of 5 numbers"},
+                "a.s2p:3: noise data come in lines of 5 numbers (in a 2-port file a frequency "
+                "not above the one before begins them)"},
+        BadFile{"a.s2p", "# MHz S RI\n2 0 0 0 0 0 0 0 0\n2 0 0 0 0 0 0 0 0\n",
+                "a.s2p:3: noise data come in lines of 5 numbers (in a 2-port file a frequency "
+                "not above the one before begins them)"},
+        BadFile{"a.ts",
+                "[Version] 2.0\n# MHz S RI\n[Number of Ports] 1\n[Number of Frequencies] "
+                "1\n[Network Data]\n1 0 0\n[Noise Data]\n1 2 3 4\n[End]\n",
+                "a.ts:8: noise data come in lines of 5 numbers"},
         BadFile{"a.ts", "# MHz S RI\n[Version] 2.0\n",
                 "a.ts:2: [Version] must come before everything else"},
         BadFile{"a.ts", "[Version] 3.0\n", "a.ts:1: [Version] takes 2.0 or 2.1, not '3.0'"},

@@ -134,12 +134,12 @@ def main(prog, manpage, work):
     # Bad files and options: the status, the message exactly, nothing else.
     with open("bad.s1p", "w") as fh:
         fh.write("# MHz S RI\n1 0.1 0.2\n2 0.1 x\n")
-    with open("falling.s2p", "w") as fh:
-        fh.write("# MHz S RI\n2 0 0 1 0 1 0 0 0\n2 0 0 1 0 1 0 0 0\n")
+    with open("falling.s1p", "w") as fh:
+        fh.write("# MHz S RI\n2 0.5 0\n1.5 0.5 0\n")
     low, high = f"{freqs[0] / 1e6:.6g}", f"{freqs[-1] / 1e6:.6g}"
     cases = [
         (["bad.s1p"], 2, "lumivex: bad.s1p:3: not a number: 'x'\n"),
-        (["falling.s2p"], 2, "lumivex: falling.s2p:3: frequency 2 is not above the one before "
+        (["falling.s1p"], 2, "lumivex: falling.s1p:3: frequency 1.5 is not above the one before "
                              "it; points go in rising frequency\n"),
         (["missing.s1p"], 2, "lumivex: missing.s1p: cannot be read\n"),
         (["tank.s1p", "--fixture", "series"], 2,

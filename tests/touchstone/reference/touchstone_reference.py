@@ -92,10 +92,10 @@ def read(path):
         if noise:
             continue
         vals = [float(v) for v in text.split()]
-        # Version 1, two ports: a frequency below the last begins the noise data.
+        # Version 1, two ports: a frequency not above the last begins the noise data.
         per = 1 + 2 * (ports * ports if matrix == "full" else ports * (ports + 1) // 2)
         if (version == 1 and ports == 2 and len(numbers) % per == 0 and numbers
-                and vals[0] < numbers[-per]):
+                and vals[0] <= numbers[-per]):
             noise = True
             continue
         numbers += vals
