@@ -1,9 +1,13 @@
 #include "cli/measure_command.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <charconv>
+#include <cmath>
 #include <cstdio>
-#include <fstream>
-#include <sstream>
+#include <system_error>
 #include <vector>
 
 #include "cli/coil_record.h"
@@ -135,19 +139,28 @@ CommandReport Failure(const std::string& message, int status = 2) {
     return {{}, "lumivex: " + message + "\n", status, {}};
 }
 
+// The whole file, or why it cannot be read, as the system says it.
 std::optional<std::string> FileText(const std::string& file, std::string& problem) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
-        problem = file + ": cannot be read";
+    const int fd = open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        problem = file + ": " + std::generic_category().message(errno);
         return std::nullopt;
     }
-    std::ostringstream text;
-    text << in.rdbuf();
-    if (in.bad()) {
-        problem = file + ": read error";
-        return std::nullopt;
+    std::string text;
+    char buffer[65536];
+    for (;;) {
+        const ssize_t n = read(fd, buffer, sizeof buffer);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) {
+            problem = file + ": " + std::generic_category().message(errno);
+            close(fd);
+            return std::nullopt;
+        }
+        if (n == 0) break;
+        text.append(buffer, static_cast<std::size_t>(n));
     }
-    return text.str();
+    close(fd);
+    return text;
 }
 
 std::optional<double> FrequencyOf(const std::string& text) {

@@ -141,7 +141,8 @@ def main(prog, manpage, work):
         (["bad.s1p"], 2, "lumivex: bad.s1p:3: not a number: 'x'\n"),
         (["falling.s1p"], 2, "lumivex: falling.s1p:3: frequency 1.5 is not above the one before "
                              "it; points go in rising frequency\n"),
-        (["missing.s1p"], 2, "lumivex: missing.s1p: cannot be read\n"),
+        (["missing.s1p"], 2, "lumivex: missing.s1p: No such file or directory\n"),
+        (["."], 2, "lumivex: .: Is a directory\n"),
         (["tank.s1p", "--fixture", "series"], 2,
          "lumivex: tank.s1p: a series-thru fixture needs a file of two ports; this one has one\n"),
         (["tank.s1p", "-f", "1000"], 2,
