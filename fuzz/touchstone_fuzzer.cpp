@@ -1,12 +1,14 @@
 // Touchstone files from arbitrary bytes: either refused with a message that
 // names the file, or read into a network that keeps the reader's promises
-// (ports, references, finite S matrices, frequencies rising); the coil's
+// (ports, references, finite S matrices, frequencies rising) and that, written
+// again as a version 1 file of S in RI, reads back the same; the coil's
 // impedance, figures and fit then run on it without fault.
 #include <fuzzer/FuzzedDataProvider.h>
 
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
 #include <string>
 
 #include "fuzz_check.h"
@@ -14,6 +16,37 @@
 #include "touchstone/coil_impedance.h"
 #include "touchstone/coil_measurement.h"
 #include "touchstone/touchstone_reader.h"
+
+namespace {
+
+std::string Exact(double value) {
+    char text[40];
+    std::snprintf(text, sizeof text, " %.17g", value);
+    return text;
+}
+
+// The network as a version 1 file: Hz, S, RI, the ports' references; 2-port
+// points in the order N11 N21 N12 N22, more ports a row to a line.
+std::string Written(const touchstone::Network& network) {
+    const int n = network.ports;
+    std::string out = "# Hz S RI R";
+    for (const double r : network.reference) out += Exact(r);
+    out += '\n';
+    for (const touchstone::NetworkPoint& p : network.points) {
+        out += Exact(p.frequency);
+        for (int i = 0; i < n; ++i) {
+            for (int j = 0; j < n; ++j) {
+                const auto s = n == 2 ? network.S(p, j, i) : network.S(p, i, j);
+                out += Exact(s.real()) + Exact(s.imag());
+            }
+            if (n > 2) out += '\n';
+        }
+        if (n <= 2) out += '\n';
+    }
+    return out;
+}
+
+}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     FuzzedDataProvider in(data, size);
@@ -46,6 +79,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         for (const auto& s : p.s) {
             Require(std::isfinite(s.real()) && std::isfinite(s.imag()), "finite S");
         }
+    }
+    const touchstone::Network again =
+        touchstone::ReadTouchstone(Written(network), "again", network.ports);
+    Require(again.ports == network.ports && again.reference == network.reference &&
+                again.points.size() == network.points.size(),
+            "written again, the same ports, references and points");
+    for (std::size_t k = 0; k < again.points.size(); ++k) {
+        Require(again.points[k].frequency == network.points[k].frequency &&
+                    again.points[k].s == network.points[k].s,
+                "written again, the same frequencies and S parameters");
     }
     try {
         const auto points =

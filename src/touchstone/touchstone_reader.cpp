@@ -163,6 +163,8 @@ class Reader {
             Fail("keyword " + Quoted(text.substr(0, close + 1)) + " inside the data");
         }
         if (keyword == "[number of ports]") {
+            if (portsGiven_) Fail("[Number of Ports] given twice");
+            portsGiven_ = true;
             const auto n = WholeNumberOf(argument);
             if (!n || *n < 1 || *n > kMaxPorts) {
                 Fail("[Number of Ports] takes a whole number from 1 to " +
@@ -458,6 +460,7 @@ class Reader {
     bool seenAnything_ = false;
     bool ended_ = false;
     bool information_ = false;
+    bool portsGiven_ = false;
     long informationLine_ = 0;
     bool inNetworkData_ = false;
     bool inNoise_ = false;

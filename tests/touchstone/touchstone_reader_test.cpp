@@ -158,6 +158,11 @@ INSTANTIATE_TEST_SUITE_P(
                 "a.ts:4: [Reference] needs one resistance for each port"},
         BadFile{"a.ts", "[Version] 2.0\n[Number of Ports] 0\n",
                 "a.ts:2: [Number of Ports] takes a whole number from 1 to 64, not '0'"},
+        // Found by the fuzzer: references for two ports, then one port.
+        BadFile{"a.ts",
+                "[Version] 2.0\n# S RI\n[Number of Ports] 2\n[Reference] 50 50\n[Number of "
+                "Ports] 1\n[Number of Frequencies] 1\n[Network Data]\n1 0 0\n[End]\n",
+                "a.ts:5: [Number of Ports] given twice"},
         BadFile{"a.ts", "[Version] 2.0\n[Frobnicate]\n", "a.ts:2: unknown keyword '[Frobnicate]'"},
         BadFile{"a.ts", "[Version] 2.0\n# MHz S RI\n# GHz S RI\n", "a.ts:3: a second option line"},
         BadFile{"a.ts", "[Version] 2.0\n[Begin Information]\n",
