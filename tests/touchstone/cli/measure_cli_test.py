@@ -107,6 +107,19 @@ def main(prog, manpage, work):
     if not resonance_line or float(resonance_line[0].split()[-1]) != measured["resonance"]:
         fail(f"text resonance line: {resonance_line}")
 
+    # A sweep that stops below the resonance: no resonance and no circuit,
+    # the inductance all the same.
+    write_tank("below.s1p", freqs[:150])
+    out = run(prog, "below.s1p", "--format", "jsonl")
+    below = {r["quantity"]: r["measured"] for r in map(json.loads, out.stdout.splitlines())}
+    if out.returncode != 0 or below.get("resonance", 0) is not None or \
+            below.get("fit_inductance", 0) is not None:
+        fail(f"below.s1p: status {out.returncode}, {below}")
+    close("below.s1p inductance", below.get("inductance"), L * 1e9, 1e-4)
+    text = run(prog, "below.s1p").stdout
+    if "self-resonance (MHz)" not in text or "none" not in text.split("self-resonance (MHz)")[1].split("\n")[0]:
+        fail(f"below.s1p text: {text!r}")
+
     # The models beside the measurement: lumivex calc's values, and the
     # differences model / measured - 1 in percent.
     coil = ["-L", "30", "-D", "15", "-d", "0.8", "-N", "16", "-f", "5"]
