@@ -8,7 +8,7 @@ set -euo pipefail
 # Building, and running the window and lumivex.
 program_packages=(
   g++ cmake ninja-build pkg-config
-  nlohmann-json3-dev libcli11-dev libcsv-dev libboost-math-dev
+  nlohmann-json3-dev libcli11-dev libcsv-dev libboost-math-dev libgsl-dev
   qt6-base-dev libgl-dev qt6-charts-dev libqt6opengl6-dev qt6-svg-dev
   fonts-arphic-uming qt6-translations-l10n
 )

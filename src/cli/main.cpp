@@ -22,6 +22,7 @@
 #include "cli/design_commands.h"
 #include "cli/input_columns.h"
 #include "cli/input_options.h"
+#include "cli/measure_options.h"
 #include "cli/output_file.h"
 #include "cli/progress.h"
 #include "cli/single_coil.h"
@@ -588,6 +589,8 @@ int Run(int argc, char** argv) {
     DesignOptions design;
     AddSolve(app, design);
     AddSweep(app, design);
+    MeasureOptions measureOptions;
+    CLI::App* measure = AddMeasureCommand(app, measureOptions);
 
     // For the installed completion scripts; not listed by --help.
     std::string shell;
@@ -612,6 +615,7 @@ int Run(int argc, char** argv) {
     }
     if (app.got_subcommand("solve")) return RunSolveCommand(design, *app.get_subcommand("solve"));
     if (app.got_subcommand("sweep")) return RunSweepCommand(design, *app.get_subcommand("sweep"));
+    if (app.got_subcommand(measure)) return Report(RunMeasureCommand(measureOptions), *measure);
     if (app.got_subcommand(completion)) {
         const std::optional<std::string> script = CompletionScript(app, shell);
         if (!script) return Fail("completion takes bash, zsh or fish, not '" + shell + "'");

@@ -237,7 +237,7 @@ group_completion() {
         got=$(complete_words $words "$current")
         [ "$got" = "$expected" ] || fail "completing '$words $current': '$got', expected '$expected'"
     done <<'CASES'
-lumivex||--help --version -h calc solve sweep
+lumivex||--help --version -h calc measure solve sweep
 lumivex calc|--de|--decimal-comma --delimiter
 lumivex solve||--help -h length turns
 lumivex solve turns|--ind|--inductance
@@ -327,8 +327,8 @@ sweep_from|sweep --vary L --from x --to 10 --steps 3 -D 10 -d 0.5 -N 10 -f 10|--
 sweep_twice|sweep --vary N --from 1 --to 10 --steps 3 -L 10 -D 10 -d 0.5 -N 5 -f 10|-N has no place beside it
 solve_unit|$solve --inductance 1kg|--inductance takes target inductance
 solve_D|solve length --inductance 100 -D 0 -d 0.5 -f 10 -N 10|--diameter takes coil diameter measured to the wire centres in mm (0.1 to 50); “请填入一个在0.1和50之间的数字。”
-bogus|bogus|'bogus' is not a command; the commands are calc, solve and sweep
-bogus_options|colc -i computed.csv|'colc' is not a command; the commands are calc, solve and sweep
+bogus|bogus|'bogus' is not a command; the commands are calc, solve, sweep and measure
+bogus_options|colc -i computed.csv|'colc' is not a command; the commands are calc, solve, sweep and measure
 output_format|calc -i computed.csv --output-format xml|--output-format
 output_format_alone|calc -L 10 -D 10 -d 0.5 -N 10 -f 10 --output-format jsonl|--output-format
 solve_output_format|$solve -i computed.csv --output-format jsonl|--output-format

@@ -16,7 +16,8 @@ declare -A allowed=(
   [chart]="chart design physics calc coil numeric qt"
   [window]="window dialogkit chart design physics calc coil numeric qt"
   [app]="app window dialogkit chart design physics calc coil numeric qt"
-  [cli]="cli design physics calc coil numeric"
+  [touchstone]="touchstone"
+  [cli]="cli touchstone design physics calc coil numeric"
   [web]="web design physics calc"
 )
 

@@ -1,0 +1,296 @@
+#include "cli/measure_command.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+#include <system_error>
+#include <vector>
+
+#include "cli/coil_record.h"
+#include "cli/csv_writer.h"
+#include "cli/json_text.h"
+#include "cli/measure_figures.h"
+#include "cli/physical_fields.h"
+#include "touchstone/touchstone_reader.h"
+
+namespace {
+
+using touchstone::Network;
+
+// One figure: the measured value and the models' beside it.
+struct Row {
+    const char* key;
+    const char* label;
+    const char* unit;
+    std::optional<double> measured, classic, physical;
+    bool compared = true;  // the models have a value of this kind
+};
+
+std::optional<double> Difference(std::optional<double> model, std::optional<double> measured) {
+    if (!model || !measured || *measured == 0) return std::nullopt;
+    return (*model / *measured - 1) * 100;
+}
+
+std::string Number(std::optional<double> value) {
+    return value ? PhysicalNumberText(*value) : std::string();
+}
+
+std::string Percent(std::optional<double> value) {
+    if (!value) return "";
+    char text[32];
+    std::snprintf(text, sizeof text, "%+.2f %%", *value);
+    return text;
+}
+
+std::string Padded(std::string text, std::size_t width) {
+    if (text.size() < width) text.insert(0, width - text.size(), ' ');
+    return text;
+}
+
+std::string Megahertz(double hz) { return PhysicalNumberText(hz / 1e6); }
+
+std::string Heading(const std::string& file, const Network& network, touchstone::Fixture fixture) {
+    std::string references;
+    for (std::size_t i = 0; i < network.reference.size() && i < 2; ++i) {
+        if (i > 0) references += '/';
+        references += PhysicalNumberText(network.reference[i]);
+    }
+    return file + ": " + std::to_string(network.ports) +
+           (network.ports == 1 ? " port, " : " ports, ") +
+           std::string(touchstone::FixtureName(fixture)) + " fixture, " +
+           std::to_string(network.points.size()) + " points from " +
+           Megahertz(network.points.front().frequency) + " to " +
+           Megahertz(network.points.back().frequency) + " MHz, reference " + references + " ohm\n";
+}
+
+std::string Text(const std::string& heading, const std::vector<Row>& rows, bool models) {
+    std::string out = heading;
+    if (models) {
+        out += Padded("", 36) + Padded("measured", 12) + Padded("classic", 12) +
+               Padded("difference", 12) + Padded("physical", 12) + Padded("difference", 12) + "\n";
+    }
+    for (const Row& row : rows) {
+        std::string label =
+            std::string(row.label) + (*row.unit ? " (" : "") + row.unit + (*row.unit ? ")" : "");
+        label.resize(std::max<std::size_t>(label.size(), 36), ' ');
+        const auto shown = [](std::optional<double> v) { return v ? Number(v) : "none"; };
+        out += label + Padded(shown(row.measured), 12);
+        if (models && row.compared) {
+            out += Padded(row.classic ? Number(row.classic) : "-", 12) +
+                   Padded(Percent(Difference(row.classic, row.measured)), 12) +
+                   Padded(row.physical ? Number(row.physical) : "-", 12) +
+                   Padded(Percent(Difference(row.physical, row.measured)), 12);
+        }
+        while (!out.empty() && out.back() == ' ') out.pop_back();
+        out += '\n';
+    }
+    return out;
+}
+
+std::string Csv(const std::vector<Row>& rows, bool models) {
+    std::string out = "quantity,unit,measured";
+    if (models) out += ",classic,classic_difference_percent,physical,physical_difference_percent";
+    out += '\n';
+    for (const Row& row : rows) {
+        out += std::string(row.key) + ',';
+        AppendCsvField(out, row.unit);
+        out += ',' + Number(row.measured);
+        if (models) {
+            out += ',' + Number(row.classic) + ',' + Number(Difference(row.classic, row.measured)) +
+                   ',' + Number(row.physical) + ',' +
+                   Number(Difference(row.physical, row.measured));
+        }
+        out += '\n';
+    }
+    return out;
+}
+
+void JsonNumber(std::string& out, const char* key, std::optional<double> value) {
+    out += ',';
+    AppendJsonString(out, key);
+    out += ':';
+    out += value ? PhysicalNumberText(*value) : "null";
+}
+
+std::string Jsonl(const std::vector<Row>& rows, bool models) {
+    std::string out;
+    for (const Row& row : rows) {
+        out += "{\"quantity\":";
+        AppendJsonString(out, row.key);
+        out += ",\"unit\":";
+        AppendJsonString(out, row.unit);
+        JsonNumber(out, "measured", row.measured);
+        if (models) {
+            JsonNumber(out, "classic", row.classic);
+            JsonNumber(out, "classic_difference_percent", Difference(row.classic, row.measured));
+            JsonNumber(out, "physical", row.physical);
+            JsonNumber(out, "physical_difference_percent", Difference(row.physical, row.measured));
+        }
+        out += "}\n";
+    }
+    return out;
+}
+
+CommandReport Failure(const std::string& message, int status = 2) {
+    return {{}, "lumivex: " + message + "\n", status, {}};
+}
+
+// The whole file, or why it cannot be read, as the system says it.
+std::optional<std::string> FileText(const std::string& file, std::string& problem) {
+    const int fd = open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        problem = file + ": " + std::generic_category().message(errno);
+        return std::nullopt;
+    }
+    std::string text;
+    char buffer[65536];
+    for (;;) {
+        const ssize_t n = read(fd, buffer, sizeof buffer);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) {
+            problem = file + ": " + std::generic_category().message(errno);
+            close(fd);
+            return std::nullopt;
+        }
+        if (n == 0) break;
+        text.append(buffer, static_cast<std::size_t>(n));
+    }
+    close(fd);
+    return text;
+}
+
+std::optional<double> FrequencyOf(const std::string& text) {
+    double value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc{} || end != text.data() + text.size() || !(value > 0) ||
+        !std::isfinite(value)) {
+        return std::nullopt;
+    }
+    return value;
+}
+
+}  // namespace
+
+CommandReport RunMeasure(const MeasureRequest& request) {
+    const bool models = request.L || request.D || request.d || request.N;
+    if (models && !(request.L && request.D && request.d && request.N && request.f)) {
+        return Failure("measure compares with the models given all of -L, -D, -d, -N and -f");
+    }
+    std::optional<double> f;
+    if (request.f) {
+        f = FrequencyOf(*request.f);
+        if (!f) return Failure("-f takes a frequency in MHz above 0, not '" + *request.f + "'");
+    }
+    std::optional<touchstone::Fixture> fixture;
+    if (!request.fixture.empty()) {
+        fixture = touchstone::FixtureNamed(request.fixture);
+        if (!fixture) {
+            return Failure("--fixture takes reflection, series or shunt, not '" + request.fixture +
+                           "'");
+        }
+    }
+    std::string problem;
+    const std::optional<std::string> text = FileText(request.file, problem);
+    if (!text) return Failure(problem);
+
+    Network network;
+    std::vector<touchstone::ImpedancePoint> points;
+    try {
+        network = touchstone::ReadTouchstone(*text, request.file);
+        if (!fixture) fixture = touchstone::DefaultFixture(network);
+        points = touchstone::CoilImpedance(network, *fixture);
+    } catch (const touchstone::TouchstoneError& e) {
+        return Failure(e.what());
+    } catch (const touchstone::MeasurementError& e) {
+        return Failure(request.file + ": " + e.what());
+    }
+    const MeasuredFigures m = MeasureCoil(points, f);
+    if (f && !m.q) {
+        return Failure("-f " + *request.f + " MHz is outside the sweep, " +
+                       Megahertz(network.points.front().frequency) + " to " +
+                       Megahertz(network.points.back().frequency) + " MHz");
+    }
+
+    std::optional<physics::PhysicalResult> physical;
+    std::optional<CoilValues> classic;
+    if (models) {
+        CoilRecord coil;
+        const CoilInputTexts texts{*request.L, *request.D, *request.d, *request.N, *request.f};
+        EvaluateCoil(texts, coil, request.model);
+        if (coil.error) {
+            std::string message;
+            if (coil.error->field) message = std::string(FieldName(*coil.error->field)) + ": ";
+            return Failure(message + coil.error->message, 1);
+        }
+        classic = coil.calculation.outcome.values;
+        physical = coil.physical;
+    }
+    const auto classicValue = [&](auto member) -> std::optional<double> {
+        if (!classic) return std::nullopt;
+        return member(*classic);
+    };
+    const auto physicalValue = [&](auto member) -> std::optional<double> {
+        if (!physical) return std::nullopt;
+        return member(*physical);
+    };
+    const std::optional<touchstone::EquivalentCircuit>& c = m.circuit;
+    const auto fitted = [&c](auto member) -> std::optional<double> {
+        if (!c) return std::nullopt;
+        return member(*c);
+    };
+
+    std::vector<Row> rows{
+        {"resonance", "self-resonance", "MHz", m.resonance,
+         classicValue([](const CoilValues& v) { return v.resonance; }),
+         physicalValue([](const physics::PhysicalResult& p) { return p.resonance; })},
+        {"inductance", "inductance", "nH", m.inductance,
+         classicValue([](const CoilValues& v) { return v.inductance; }),
+         physicalValue([](const physics::PhysicalResult& p) { return p.inductance; })},
+        {"self_capacitance", "self-capacitance", "pF",
+         fitted([](const auto& e) { return e.capacitance * 1e12; }),
+         classicValue([](const CoilValues& v) { return v.capacitance; }),
+         physicalValue([](const physics::PhysicalResult& p) { return p.capacitance; })},
+    };
+    if (f) {
+        rows.push_back(
+            {"q", "Q at f", "", m.q, classicValue([](const CoilValues& v) { return v.q; }),
+             physicalValue([](const physics::PhysicalResult& p) { return p.effective_q; })});
+        rows.push_back(
+            {"resistance", "series resistance at f", "ohm", m.resistance, std::nullopt,
+             physicalValue([](const physics::PhysicalResult& p) { return p.resistance; })});
+        rows.push_back({"apparent_inductance", "apparent inductance at f", "nH",
+                        m.apparentInductance, std::nullopt,
+                        physicalValue([](const physics::PhysicalResult& p) {
+                            return p.effective_inductance;
+                        })});
+    }
+    const std::vector<Row> fit{
+        {"fit_inductance", "fitted inductance", "nH",
+         fitted([](const auto& e) { return e.inductance * 1e9; }), std::nullopt, std::nullopt,
+         false},
+        {"fit_r0", "fitted resistance R0", "ohm", fitted([](const auto& e) { return e.r0; }),
+         std::nullopt, std::nullopt, false},
+        {"fit_k", "fitted resistance k", "ohm/sqrt(MHz)",
+         fitted([](const auto& e) { return e.k * 1e3; }), std::nullopt, std::nullopt, false},
+        {"fit_resonance", "fitted resonance", "MHz",
+         fitted([](const auto& e) { return e.Resonance() / 1e6; }), std::nullopt, std::nullopt,
+         false},
+        {"fit_rms_error", "fit's rms relative error", "",
+         fitted([](const auto& e) { return e.rmsError; }), std::nullopt, std::nullopt, false},
+    };
+    rows.insert(rows.end(), fit.begin(), fit.end());
+
+    CommandReport report;
+    if (!request.format) {
+        report.out = Text(Heading(request.file, network, *fixture), rows, models);
+    } else if (*request.format == BatchFormat::Csv) {
+        report.out = Csv(rows, models);
+    } else {
+        report.out = Jsonl(rows, models);
+    }
+    return report;
+}

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "cli/batch_format.h"
+#include "cli/command_report.h"
+#include "cli/model_choice.h"
+
+// What lumivex measure is asked: the Touchstone file, the fixture (empty:
+// from the file), the frequency for Q and resistance, and the coil's inputs
+// for the models beside the measurement.
+struct MeasureRequest {
+    std::string file;
+    std::string fixture;
+    std::optional<std::string> f;           // MHz
+    std::optional<std::string> L, D, d, N;  // mm, mm, mm, turns
+    std::optional<BatchFormat> format;      // none: text
+    // The physical model's inputs besides the coil's; whatever ModelChoice
+    // carries (materials, mounting) reaches the physical model unchanged.
+    ModelChoice model{ResultModel::Both};
+};
+
+// The measured figures (and the models' beside them) as text, CSV or JSON
+// Lines; status 2 and a message naming the file and line for a file that
+// cannot be read, 1 when the coil's inputs are refused.
+CommandReport RunMeasure(const MeasureRequest& request);

@@ -1,0 +1,199 @@
+#!/usr/bin/env python3
+"""lumivex measure through the real program. A file of a known circuit (L in
+series with R0 + k sqrt(f), C across both) made here with numpy; the expected
+figures come from the circuit itself (scipy's root of the reactance, X / R at
+f), not from the program. Also: the three output formats agree, the models'
+columns carry lumivex calc's values and their differences, bad files and
+options get their messages and nothing on standard output, the completion
+and the manual page know the command.
+
+    measure_cli_test.py LUMIVEX MAN_PAGE WORK_DIR
+"""
+
+import csv
+import io
+import json
+import math
+import os
+import subprocess
+import sys
+
+import numpy as np
+from scipy.optimize import brentq
+
+L, C, R0, K = 2.2e-6, 1.8e-12, 0.2, 3e-5  # H, F, ohm, ohm per sqrt(Hz)
+F0 = 1 / (2 * math.pi * math.sqrt(L * C))
+
+failures = 0
+
+
+def fail(message):
+    global failures
+    failures += 1
+    print("FAIL:", message)
+
+
+def z_of(f):
+    w = 2 * np.pi * f
+    zs = R0 + K * np.sqrt(f) + 1j * w * L
+    return zs / (1 + 1j * w * C * zs)
+
+
+def write_tank(path, freqs, r=50.0):
+    s = (z_of(freqs) - r) / (z_of(freqs) + r)
+    with open(path, "w") as fh:
+        fh.write("! L 2.2 uH, C 1.8 pF, R 0.2 + 3e-5 sqrt(f) ohm\n# MHz S RI R 50\n")
+        for f, v in zip(freqs, s):
+            fh.write(f"{f / 1e6:.15g} {v.real:.17g} {v.imag:.17g}\n")
+
+
+def run(prog, *args):
+    return subprocess.run([prog, "measure", *args], capture_output=True, text=True)
+
+
+def close(name, got, want, rel):
+    if got is None or abs(got / want - 1) > rel:
+        fail(f"{name}: {got}, expected {want:.9g} within {rel:g}")
+
+
+def main(prog, manpage, work):
+    os.makedirs(work, exist_ok=True)
+    os.chdir(work)
+    freqs = F0 / 40 * (64 ** (np.arange(301) / 300))  # f0/40 to 1.6 f0
+    write_tank("tank.s1p", freqs)
+    f_at = freqs[100]  # a sweep point: no interpolation
+    f_text = f"{f_at / 1e6:.15g}"
+
+    out = run(prog, "tank.s1p", "-f", f_text, "--format", "jsonl")
+    if out.returncode != 0 or out.stderr:
+        fail(f"tank.s1p: status {out.returncode}, {out.stderr}")
+        return 1
+    got = {r["quantity"]: r for r in map(json.loads, out.stdout.splitlines())}
+    measured = {k: v["measured"] for k, v in got.items()}
+    # The parallel resonance: where the reactance falls through zero.
+    resonance = brentq(lambda f: z_of(f).imag, 0.9 * F0, 1.1 * F0, xtol=1e-6)
+    z = z_of(f_at)
+    close("resonance", measured["resonance"], resonance / 1e6, 1e-4)
+    close("inductance", measured["inductance"], L * 1e9, 1e-4)
+    close("self_capacitance", measured["self_capacitance"], C * 1e12, 1e-5)
+    close("q", measured["q"], z.imag / z.real, 1e-5)
+    close("resistance", measured["resistance"], z.real, 1e-5)
+    close("apparent_inductance", measured["apparent_inductance"],
+          z.imag / (2 * math.pi * f_at) * 1e9, 1e-5)
+    close("fit_inductance", measured["fit_inductance"], L * 1e9, 1e-5)
+    close("fit_r0", measured["fit_r0"], R0, 1e-4)
+    close("fit_k", measured["fit_k"], K * 1e3, 1e-4)
+    close("fit_resonance", measured["fit_resonance"], F0 / 1e6, 1e-5)
+    if not measured["fit_rms_error"] < 1e-6:
+        fail(f"fit_rms_error {measured['fit_rms_error']}")
+    units = {k: v["unit"] for k, v in got.items()}
+    for key, unit in [("resonance", "MHz"), ("inductance", "nH"), ("self_capacitance", "pF"),
+                      ("resistance", "ohm"), ("fit_k", "ohm/sqrt(MHz)")]:
+        if units.get(key) != unit:
+            fail(f"{key}: unit {units.get(key)!r}, expected {unit!r}")
+
+    # CSV and text carry the same numbers.
+    out_csv = run(prog, "tank.s1p", "-f", f_text, "--format", "csv")
+    rows = list(csv.DictReader(io.StringIO(out_csv.stdout)))
+    for row in rows:
+        if float(row["measured"]) != measured[row["quantity"]]:
+            fail(f"csv {row['quantity']}: {row['measured']} vs jsonl {measured[row['quantity']]}")
+    if [r["quantity"] for r in rows] != list(measured):
+        fail("csv and jsonl list other quantities")
+    text = run(prog, "tank.s1p", "-f", f_text).stdout.splitlines()
+    if not text or not text[0].startswith("tank.s1p: 1 port, reflection fixture, 301 points"):
+        fail(f"text heading: {text[:1]}")
+    resonance_line = [t for t in text if t.startswith("self-resonance (MHz)")]
+    if not resonance_line or float(resonance_line[0].split()[-1]) != measured["resonance"]:
+        fail(f"text resonance line: {resonance_line}")
+
+    # A sweep that stops below the resonance: no resonance and no circuit,
+    # the inductance all the same.
+    write_tank("below.s1p", freqs[:150])
+    out = run(prog, "below.s1p", "--format", "jsonl")
+    below = {r["quantity"]: r["measured"] for r in map(json.loads, out.stdout.splitlines())}
+    if out.returncode != 0 or below.get("resonance", 0) is not None or \
+            below.get("fit_inductance", 0) is not None:
+        fail(f"below.s1p: status {out.returncode}, {below}")
+    close("below.s1p inductance", below.get("inductance"), L * 1e9, 1e-4)
+    text = run(prog, "below.s1p").stdout
+    if "self-resonance (MHz)" not in text or "none" not in text.split("self-resonance (MHz)")[1].split("\n")[0]:
+        fail(f"below.s1p text: {text!r}")
+
+    # The models beside the measurement: lumivex calc's values, and the
+    # differences model / measured - 1 in percent.
+    coil = ["-L", "30", "-D", "15", "-d", "0.8", "-N", "16", "-f", "5"]
+    calc = subprocess.run([prog, "calc", *coil, "--model", "both", "--format", "jsonl"],
+                          capture_output=True, text=True, check=True)
+    record = json.loads(calc.stdout)
+    out = run(prog, "tank.s1p", *coil, "--format", "jsonl")
+    models = {r["quantity"]: r for r in map(json.loads, out.stdout.splitlines())}
+    pairs = [("resonance", record["resonance"], record["physical"]["resonance"]),
+             ("inductance", record["inductance"], record["physical"]["inductance"]),
+             ("self_capacitance", record["capacitance"], record["physical"]["capacitance"]),
+             ("q", record["q"], record["physical"]["effective_q"]),
+             ("resistance", None, record["physical"]["resistance"])]
+    for key, classic, physical in pairs:
+        row = models[key]
+        for model, want in (("classic", classic), ("physical", physical)):
+            if want is None:
+                if row[model] is not None:
+                    fail(f"{key}: {model} {row[model]}, expected none")
+                continue
+            close(f"{key} {model}", row[model], float(want), 1e-5)
+            close(f"{key} {model} difference", row[f"{model}_difference_percent"],
+                  (float(want) / row["measured"] - 1) * 100, 1e-4)
+
+    # Bad files and options: the status, the message exactly, nothing else.
+    with open("bad.s1p", "w") as fh:
+        fh.write("# MHz S RI\n1 0.1 0.2\n2 0.1 x\n")
+    with open("falling.s1p", "w") as fh:
+        fh.write("# MHz S RI\n2 0.5 0\n1.5 0.5 0\n")
+    low, high = f"{freqs[0] / 1e6:.6g}", f"{freqs[-1] / 1e6:.6g}"
+    cases = [
+        (["bad.s1p"], 2, "lumivex: bad.s1p:3: not a number: 'x'\n"),
+        (["falling.s1p"], 2, "lumivex: falling.s1p:3: frequency 1.5 is not above the one before "
+                             "it; points go in rising frequency\n"),
+        (["missing.s1p"], 2, "lumivex: missing.s1p: No such file or directory\n"),
+        (["."], 2, "lumivex: .: Is a directory\n"),
+        (["tank.s1p", "--fixture", "series"], 2,
+         "lumivex: tank.s1p: a series-thru fixture needs a file of two ports; this one has one\n"),
+        (["tank.s1p", "-f", "1000"], 2,
+         f"lumivex: -f 1000 MHz is outside the sweep, {low} to {high} MHz\n"),
+        (["tank.s1p", "-f", "-3"], 2, "lumivex: -f takes a frequency in MHz above 0, not '-3'\n"),
+        (["tank.s1p", "-L", "30", "-D", "15"], 2,
+         "lumivex: measure compares with the models given all of -L, -D, -d, -N and -f\n"),
+    ]
+    for args, status, message in cases:
+        out = run(prog, *args)
+        if out.returncode != status or out.stderr != message or out.stdout:
+            fail(f"measure {' '.join(args)}: status {out.returncode}, {out.stderr!r}, "
+                 f"stdout {out.stdout[:80]!r}; expected {status}, {message!r}")
+    out = run(prog, "tank.s1p", "--fixture", "sideways")
+    if out.returncode != 2 or "--fixture" not in out.stderr:
+        fail(f"--fixture sideways: {out.returncode} {out.stderr!r}")
+    out = run(prog, "tank.s1p", "-L", "0", "-D", "15", "-d", "0.8", "-N", "16", "-f", "5")
+    if out.returncode != 1 or not out.stderr.startswith("lumivex: L: ") or out.stdout:
+        fail(f"a refused coil: {out.returncode} {out.stderr!r}")
+
+    # Completion and the manual page.
+    script = subprocess.run([prog, "completion", "bash"], capture_output=True, text=True).stdout
+    with open("completion.bash", "w") as fh:
+        fh.write(script)
+    words = subprocess.run(
+        ["bash", "-c", 'source ./completion.bash; COMP_WORDS=(lumivex measure --fixture ""); '
+                       'COMP_CWORD=3; _lumivex; printf "%s\\n" "${COMPREPLY[@]}" | sort | paste -sd " "'],
+        capture_output=True, text=True).stdout.strip()
+    if words != "reflection series shunt":
+        fail(f"completing measure --fixture: {words!r}")
+    page = open(manpage).read()
+    for needle in ("measure", "\\-\\-fixture", "reflection", "shunt"):
+        if needle not in page:
+            fail(f"manual page lacks {needle}")
+    return 1 if failures else 0
+
+
+if __name__ == "__main__":
+    if len(sys.argv) != 4:
+        sys.exit(__doc__)
+    sys.exit(main(*sys.argv[1:]))
