@@ -1,6 +1,8 @@
-// Reads coils "L D d N" (mm), one a line, and prints the physical model's
-// self-resonance (MHz) of each, for the NEC-2 comparison.
+// Reads coils "L D d N MOUNTING" (mm; free or grounded), one a line, and
+// prints the physical model's self-resonance (MHz) of each, for the NEC-2
+// comparison.
 #include <cstdio>
+#include <cstring>
 
 #include "physics/physical_model.h"
 
@@ -9,9 +11,12 @@ int main() {
     double D = 0;
     double d = 0;
     double N = 0;
-    while (std::scanf("%lf %lf %lf %lf", &L, &D, &d, &N) == 4) {
-        const physics::PhysicalResult r = physics::EvaluatePhysical({L, D, d, N, 1.0});
-        std::printf("%.9g\n", r.resonance);
+    char mounting[16] = {};
+    while (std::scanf("%lf %lf %lf %lf %15s", &L, &D, &d, &N, mounting) == 5) {
+        physics::CoilSpec coil{L, D, d, N, 1.0};
+        coil.mounting = std::strcmp(mounting, "grounded") == 0 ? physics::Mounting::kGrounded
+                                                               : physics::Mounting::kFree;
+        std::printf("%.9g\n", physics::EvaluatePhysical(coil).resonance);
     }
     return 0;
 }

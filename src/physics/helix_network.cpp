@@ -1,0 +1,227 @@
+#include "physics/helix_network.h"
+
+#include <algorithm>
+#include <boost/math/policies/policy.hpp>
+#include <boost/math/special_functions/ellint_1.hpp>
+#include <boost/math/special_functions/ellint_2.hpp>
+#include <cmath>
+#include <numbers>
+
+#include "numeric/logarithm.h"
+#include "physics/complex_arithmetic.h"
+#include "physics/physical_constants.h"
+#include "physics/self_capacitance.h"
+
+namespace physics {
+
+namespace {
+
+// The complete integrals in double (the arithmetic-geometric mean), the same
+// to the last bit natively and in WebAssembly.
+using InDouble = boost::math::policies::policy<boost::math::policies::promote_double<false>>;
+
+// Mutual inductance (H) of two coaxial rings of radius a (m), z apart.
+double RingMutualInductance(double a, double z) {
+    const double m = 4 * a * a / (4 * a * a + z * z);
+    const double k = std::sqrt(m);
+    const double K = boost::math::ellint_1(k, InDouble());
+    const double E = boost::math::ellint_2(k, InDouble());
+    return kMu0 * a * ((2 / k - k) * K - 2 / k * E);
+}
+
+// Potential (V per C) on a ring of radius a from a uniformly charged coaxial
+// ring of the same radius, z apart.
+double RingPotential(double a, double z) {
+    const double s = 4 * a * a + z * z;
+    const double k = std::sqrt(4 * a * a / s);
+    const double K = boost::math::ellint_1(k, InDouble());
+    return 2 * K / (4 * std::numbers::pi * std::numbers::pi * kEps0 * std::sqrt(s));
+}
+
+// Cholesky factor (lower, row-major) of a symmetric positive-definite n x n matrix.
+std::vector<double> Cholesky(const std::vector<double>& a, int n) {
+    std::vector<double> g(a.size(), 0.0);
+    for (int i = 0; i < n; ++i) {
+        for (int j = 0; j <= i; ++j) {
+            double s = a[i * n + j];
+            for (int k = 0; k < j; ++k) s -= g[i * n + k] * g[j * n + k];
+            g[i * n + j] = i == j ? std::sqrt(s) : s / g[j * n + j];
+        }
+    }
+    return g;
+}
+
+void CholeskySolve(const std::vector<double>& g, int n, std::vector<double>& x) {
+    for (int i = 0; i < n; ++i) {
+        double s = x[i];
+        for (int k = 0; k < i; ++k) s -= g[i * n + k] * x[k];
+        x[i] = s / g[i * n + i];
+    }
+    for (int i = n - 1; i >= 0; --i) {
+        double s = x[i];
+        for (int k = i + 1; k < n; ++k) s -= g[k * n + i] * x[k];
+        x[i] = s / g[i * n + i];
+    }
+}
+
+// K = A^T P A for the branches between nodes first..nodes-1 (the rings'
+// currents flow from node k to node k + 1); nodes below first are held at 0.
+std::vector<double> Stiffness(const TurnNetwork& net, int first) {
+    const int n = net.rings;
+    const int nodes = net.nodes;
+    auto P = [&](int i, int j) { return i < first || j < first ? 0.0 : net.potential[i * nodes + j]; };
+    std::vector<double> K(static_cast<size_t>(n) * n);
+    for (int i = 0; i < n; ++i) {
+        for (int j = 0; j < n; ++j) {
+            K[i * n + j] = P(i + 1, j + 1) - P(i + 1, j) - P(i, j + 1) + P(i, j);
+        }
+    }
+    return K;
+}
+
+}  // namespace
+
+TurnNetwork BuildTurnNetwork(double L_mm, double D_mm, double d_mm, double N, Mounting mounting,
+                             double former_permittivity) {
+    TurnNetwork net;
+    net.mounting = mounting;
+    const int rings = std::clamp(static_cast<int>(N + 0.5), 1, kMaxRings);
+    const double t = N / rings;  // turns a ring
+    const double a = D_mm / 2 * 1e-3;
+    const double r = d_mm / 2 * 1e-3;
+    const double p = L_mm * 1e-3 / rings;
+    const double base = mounting == Mounting::kGrounded ? 2 * d_mm * 1e-3 : 0.0;
+    const bool image = mounting == Mounting::kGrounded;
+    const double log8 = Logarithm(8 * a / r);
+    const double self_l = kMu0 * a * (log8 - 2);
+    const double self_p = log8 / (4 * std::numbers::pi * std::numbers::pi * kEps0 * a);
+    // Knight's weighted permittivity: the former raises the capacitance by
+    // this ratio, so the potentials fall by it.
+    const double dielectric = KnightSelfCapacitancePf(L_mm, D_mm, N, former_permittivity) /
+                              KnightSelfCapacitancePf(L_mm, D_mm, N, 1.0);
+
+    net.rings = rings;
+    net.nodes = rings + 1;
+    net.inductance.assign(static_cast<size_t>(rings) * rings, 0.0);
+    for (int i = 0; i < rings; ++i) {
+        for (int j = 0; j <= i; ++j) {
+            double m = i == j ? self_l : RingMutualInductance(a, (i - j) * p);
+            if (image) m -= RingMutualInductance(a, 2 * base + (i + j + 1) * p);
+            net.inductance[i * rings + j] = net.inductance[j * rings + i] = m * t * t;
+        }
+    }
+    const int nodes = net.nodes;
+    net.potential.assign(static_cast<size_t>(nodes) * nodes, 0.0);
+    for (int i = 0; i < nodes; ++i) {
+        for (int j = 0; j <= i; ++j) {
+            double v = i == j ? self_p : RingPotential(a, (i - j) * p);
+            if (image) v -= RingPotential(a, 2 * base + (i + j) * p);
+            net.potential[i * nodes + j] = net.potential[j * nodes + i] = v / dielectric;
+        }
+    }
+    return net;
+}
+
+double TurnNetworkResonanceMhz(const TurnNetwork& net) {
+    // Inverse iteration x <- K^-1 M x converges on the mode of the smallest
+    // omega^2 (the ratio of the first two is about 1/4); the Rayleigh
+    // quotient x.Kx / x.Mx gives it.
+    const int n = net.rings;
+    const std::vector<double> K = Stiffness(net, net.mounting == Mounting::kGrounded ? 1 : 0);
+    const std::vector<double> g = Cholesky(K, n);
+    std::vector<double> x(n, 1.0);
+    std::vector<double> y(n);
+    double w2 = 0;
+    for (int it = 0; it < 500; ++it) {
+        for (int i = 0; i < n; ++i) {
+            double s = 0;
+            for (int j = 0; j < n; ++j) s += net.inductance[i * n + j] * x[j];
+            y[i] = s;
+        }
+        CholeskySolve(g, n, y);
+        double kx = 0;
+        double mx = 0;
+        for (int i = 0; i < n; ++i) {
+            double ks = 0;
+            double ms = 0;
+            for (int j = 0; j < n; ++j) {
+                ks += K[i * n + j] * y[j];
+                ms += net.inductance[i * n + j] * y[j];
+            }
+            kx += y[i] * ks;
+            mx += y[i] * ms;
+        }
+        const double next = kx / mx;
+        double norm = 0;
+        for (int i = 0; i < n; ++i) norm = std::max(norm, std::fabs(y[i]));
+        for (int i = 0; i < n; ++i) x[i] = y[i] / norm;
+        const bool settled = it > 0 && std::fabs(next - w2) <= 1e-14 * next;
+        w2 = next;
+        if (settled) break;
+    }
+    return std::sqrt(w2) / (2 * std::numbers::pi) / 1e6;
+}
+
+std::complex<double> TurnNetworkImpedance(const TurnNetwork& net, double f_mhz, double resistance) {
+    using complex_arithmetic::Complex;
+    using complex_arithmetic::Divide;
+    using complex_arithmetic::Multiply;
+    const int n = net.rings;
+    const int nodes = net.nodes;
+    const double w = 2 * std::numbers::pi * f_mhz * 1e6;
+    const std::vector<double> K = Stiffness(net, 0);
+    // Unit current into node 0 and, when free, out of the last node:
+    // (K - w^2 M + j w R) I = -A^T P J, then V = P (A I + J) / (j w).
+    std::vector<double> pj(nodes);
+    for (int i = 0; i < nodes; ++i) {
+        pj[i] = net.potential[i * nodes] -
+                (net.mounting == Mounting::kFree ? net.potential[i * nodes + nodes - 1] : 0.0);
+    }
+    std::vector<Complex> a(static_cast<size_t>(n) * n);
+    std::vector<Complex> b(n);
+    for (int i = 0; i < n; ++i) {
+        for (int j = 0; j < n; ++j) a[i * n + j] = {K[i * n + j] - w * w * net.inductance[i * n + j], 0.0};
+        a[i * n + i] += Complex{0.0, w * resistance / n};
+        b[i] = {-(pj[i + 1] - pj[i]), 0.0};
+    }
+    // Gaussian elimination with partial pivoting on the squared magnitude.
+    for (int c = 0; c < n; ++c) {
+        int best = c;
+        auto mag2 = [](Complex z) { return z.real() * z.real() + z.imag() * z.imag(); };
+        for (int i = c + 1; i < n; ++i) {
+            if (mag2(a[i * n + c]) > mag2(a[best * n + c])) best = i;
+        }
+        if (best != c) {
+            for (int j = 0; j < n; ++j) std::swap(a[c * n + j], a[best * n + j]);
+            std::swap(b[c], b[best]);
+        }
+        for (int i = c + 1; i < n; ++i) {
+            const Complex factor = Divide(a[i * n + c], a[c * n + c]);
+            for (int j = c + 1; j < n; ++j) a[i * n + j] -= Multiply(factor, a[c * n + j]);
+            b[i] -= Multiply(factor, b[c]);
+        }
+    }
+    std::vector<Complex> current(n);
+    for (int i = n - 1; i >= 0; --i) {
+        Complex s = b[i];
+        for (int j = i + 1; j < n; ++j) s -= Multiply(a[i * n + j], current[j]);
+        current[i] = Divide(s, a[i * n + i]);
+    }
+    // Charges q = (A I + J) / (j w): node k gains I_{k-1} and loses I_k.
+    auto charge = [&](int k) {
+        Complex in = k > 0 ? current[k - 1] : Complex{1.0, 0.0};
+        if (k < n) in -= current[k];
+        if (k == nodes - 1 && net.mounting == Mounting::kFree) in -= Complex{1.0, 0.0};
+        return in;
+    };
+    const int far = net.mounting == Mounting::kFree ? nodes - 1 : -1;
+    Complex v{0.0, 0.0};
+    for (int k = 0; k < nodes; ++k) {
+        const double weight =
+            net.potential[k] - (far >= 0 ? net.potential[far * nodes + k] : 0.0);
+        v += charge(k) * weight;
+    }
+    return Divide(v, Complex{0.0, w});
+}
+
+}  // namespace physics
