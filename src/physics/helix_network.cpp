@@ -69,7 +69,9 @@ void CholeskySolve(const std::vector<double>& g, int n, std::vector<double>& x) 
 std::vector<double> Stiffness(const TurnNetwork& net, int first) {
     const int n = net.rings;
     const int nodes = net.nodes;
-    auto P = [&](int i, int j) { return i < first || j < first ? 0.0 : net.potential[i * nodes + j]; };
+    auto P = [&](int i, int j) {
+        return i < first || j < first ? 0.0 : net.potential[i * nodes + j];
+    };
     std::vector<double> K(static_cast<size_t>(n) * n);
     for (int i = 0; i < n; ++i) {
         for (int j = 0; j < n; ++j) {
@@ -180,7 +182,8 @@ std::complex<double> TurnNetworkImpedance(const TurnNetwork& net, double f_mhz, 
     std::vector<Complex> a(static_cast<size_t>(n) * n);
     std::vector<Complex> b(n);
     for (int i = 0; i < n; ++i) {
-        for (int j = 0; j < n; ++j) a[i * n + j] = {K[i * n + j] - w * w * net.inductance[i * n + j], 0.0};
+        for (int j = 0; j < n; ++j)
+            a[i * n + j] = {K[i * n + j] - w * w * net.inductance[i * n + j], 0.0};
         a[i * n + i] += Complex{0.0, w * resistance / n};
         b[i] = {-(pj[i + 1] - pj[i]), 0.0};
     }
@@ -217,8 +220,7 @@ std::complex<double> TurnNetworkImpedance(const TurnNetwork& net, double f_mhz, 
     const int far = net.mounting == Mounting::kFree ? nodes - 1 : -1;
     Complex v{0.0, 0.0};
     for (int k = 0; k < nodes; ++k) {
-        const double weight =
-            net.potential[k] - (far >= 0 ? net.potential[far * nodes + k] : 0.0);
+        const double weight = net.potential[k] - (far >= 0 ? net.potential[far * nodes + k] : 0.0);
         v += charge(k) * weight;
     }
     return Divide(v, Complex{0.0, w});

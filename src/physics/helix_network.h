@@ -27,8 +27,8 @@ enum class Mounting {
 // potential coefficients by Knight's air-to-former ratio of self-capacitance.
 // One ring per turn, at most kMaxRings (then N / rings turns a ring).
 struct TurnNetwork {
-    int rings = 0;                  // turns in the model
-    int nodes = 0;                  // charge rings
+    int rings = 0;                   // turns in the model
+    int nodes = 0;                   // charge rings
     std::vector<double> inductance;  // rings x rings, H
     std::vector<double> potential;   // nodes x nodes, 1/F (the driven end first)
     Mounting mounting = Mounting::kFree;

@@ -276,9 +276,12 @@ describe('the physical model', () => {
   }), physical);
   // The typical coil in air, from the independent Python reference
   // (tests/physics/reference), to six digits.
-  const typicalInAir = ['684.356', '0.311067', '0.287576', '149.523', '298.185', '685.127', '149.355',
+  const typicalInAir = ['684.356', '0.311067', '0.287576', '149.523', '379.039', '684.833', '149.419',
     '314.318', '0.0208978'];
-  const withCapacitance = (capacitance) => typicalInAir.map((v, i) => (i === 1 ? capacitance : v));
+  // A former changes the self-capacitance and, through it, the self-resonance
+  // and the effective values.
+  const withFormer = (capacitance, resonance, inductance, q) => typicalInAir.map(
+    (v, i) => ({ 1: capacitance, 4: resonance, 5: inductance, 6: q })[i] ?? v);
   const inRange = ['在模型适用范围内'];
 
   it('shows its results and notes below the classic ones, for each former', async () => {
@@ -287,11 +290,12 @@ describe('the physical model', () => {
     await typeAll(typical);
     await calculateShown('679.446');
     assert.deepEqual(await shown(), { values: typicalInAir, notes: inRange });
-    // PTFE, polystyrene and a custom 4 change the self-capacitance alone.
-    for (const [choice, capacitance] of [['2.1', '0.420088'], ['2.56', '0.465678'], ['custom', '0.608395']]) {
+    // PTFE, polystyrene and a custom 4.
+    for (const [choice, ...values] of [['2.1', '0.420088', '326.168', '685', '149.383'],
+      ['2.56', '0.465678', '309.791', '685.07', '149.368'], ['custom', '0.608395', '271.03', '685.289', '149.32']]) {
       await page.selectOption('#permittivity', choice);
-      await page.waitForFunction((c) => document.getElementById('physical-capacitance').value === c, capacitance);
-      assert.deepEqual(await shown(), { values: withCapacitance(capacitance), notes: inRange }, choice);
+      await page.waitForFunction((c) => document.getElementById('physical-capacitance').value === c, values[0]);
+      assert.deepEqual(await shown(), { values: withFormer(...values), notes: inRange }, choice);
     }
     assert.equal(new URL(page.url()).searchParams.get('er'), '4');
     assert.deepEqual(await texts(results), typicalResults);
