@@ -68,10 +68,11 @@ TEST(TurnNetwork, ImpedanceMatchesTheReference) {
 }
 
 // Physics limits: far below resonance the free coil is its resistance in
-// series with its low-frequency inductance (the current sheet less Rosa's
-// correction, an independent formula; the rings of one turn each lie 4 to 6 % below it); grounded
-// it is capacitive (the open end); a grounded coil resonates below the free
-// one when it is long, and a former lowers the free resonance.
+// series with its inductance without the wire's internal part (the current
+// sheet less Rosa's DC correction, an independent formula, less mu0/(8 pi)
+// a metre of wire, within 1 %); grounded it is capacitive (the open end); a
+// grounded coil resonates below the free one, and a former lowers the free
+// resonance.
 TEST(TurnNetwork, LimitsAndTrends) {
     struct Coil {
         double L, D, d, N;
@@ -86,12 +87,14 @@ TEST(TurnNetwork, LimitsAndTrends) {
         const double f = f0 / 100;
         const std::complex<double> z = physics::TurnNetworkImpedance(free, f, 0.25);
         const double pitch = c.L / c.N;
+        const double wire = c.N * std::numbers::pi * c.D * 1e-3;
         const double sheet =
             physics::CurrentSheetInductanceNh(c.L, c.D, c.N) -
             physics::kMu0 * c.N * (c.D / 2 * 1e-3) *
-                (physics::SelfTermKs(pitch, c.d, 0.0) + physics::MutualTermKm(c.N)) * 1e9;
+                (physics::SelfTermKs(pitch, c.d, 1.0) + physics::MutualTermKm(c.N)) * 1e9 -
+            physics::kMu0 / (8 * std::numbers::pi) * wire * 1e9;
         const double apparent = z.imag() / (2 * std::numbers::pi * f * 1e6) * 1e9;
-        EXPECT_NEAR(apparent / sheet, 1.0, 0.07);
+        EXPECT_NEAR(apparent / sheet, 1.0, 0.01);
         EXPECT_NEAR(z.real(), 0.25, 0.01);
         EXPECT_LT(physics::TurnNetworkImpedance(grounded, f, 0.25).imag(), 0.0);
         EXPECT_LT(physics::TurnNetworkResonanceMhz(grounded), f0);
