@@ -38,6 +38,17 @@ double RingPotential(double a, double z) {
     return 2 * K / (4 * std::numbers::pi * std::numbers::pi * kEps0 * std::sqrt(s));
 }
 
+// The geometric mean distance (m) of the cross-sections of t turns of wire
+// radius r at the pitch (J. C. Maxwell; Rosa and Grover 1912, sec. 7): the
+// radius of the one wire that has the group's self-inductance and
+// potential; r itself for one turn or less.
+double GroupRadius(double r, double pitch, double t) {
+    if (t <= 1) return r;
+    double sum = t * Logarithm(r);
+    for (int k = 1; k < t; ++k) sum += 2 * (t - k) * Logarithm(k * pitch);
+    return Exponential(sum / (t * t));
+}
+
 // Cholesky factor (lower, row-major) of a symmetric positive-definite n x n matrix.
 std::vector<double> Cholesky(const std::vector<double>& a, int n) {
     std::vector<double> g(a.size(), 0.0);
@@ -94,7 +105,7 @@ TurnNetwork BuildTurnNetwork(double L_mm, double D_mm, double d_mm, double N, Mo
     const double p = L_mm * 1e-3 / rings;
     const double base = mounting == Mounting::kGrounded ? 2 * d_mm * 1e-3 : 0.0;
     const bool image = mounting == Mounting::kGrounded;
-    const double log8 = Logarithm(8 * a / r);
+    const double log8 = Logarithm(8 * a / GroupRadius(r, L_mm * 1e-3 / N, t));
     const double self_l = kMu0 * a * (log8 - 2);
     const double self_p = log8 / (4 * std::numbers::pi * std::numbers::pi * kEps0 * a);
     // Knight's weighted permittivity: the former raises the capacitance by
@@ -104,20 +115,38 @@ TurnNetwork BuildTurnNetwork(double L_mm, double D_mm, double d_mm, double N, Mo
 
     net.rings = rings;
     net.nodes = rings + 1;
+    // Every coefficient depends on the rings' distance alone (and, for the
+    // images, on the sum of their heights): one value a distance.
+    const int nodes = net.nodes;
+    std::vector<double> near_l(rings);
+    std::vector<double> near_p(nodes);
+    std::vector<double> image_l(image ? 2 * rings : 0);
+    std::vector<double> image_p(image ? 2 * nodes : 0);
+    near_l[0] = self_l;
+    near_p[0] = self_p;
+    for (int k = 1; k < nodes; ++k) {
+        if (k < rings) near_l[k] = RingMutualInductance(a, k * p);
+        near_p[k] = RingPotential(a, k * p);
+    }
+    for (std::size_t k = 0; k < image_l.size(); ++k) {
+        image_l[k] = RingMutualInductance(a, 2 * base + (k + 1.0) * p);
+    }
+    for (std::size_t k = 0; k < image_p.size(); ++k) {
+        image_p[k] = RingPotential(a, 2 * base + k * p);
+    }
     net.inductance.assign(static_cast<size_t>(rings) * rings, 0.0);
     for (int i = 0; i < rings; ++i) {
         for (int j = 0; j <= i; ++j) {
-            double m = i == j ? self_l : RingMutualInductance(a, (i - j) * p);
-            if (image) m -= RingMutualInductance(a, 2 * base + (i + j + 1) * p);
+            double m = near_l[i - j];
+            if (image) m -= image_l[i + j];
             net.inductance[i * rings + j] = net.inductance[j * rings + i] = m * t * t;
         }
     }
-    const int nodes = net.nodes;
     net.potential.assign(static_cast<size_t>(nodes) * nodes, 0.0);
     for (int i = 0; i < nodes; ++i) {
         for (int j = 0; j <= i; ++j) {
-            double v = i == j ? self_p : RingPotential(a, (i - j) * p);
-            if (image) v -= RingPotential(a, 2 * base + (i + j) * p);
+            double v = near_p[i - j];
+            if (image) v -= image_p[i + j];
             net.potential[i * nodes + j] = net.potential[j * nodes + i] = v / dielectric;
         }
     }

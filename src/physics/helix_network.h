@@ -25,7 +25,8 @@ enum class Mounting {
 // rings (currents reversed, charges negated) are subtracted and the first
 // ring of charge is held at ground. The former's permittivity scales the
 // potential coefficients by Knight's air-to-former ratio of self-capacitance.
-// One ring per turn, at most kMaxRings (then N / rings turns a ring).
+// One ring per turn, at most kMaxRings (then N / rings turns a ring, whose
+// own terms take the geometric mean distance of those turns for r).
 struct TurnNetwork {
     int rings = 0;                   // turns in the model
     int nodes = 0;                   // charge rings

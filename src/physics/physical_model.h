@@ -3,6 +3,7 @@
 #include <optional>
 #include <string_view>
 
+#include "physics/helix_impedance.h"
 #include "physics/helix_network.h"
 #include "physics/physical_constants.h"
 
@@ -54,6 +55,7 @@ struct PhysicalResult {
     double resonance;      // MHz, first resonance of the network of turns, as mounted
     std::optional<double> effective_inductance;  // nH, L / (1 - (f/f0)^2), below f0 only
     std::optional<double> effective_q;           // Q (1 - (f/f0)^2), below f0 only
+    std::optional<CoilImpedance> impedance;      // at f > 0, through resonance, as mounted
     double wire_length;                          // mm, N sqrt((pi D)^2 + p^2)
     double skin_depth;                           // mm; infinite at DC
     unsigned flags;                              // ModelFlag bits

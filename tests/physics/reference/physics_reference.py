@@ -233,6 +233,19 @@ def ring_potential(a, z):
 MAX_RINGS = 200
 
 
+def group_radius(r, pitch, t):
+    """The geometric mean distance of t turns' cross-sections at the pitch
+    (Maxwell; Rosa and Grover 1912, sec. 7): r itself for one turn or less."""
+    if t <= 1:
+        return r
+    s = t * math.log(r)
+    k = 1
+    while k < t:
+        s += 2 * (t - k) * math.log(k * pitch)
+        k += 1
+    return math.exp(s / (t * t))
+
+
 def turn_network(L, D, d, N, mounting="free", eps_i=1.0):
     """The coil as a line of coupled turns (McGuyer 2021): one coaxial ring of
     current a turn, rings of charge between and at the ends; on a ground plane
@@ -243,7 +256,7 @@ def turn_network(L, D, d, N, mounting="free", eps_i=1.0):
     a, r, p = D / 2e3, d / 2e3, L * 1e-3 / n
     base = 2 * d * 1e-3 if mounting == "grounded" else 0.0
     grounded = mounting == "grounded"
-    lnr = math.log(8 * a / r)
+    lnr = math.log(8 * a / group_radius(r, L * 1e-3 / N, t))
     zi = np.array([base + (k + 0.5) * p for k in range(n)])
     zn = np.array([base + k * p for k in range(n + 1)])
     M = np.empty((n, n))

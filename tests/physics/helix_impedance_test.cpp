@@ -1,0 +1,73 @@
+#include "physics/helix_impedance.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <numbers>
+
+#include "physics/physical_model.h"
+
+namespace {
+
+using physics::Mounting;
+
+// The argument against Python's math.atan2, in every quadrant, on the axes
+// and far from them.
+TEST(Argument, MatchesAtan2) {
+    struct Row {
+        double x, y, angle;
+    };
+    const Row rows[] = {
+        {1.0, 0.0, 0.0},
+        {0.0, 1.0, 1.5707963267948966},
+        {-1.0, 0.0, 3.141592653589793},
+        {0.0, -1.0, -1.5707963267948966},
+        {1.0, 1.0, 0.7853981633974483},
+        {-3.0, 4.0, 2.214297435588181},
+        {-3.0, -4.0, -2.214297435588181},
+        {2e-09, -5000.0, -1.5707963267944967},
+        {5000.0, 1e-12, 2e-16},
+        {0.3, 0.2, 0.5880026035475676},
+        {-0.2, 1e-300, 3.141592653589793},
+        {1.0, -0.999, -0.784897913314115},
+    };
+    for (const Row& r : rows) {
+        EXPECT_NEAR(physics::Argument(r.x, r.y), r.angle, 4e-16 * std::fabs(r.angle) + 1e-300)
+            << r.x << " " << r.y;
+    }
+}
+
+// The model's impedance at f with its own resistance at f, free and
+// grounded, against physics_reference.py (its network and NumPy's solve);
+// its parts: |Z|, the phase, R, X and X / omega.
+TEST(PhysicalModel, ImpedanceThroughResonanceMatchesTheReference) {
+    struct Row {
+        double L, D, d, N, f;
+        Mounting mounting;
+        double re, im;
+    };
+    const Row rows[] = {
+        {20, 10, 1, 20, 10, Mounting::kFree, 0.6934039735380173, 92.81758822165149},
+        {20, 10, 1, 20, 200, Mounting::kFree, 25.250642677072037, 5380.639709426248},
+        {20, 10, 1, 20, 120, Mounting::kGrounded, 0.6315943014289815, -588.8173966993413},
+        {50, 5, 0.3, 60, 30, Mounting::kGrounded, 0.4004399141121575, -3007.765883176439},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(testing::Message() << r.L << " " << r.D << " f " << r.f);
+        physics::CoilSpec coil{r.L, r.D, r.d, r.N, r.f};
+        coil.mounting = r.mounting;
+        const physics::PhysicalResult result = physics::EvaluatePhysical(coil);
+        ASSERT_TRUE(result.impedance.has_value());
+        const physics::CoilImpedance& z = *result.impedance;
+        const double magnitude = std::hypot(r.re, r.im);
+        EXPECT_NEAR(z.series_resistance, r.re, 1e-8 * magnitude);
+        EXPECT_NEAR(z.series_reactance, r.im, 1e-8 * magnitude);
+        EXPECT_NEAR(z.magnitude, magnitude, 1e-8 * magnitude);
+        EXPECT_NEAR(z.phase, std::atan2(r.im, r.re) * 180 / std::numbers::pi, 1e-7);
+        EXPECT_NEAR(z.apparent_inductance, r.im / (2 * std::numbers::pi * r.f * 1e6) * 1e9,
+                    1e-8 * std::fabs(r.im));
+    }
+    EXPECT_FALSE(physics::EvaluatePhysical({20, 10, 1, 20, 0.0}).impedance.has_value());
+}
+
+}  // namespace
