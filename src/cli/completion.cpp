@@ -30,6 +30,7 @@ ValueWords ValuesOf(const CLI::Option& option) {
     if (name == "--results") return {false, "inductance q resonance tuning_capacitance"};
     if (name == "--delimiter") return {false, "tab , ;"};
     if (name == "--model") return {false, "classic physical both"};
+    if (name == "--mounting") return {false, "free grounded"};
     return {};
 }
 

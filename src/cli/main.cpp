@@ -34,18 +34,20 @@ namespace {
 
 constexpr int kUsageError = 2;
 
-// --model, --former-permittivity and --resistivity, on every command that
-// writes coil records.
+// --model, --former-permittivity, --resistivity and --mounting, on every
+// command that writes coil records.
 struct ModelOptions {
     std::string model = "classic";
     double formerPermittivity = 1.0;
     double resistivity = physics::kCopperResistivity;
+    std::string mounting = "free";
 
     ModelChoice Choice() const {
         const ResultModel m = model == "physical" ? ResultModel::Physical
                               : model == "both"   ? ResultModel::Both
                                                   : ResultModel::Classic;
-        return {m, formerPermittivity, resistivity};
+        return {m, formerPermittivity, resistivity,
+                mounting == "grounded" ? physics::Mounting::kGrounded : physics::Mounting::kFree};
     }
 };
 
@@ -67,6 +69,12 @@ void AddModelOptions(CLI::App* command, ModelOptions& o) {
                      "physical model: the wire's resistivity in ohm m, 1e-9 to 1e-5 "
                      "(default: 1.7241e-8, copper)")
         ->check(CLI::Range(1e-9, 1e-5))
+        ->needs(model);
+    command
+        ->add_option("--mounting", o.mounting,
+                     "physical model: free (between its two terminals) or grounded (one end on "
+                     "a ground plane); sets the self-resonance and the impedance (default: free)")
+        ->check(CLI::IsMember({"free", "grounded"}))
         ->needs(model);
 }
 

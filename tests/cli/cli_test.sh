@@ -185,7 +185,8 @@ lumivex solve turns|--ind|--inductance
 lumivex sweep --vary||D L N d f
 lumivex calc --format||csv jsonl text
 lumivex calc --model||both classic physical
-lumivex solve length|--mo|--model
+lumivex solve length|--mo|--model --mounting
+lumivex sweep --mounting||free grounded
 lumivex sweep|--res|--resistivity --results
 lumivex calc -i|golden_in|golden_input.csv
 lumivex sweep --plot|golden_in|golden_input.csv
