@@ -12,7 +12,7 @@ packages=(
   desktop-file-utils appstream imagemagick dpkg-dev file lintian clang-format
   locales
   libcli11-dev libcsv-dev groff-base time
-  libboost-math-dev python3-scipy nec2c
+  libboost-math-dev python3-scipy nec2c ngspice
   zsh fish
 )
 

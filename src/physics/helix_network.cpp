@@ -11,6 +11,7 @@
 #include "physics/complex_arithmetic.h"
 #include "physics/physical_constants.h"
 #include "physics/self_capacitance.h"
+#include "physics/symmetric_matrix.h"
 
 namespace physics {
 
@@ -49,39 +50,19 @@ double GroupRadius(double r, double pitch, double t) {
     return Exponential(sum / (t * t));
 }
 
-// Cholesky factor (lower, row-major) of a symmetric positive-definite n x n matrix.
-std::vector<double> Cholesky(const std::vector<double>& a, int n) {
-    std::vector<double> g(a.size(), 0.0);
-    for (int i = 0; i < n; ++i) {
-        for (int j = 0; j <= i; ++j) {
-            double s = a[i * n + j];
-            for (int k = 0; k < j; ++k) s -= g[i * n + k] * g[j * n + k];
-            g[i * n + j] = i == j ? std::sqrt(s) : s / g[j * n + j];
-        }
-    }
-    return g;
-}
+}  // namespace
 
-void CholeskySolve(const std::vector<double>& g, int n, std::vector<double>& x) {
-    for (int i = 0; i < n; ++i) {
-        double s = x[i];
-        for (int k = 0; k < i; ++k) s -= g[i * n + k] * x[k];
-        x[i] = s / g[i * n + i];
-    }
-    for (int i = n - 1; i >= 0; --i) {
-        double s = x[i];
-        for (int k = i + 1; k < n; ++k) s -= g[k * n + i] * x[k];
-        x[i] = s / g[i * n + i];
-    }
-}
-
-// K = A^T P A for the branches between nodes first..nodes-1 (the rings'
-// currents flow from node k to node k + 1); nodes below first are held at 0.
-std::vector<double> Stiffness(const TurnNetwork& net, int first) {
+std::vector<double> NetworkStiffness(const TurnNetwork& net, bool grounded_end) {
     const int n = net.rings;
     const int nodes = net.nodes;
+    // Node 0 held at 0 V takes whatever charge that needs: the other nodes
+    // see the Schur complement P_ij - P_i0 P_0j / P_00.
+    const double p00 = net.potential[0];
     auto P = [&](int i, int j) {
-        return i < first || j < first ? 0.0 : net.potential[i * nodes + j];
+        const double pij = net.potential[i * nodes + j];
+        if (!grounded_end) return pij;
+        if (i == 0 || j == 0) return 0.0;
+        return pij - net.potential[i * nodes] * net.potential[j] / p00;
     };
     std::vector<double> K(static_cast<size_t>(n) * n);
     for (int i = 0; i < n; ++i) {
@@ -92,7 +73,15 @@ std::vector<double> Stiffness(const TurnNetwork& net, int first) {
     return K;
 }
 
-}  // namespace
+std::vector<double> SourcePotentials(const TurnNetwork& net) {
+    const int nodes = net.nodes;
+    std::vector<double> pj(nodes);
+    for (int i = 0; i < nodes; ++i) {
+        pj[i] = net.potential[i * nodes] -
+                (net.mounting == Mounting::kFree ? net.potential[i * nodes + nodes - 1] : 0.0);
+    }
+    return pj;
+}
 
 TurnNetwork BuildTurnNetwork(double L_mm, double D_mm, double d_mm, double N, Mounting mounting,
                              double former_permittivity) {
@@ -158,7 +147,7 @@ double TurnNetworkResonanceMhz(const TurnNetwork& net) {
     // omega^2 (the ratio of the first two is about 1/4); the Rayleigh
     // quotient x.Kx / x.Mx gives it.
     const int n = net.rings;
-    const std::vector<double> K = Stiffness(net, net.mounting == Mounting::kGrounded ? 1 : 0);
+    const std::vector<double> K = NetworkStiffness(net, net.mounting == Mounting::kGrounded);
     const std::vector<double> g = Cholesky(K, n);
     std::vector<double> x(n, 1.0);
     std::vector<double> y(n);
@@ -200,14 +189,10 @@ std::complex<double> TurnNetworkImpedance(const TurnNetwork& net, double f_mhz, 
     const int n = net.rings;
     const int nodes = net.nodes;
     const double w = 2 * std::numbers::pi * f_mhz * 1e6;
-    const std::vector<double> K = Stiffness(net, 0);
+    const std::vector<double> K = NetworkStiffness(net, false);
     // Unit current into node 0 and, when free, out of the last node:
     // (K - w^2 M + j w R) I = -A^T P J, then V = P (A I + J) / (j w).
-    std::vector<double> pj(nodes);
-    for (int i = 0; i < nodes; ++i) {
-        pj[i] = net.potential[i * nodes] -
-                (net.mounting == Mounting::kFree ? net.potential[i * nodes + nodes - 1] : 0.0);
-    }
+    const std::vector<double> pj = SourcePotentials(net);
     std::vector<Complex> a(static_cast<size_t>(n) * n);
     std::vector<Complex> b(n);
     for (int i = 0; i < n; ++i) {

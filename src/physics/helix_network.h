@@ -23,7 +23,7 @@ enum class Mounting {
 // tables for the calculation of mutual and self-inductance", Bull. Bureau of
 // Standards 8, 1912, eqs. 1 and 152). On a ground plane, the images of the
 // rings (currents reversed, charges negated) are subtracted and the first
-// ring of charge is held at ground. The former's permittivity scales the
+// ring of charge is held at ground potential. The former's permittivity scales the
 // potential coefficients by Knight's air-to-former ratio of self-capacitance.
 // One ring per turn, at most kMaxRings (then N / rings turns a ring, whose
 // own terms take the geometric mean distance of those turns for r).
@@ -49,5 +49,14 @@ double TurnNetworkResonanceMhz(const TurnNetwork& network);
 // evenly over its turns.
 std::complex<double> TurnNetworkImpedance(const TurnNetwork& network, double f_mhz,
                                           double resistance);
+
+// K = A^T P A (1/F) over the branches, rings x rings: the currents of the
+// rings flow from node k to node k + 1; with grounded_end node 0 is held at
+// 0 V (its charge free).
+std::vector<double> NetworkStiffness(const TurnNetwork& network, bool grounded_end);
+
+// The potentials (V per C) of a unit current put into node 0 and, when
+// free, taken out of the last node: P J, nodes long.
+std::vector<double> SourcePotentials(const TurnNetwork& network);
 
 }  // namespace physics

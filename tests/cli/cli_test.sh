@@ -178,7 +178,8 @@ while IFS='|' read -r words current expected; do
     got=$(complete_words $words "$current")
     [ "$got" = "$expected" ] || fail "completing '$words $current': '$got', expected '$expected'"
 done <<'CASES'
-lumivex||--help --version -h calc solve sweep
+lumivex||--help --version -h calc nec solve spice sweep
+lumivex spice|--mo|--mounting
 lumivex calc|--de|--decimal-comma --delimiter
 lumivex solve||--help -h length turns
 lumivex solve turns|--ind|--inductance

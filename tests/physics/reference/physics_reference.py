@@ -279,8 +279,8 @@ def turn_network(L, D, d, N, mounting="free", eps_i=1.0):
 def network_srf(L, D, d, N, mounting="free", eps_i=1.0):
     """Lowest natural frequency (MHz) of the network; grounded, node 0 at ground."""
     M, P, A = turn_network(L, D, d, N, mounting, eps_i)
-    if mounting == "grounded":
-        A, P = A[1:], P[1:, 1:]
+    if mounting == "grounded":  # node 0 at 0 V, its charge free: the Schur complement
+        A, P = A[1:], P[1:, 1:] - np.outer(P[1:, 0], P[0, 1:]) / P[0, 0]
     w2 = linalg.eigh(A.T @ P @ A, M, eigvals_only=True, subset_by_index=[0, 0])[0]
     return math.sqrt(w2) / (2 * math.pi) / 1e6
 
