@@ -8,6 +8,7 @@
 #include <numbers>
 
 #include "numeric/logarithm.h"
+#include "numeric/sine.h"
 #include "physics/complex_arithmetic.h"
 #include "physics/physical_constants.h"
 #include "physics/self_capacitance.h"
@@ -48,6 +49,34 @@ double GroupRadius(double r, double pitch, double t) {
     double sum = t * Logarithm(r);
     for (int k = 1; k < t; ++k) sum += 2 * (t - k) * Logarithm(k * pitch);
     return Exponential(sum / (t * t));
+}
+
+// The partial potential coefficient (V per C) of a uniform charge on half a
+// turn, an arc of angle pi on radius a of wire radius r: the average over
+// the arc of the potential it makes on its own axis,
+//   P = 1 / (4 pi eps0 a pi^2) Int_-pi^pi (pi - |u|) / sqrt(4 sin^2(u/2) + rho^2) du,
+// rho = r / a (A. E. Ruehli, "Equivalent circuit models for three-dimensional
+// multiconductor systems", IEEE Trans. MTT 22, 1974, pp. 216-221, the
+// partial coefficients of potential of a cell). With 1/sqrt(u^2 + rho^2)
+// taken out and integrated exactly, the smooth rest goes by Simpson's rule.
+double HalfTurnPotential(double a, double r) {
+    constexpr double pi = std::numbers::pi;
+    const double rho = r / a;
+    const double asinh = Logarithm(pi / rho + std::sqrt(pi * pi / (rho * rho) + 1));
+    double integral = pi * asinh - (std::sqrt(pi * pi + rho * rho) - rho);
+    constexpr int kIntervals = 2048;
+    const double h = pi / kIntervals;
+    double simpson = 0;
+    for (int i = 0; i <= kIntervals; ++i) {
+        const double u = i * h;
+        const double s = Sine(u / 2);
+        const double rest =
+            (pi - u) * (1 / std::sqrt(4 * s * s + rho * rho) - 1 / std::sqrt(u * u + rho * rho));
+        const double weight = i == 0 || i == kIntervals ? 1 : (i % 2 == 1 ? 4 : 2);
+        simpson += weight * rest;
+    }
+    integral += simpson * h / 3;
+    return 2 * integral / (4 * pi * kEps0 * a * pi * pi);
 }
 
 }  // namespace
@@ -94,7 +123,8 @@ TurnNetwork BuildTurnNetwork(double L_mm, double D_mm, double d_mm, double N, Mo
     const double p = L_mm * 1e-3 / rings;
     const double base = mounting == Mounting::kGrounded ? 2 * d_mm * 1e-3 : 0.0;
     const bool image = mounting == Mounting::kGrounded;
-    const double log8 = Logarithm(8 * a / GroupRadius(r, L_mm * 1e-3 / N, t));
+    const double radius = GroupRadius(r, L_mm * 1e-3 / N, t);
+    const double log8 = Logarithm(8 * a / radius);
     const double self_l = kMu0 * a * (log8 - 2);
     const double self_p = log8 / (4 * std::numbers::pi * std::numbers::pi * kEps0 * a);
     // Knight's weighted permittivity: the former raises the capacitance by
@@ -131,10 +161,13 @@ TurnNetwork BuildTurnNetwork(double L_mm, double D_mm, double d_mm, double N, Mo
             net.inductance[i * rings + j] = net.inductance[j * rings + i] = m * t * t;
         }
     }
+    // The charge rings at the two ends hold half a turn of wire each.
+    const double end_p = HalfTurnPotential(a, radius);
     net.potential.assign(static_cast<size_t>(nodes) * nodes, 0.0);
     for (int i = 0; i < nodes; ++i) {
         for (int j = 0; j <= i; ++j) {
-            double v = near_p[i - j];
+            const bool end = i == j && (i == 0 || i == nodes - 1);
+            double v = end ? end_p : near_p[i - j];
             if (image) v -= image_p[i + j];
             net.potential[i * nodes + j] = net.potential[j * nodes + i] = v / dielectric;
         }

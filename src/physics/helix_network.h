@@ -21,7 +21,9 @@ enum class Mounting {
 // terms are those of a thin wire ring, mu0 a (ln(8a/r) - 2) and
 // ln(8a/r) / (4 pi^2 eps0 a) (E. B. Rosa and F. W. Grover, "Formulas and
 // tables for the calculation of mutual and self-inductance", Bull. Bureau of
-// Standards 8, 1912, eqs. 1 and 152). On a ground plane, the images of the
+// Standards 8, 1912, eqs. 1 and 152); the charge rings at the ends hold half
+// a turn each, and take the partial potential of a half-turn arc as their
+// own term (Ruehli 1974). On a ground plane, the images of the
 // rings (currents reversed, charges negated) are subtracted and the first
 // ring of charge is held at ground potential. The former's permittivity scales the
 // potential coefficients by Knight's air-to-former ratio of self-capacitance.

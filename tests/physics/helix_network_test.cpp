@@ -21,13 +21,13 @@ TEST(TurnNetwork, ResonanceMatchesTheReference) {
         double L, D, d, N, free, grounded, former;
     };
     const Row rows[] = {
-        {20, 20, 1, 10, 189.51936290470113, 149.68724326140398, 160.27260304110868},
-        {30, 10, 0.5, 30, 191.58113739081514, 131.5321059128036, 175.76350585260545},
-        {12, 40, 1, 6, 107.80896359698329, 100.04252639385759, 86.20552497637297},
-        {100, 10, 0.9, 100, 84.75467993353843, 51.75719762539706, 82.39845930923728},
-        {5, 10, 0.2, 20, 154.68788615612317, 135.37323522853976, 125.82818985786972},
-        {62.2, 37.07, 1.83, 30.5, 41.12374460171754, 30.399737328328875, 36.13605679502336},
-        {500, 20, 0.5, 1000, 5.219859754432954, 3.0091492056800453, 5.1635961223126134},
+        {20, 20, 1, 10, 203.88816615114976, 156.40608739078098, 172.42400257938084},
+        {30, 10, 0.5, 30, 196.24706943769985, 133.40226231724253, 180.04420167579693},
+        {12, 40, 1, 6, 125.52131574094965, 109.43327410143394, 100.36856452515234},
+        {100, 10, 0.9, 100, 85.5126615924088, 52.0122896238029, 83.13536871558574},
+        {5, 10, 0.2, 20, 162.52183561012373, 139.39870179654028, 132.20058076532553},
+        {62.2, 37.07, 1.83, 30.5, 42.2617533231391, 30.904650117564923, 37.13604228245297},
+        {500, 20, 0.5, 1000, 5.241994466690727, 3.0159179069843454, 5.185492249748542},
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(testing::Message() << r.L << " " << r.D << " " << r.d << " " << r.N);
@@ -50,12 +50,12 @@ TEST(TurnNetwork, ImpedanceMatchesTheReference) {
         double f, R, re, im;
     };
     const Row rows[] = {
-        {20, 20, 1, 10, Mounting::kFree, 50, 0.3, 0.34485584245388645, 441.7301207761891},
-        {20, 20, 1, 10, Mounting::kFree, 180, 2, 201.55345620954603, 14901.424964040118},
-        {20, 20, 1, 10, Mounting::kGrounded, 100, 1, 0.22995827735120744, -403.29443554837246},
-        {30, 10, 0.5, 30, Mounting::kFree, 300, 5, 3.141729390603845, -2751.3442178676933},
-        {30, 10, 0.5, 30, Mounting::kGrounded, 131.5, 3, 2.1579222005723917, -0.6871347409866733},
-        {2, 20, 0.2, 2, Mounting::kFree, 10, 0.1, 0.10008176770531722, 11.1757338825949},
+        {20, 20, 1, 10, Mounting::kFree, 50, 0.3, 0.33671584707478663, 436.7341390590162},
+        {20, 20, 1, 10, Mounting::kFree, 180, 2, 39.17530461111147, 6503.934536015526},
+        {20, 20, 1, 10, Mounting::kGrounded, 100, 1, 0.27842186201556396, -470.34535744758},
+        {30, 10, 0.5, 30, Mounting::kFree, 300, 5, 3.7353714844900447, -2885.1453366739693},
+        {30, 10, 0.5, 30, Mounting::kGrounded, 131.5, 3, 1.964614482472519, -38.14398729834774},
+        {2, 20, 0.2, 2, Mounting::kFree, 10, 0.1, 0.10003334016890172, 11.173029916788764},
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(testing::Message() << r.L << " " << r.D << " " << r.N << " f " << r.f);
@@ -104,6 +104,33 @@ TEST(TurnNetwork, LimitsAndTrends) {
         // capacitive.
         EXPECT_GT(physics::TurnNetworkImpedance(free, f0 * 0.98, 0.25).imag(), 0.0);
         EXPECT_LT(physics::TurnNetworkImpedance(free, f0 * 1.02, 0.25).imag(), 0.0);
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// Measured first (parallel) resonances of one coil stretched to three
+// lengths: 3.561 m of #13 AWG wire (d 1.83 mm), about 30 turns of 38 mm
+// (A. Pettit's measurements, published in D. W. Knight, "Solenoid
+// self-resonance measurements by Alex Pettit, KK4VB", g3ynh.info): 62.2 mm
+// long at L/D 1.678, 37.0 MHz and 158.8 mm at L/D 4.28, 57.4 MHz, both on a
+// polyethylene rod (eps 2.25); 323.9 mm at L/D 8.73, 67.8 MHz, on string.
+// D from L/D, N from the wire's length. Free, within 5 %.
+TEST(TurnNetwork, MatchesMeasuredResonances) {
+    struct Row {
+        double L, ratio, former, measured;
+    };
+    const Row rows[] = {
+        {62.2, 1.678, 2.25, 37.0}, {158.8, 4.28, 2.25, 57.4}, {323.9, 8.73, 1.0, 67.8}};
+    for (const Row& r : rows) {
+        const double D = r.L / r.ratio;
+        const double wire = 3561;
+        const double N = std::sqrt(wire * wire - r.L * r.L) / (std::numbers::pi * D);
+        const double f0 = physics::TurnNetworkResonanceMhz(
+            physics::BuildTurnNetwork(r.L, D, 1.83, N, Mounting::kFree, r.former));
+        EXPECT_NEAR(f0 / r.measured, 1.0, 0.05) << r.L << " mm: " << f0 << " MHz";
     }
 }
 

@@ -276,7 +276,7 @@ describe('the physical model', () => {
   }), physical);
   // The typical coil in air, from the independent Python reference
   // (tests/physics/reference), to six digits.
-  const typicalInAir = ['684.356', '0.311067', '0.287576', '149.523', '379.039', '684.833', '149.419',
+  const typicalInAir = ['684.356', '0.311067', '0.287576', '149.523', '407.776', '684.768', '149.433',
     '314.318', '0.0208978'];
   // A former changes the self-capacitance and, through it, the self-resonance
   // and the effective values.
@@ -291,8 +291,8 @@ describe('the physical model', () => {
     await calculateShown('679.446');
     assert.deepEqual(await shown(), { values: typicalInAir, notes: inRange });
     // PTFE, polystyrene and a custom 4.
-    for (const [choice, ...values] of [['2.1', '0.420088', '326.168', '685', '149.383'],
-      ['2.56', '0.465678', '309.791', '685.07', '149.368'], ['custom', '0.608395', '271.03', '685.289', '149.32']]) {
+    for (const [choice, ...values] of [['2.1', '0.420088', '350.897', '684.912', '149.402'],
+      ['2.56', '0.465678', '333.278', '684.973', '149.389'], ['custom', '0.608395', '291.579', '685.162', '149.348']]) {
       await page.selectOption('#permittivity', choice);
       await page.waitForFunction((c) => document.getElementById('physical-capacitance').value === c, values[0]);
       assert.deepEqual(await shown(), { values: withFormer(...values), notes: inRange }, choice);

@@ -14,6 +14,10 @@ geometric grid and refined by the secant-bisection (Illinois) method to 1e-4.
                                     mountings (nec_resonances.txt)
     nec_resonance.py study          segment-doubling study (convergence_study.txt)
     nec_resonance.py impedance MOUNTING L D d N F...   NEC-2 input impedances
+    nec_resonance.py impedance-study LUMIVEX   |Z| of the model (lumivex calc
+                                    --model physical) against NEC-2, grounded,
+                                    0.2 to 0.8 of NEC-2's resonance
+                                    (impedance_study.txt)
 TOOL reads lines "L D d N MOUNTING" (mm) and prints one resonance (MHz) a line.
 Standard library only; needs nec2c on the PATH.
 """
@@ -68,10 +72,11 @@ TOLERANCE = 0.05  # the model against NEC-2, both mountings, where it is held
 
 
 def held(L, D, d, N):
-    """Where the network of one ring a turn is held to TOLERANCE: the coils
-    of fewer or fatter turns lie lower (the rings smear each turn's charge
-    round its circumference) and are reported only."""
-    return L / D >= 1.5 and N >= 12
+    """Where the network of one ring a turn is held to TOLERANCE: not the
+    flattest coils (L/D below 0.3 with fewer than 8 turns, up to 7 % high) nor
+    steep helices (pitch over 0.15 of the turn, where a ring is no turn),
+    which are reported only."""
+    return (L / D >= 0.3 or N >= 8) and L / N <= 0.15 * math.pi * D
 LIVE = {"free": (20, 20, 1.0, 8), "grounded": (30, 10, 1.0, 15)}  # one live run each
 LIVE_AGREEMENT = 2e-4  # the live run against the stored value (the search's accuracy)
 
@@ -212,7 +217,34 @@ def cmd_impedance(mounting, values):
         print(f"{f:.9g} {z.real:.9g} {z.imag:.9g}")
 
 
+IMPEDANCE_COILS = [(20, 20, 1.0, 8), (30, 10, 0.5, 24), (50, 10, 0.6, 30), (40, 20, 1.8, 20),
+                   (100, 5, 0.9, 100), (15, 30, 1.0, 4)]
+
+
+def cmd_impedance_study(lumivex):
+    """NEC-2's copper is lossless here (no LD card): its R is radiation alone,
+    so |Z| is compared, dominated by X below resonance."""
+    import json
+    table = read_table()
+    print("L/D   coil (L D d N mm)         f/f0   |Z| NEC-2   |Z| model  model/NEC")
+    for coil in IMPEDANCE_COILS:
+        f0 = table[(*map(float, coil), "grounded")]
+        freqs = [f0 * r for r in (0.2, 0.4, 0.6, 0.8)]
+        zs = impedances(coil, "grounded", freqs)
+        for f, z in zip(freqs, zs):
+            args = [lumivex, "calc", "-L", f"{coil[0]:g}", "-D", f"{coil[1]:g}", "-d", f"{coil[2]:g}",
+                    "-N", f"{coil[3]:g}", "-f", f"{f:.6g}", "--model", "physical", "--mounting",
+                    "grounded", "--format", "jsonl"]
+            out = subprocess.run(args, capture_output=True, text=True, check=True).stdout
+            zm = json.loads(out)["physical"]["impedance"]
+            print(f"{coil[0] / coil[1]:5.2f} {str(coil):25s}{f / f0:6.2f} {abs(z):11.5g} {zm:11.5g} "
+                  f"{zm / abs(z):10.4f}", flush=True)
+
+
 def main(argv):
+    if len(argv) == 3 and argv[1] == "impedance-study":
+        cmd_impedance_study(argv[2])
+        return 0
     if len(argv) == 3 and argv[1] == "check":
         return cmd_check(argv[2])
     if len(argv) == 2 and argv[1] == "study":

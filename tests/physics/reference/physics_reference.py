@@ -21,7 +21,7 @@ import pathlib
 import sys
 
 import numpy as np
-from scipy import linalg, optimize, special
+from scipy import integrate, linalg, optimize, special
 
 MU0 = 4e-7 * math.pi  # H/m (the pre-2019 exact value; the 2019 value differs by 1e-10)
 EPS0 = 8.8541878128e-12  # F/m
@@ -270,6 +270,17 @@ def turn_network(L, D, d, N, mounting="free", eps_i=1.0):
         for j in range(n + 1):
             v = lnr / (4 * math.pi**2 * EPS0 * a) if i == j else ring_potential(a, zn[i] - zn[j])
             P[i, j] = (v - (ring_potential(a, zn[i] + zn[j]) if grounded else 0)) / ratio
+    # The end rings hold half a turn each: the partial potential of a half-turn
+    # arc (Ruehli 1974), by SciPy's quad on the whole integrand.
+    rho = group_radius(r, L * 1e-3 / N, t) / a
+
+    def arc(u):
+        return (math.pi - abs(u)) / math.sqrt(4 * math.sin(u / 2) ** 2 + rho * rho)
+
+    end = integrate.quad(arc, -math.pi, math.pi, points=[0], limit=400, epsabs=0,
+                         epsrel=1e-13)[0] / (4 * math.pi * EPS0 * a * math.pi**2)
+    for k in (0, n):
+        P[k, k] += (end - lnr / (4 * math.pi**2 * EPS0 * a)) / ratio
     A = np.zeros((n + 1, n))  # the current of ring k leaves node k and enters node k + 1
     for k in range(n):
         A[k, k], A[k + 1, k] = -1.0, 1.0
