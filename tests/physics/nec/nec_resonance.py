@@ -8,17 +8,18 @@ half-wave mode, the coil's parallel resonance, when free), found on a
 geometric grid and refined by the secant-bisection (Illinois) method to 1e-4.
 
     nec_resonance.py check TOOL     the model (TOOL) against the stored NEC-2
-                                    resonances, and one live nec2c run per
-                                    mounting against the stored value (ctest)
+                                    resonances and grounded impedances, and one
+                                    live nec2c run per mounting against the
+                                    stored value (ctest)
     nec_resonance.py table          NEC-2 resonances of every coil, both
                                     mountings (nec_resonances.txt)
     nec_resonance.py study          segment-doubling study (convergence_study.txt)
     nec_resonance.py impedance MOUNTING L D d N F...   NEC-2 input impedances
-    nec_resonance.py impedance-study LUMIVEX   |Z| of the model (lumivex calc
-                                    --model physical) against NEC-2, grounded,
-                                    0.2 to 0.8 of NEC-2's resonance
-                                    (impedance_study.txt)
-TOOL reads lines "L D d N MOUNTING" (mm) and prints one resonance (MHz) a line.
+    nec_resonance.py impedances     NEC-2 input impedances of some grounded
+                                    coils, 0.2 to 0.8 of their resonance
+                                    (nec_impedances.txt)
+TOOL reads lines "L D d N MOUNTING F" (mm, MHz) and prints a line "f0 |Z|"
+each: the resonance (MHz) and the impedance's magnitude at F (ohm).
 Standard library only; needs nec2c on the PATH.
 """
 
@@ -180,16 +181,33 @@ def cmd_study():
                   f"{100 * (f2 / f1 - 1):+7.2f} %", flush=True)
 
 
-def model_resonances(tool, rows):
-    text = "".join(f"{L:g} {D:g} {d:g} {N:g} {m}\n" for L, D, d, N, m in rows)
+def model_values(tool, rows):
+    """(f0, |Z| at f) of each row (L, D, d, N, mounting, f)."""
+    text = "".join(f"{L!r} {D!r} {d!r} {N!r} {m} {f!r}\n" for L, D, d, N, m, f in rows)
     out = subprocess.run([tool], input=text, capture_output=True, text=True, check=True).stdout
-    return [float(v) for v in out.split()]
+    return [tuple(float(v) for v in line.split()) for line in out.splitlines()]
+
+
+IMPEDANCES = os.path.join(HERE, "nec_impedances.txt")
+IMPEDANCE_TOLERANCE = 0.10  # |Z| of the model against NEC-2, grounded, up to 0.8 f0
+
+
+def read_impedances():
+    rows = []
+    with open(IMPEDANCES) as fh:
+        for line in fh:
+            if line.startswith("#") or not line.strip():
+                continue
+            L, D, d, N, mounting, f, re_, im = line.split()
+            rows.append(((float(L), float(D), float(d), float(N), mounting, float(f)),
+                         complex(float(re_), float(im))))
+    return rows
 
 
 def cmd_check(tool):
     table = read_table()
     rows = list(table)
-    model = model_resonances(tool, rows)
+    model = [f0 for f0, _ in model_values(tool, [(*row, 1.0) for row in rows])]
     failures = 0
     print("mounting  L/D    coil (L D d N mm)            model MHz   NEC-2 MHz  model/NEC")
     for row, fm in zip(rows, model):
@@ -201,6 +219,14 @@ def cmd_check(tool):
         note = "FAIL" if bad else ("" if kept else "(outside the held range, reported)")
         print(f"{row[4]:9s} {row[0] / row[1]:5.2f}  {str(row[:4]):28s}{fm:10.4f} {fn:11.4f} "
               f"{ratio:10.4f}  {note}", flush=True)
+    stored = read_impedances()
+    print("grounded |Z| (L D d N mm, f MHz)                 model ohm   NEC-2 ohm  model/NEC")
+    for (row, z), (_, zm) in zip(stored, model_values(tool, [row for row, _ in stored])):
+        ratio = zm / abs(z)
+        bad = abs(ratio - 1) > IMPEDANCE_TOLERANCE
+        failures += bad
+        print(f"{str(row[:4]):28s}{row[5]:10.5g} {zm:14.6g} {abs(z):11.6g} {ratio:10.4f}  "
+              f"{'FAIL' if bad else ''}")
     for mounting, coil in LIVE.items():
         stored = table[(*map(float, coil), mounting)]
         live = first_resonance(coil, mounting, stored, wide=False)
@@ -221,29 +247,24 @@ IMPEDANCE_COILS = [(20, 20, 1.0, 8), (30, 10, 0.5, 24), (50, 10, 0.6, 30), (40, 
                    (100, 5, 0.9, 100), (15, 30, 1.0, 4)]
 
 
-def cmd_impedance_study(lumivex):
-    """NEC-2's copper is lossless here (no LD card): its R is radiation alone,
-    so |Z| is compared, dominated by X below resonance."""
-    import json
+def cmd_impedance_table():
+    """NEC-2's wire is lossless here (no LD card), so |Z|, dominated by X
+    below resonance, is what the check compares."""
     table = read_table()
-    print("L/D   coil (L D d N mm)         f/f0   |Z| NEC-2   |Z| model  model/NEC")
+    print("# NEC-2 (nec2c) input impedances (ohm) of the grounded decks of helix_deck.py,")
+    print("# 0.2 to 0.8 of their first resonance; written by nec_resonance.py impedances.")
+    print("# L D d N (mm) mounting f (MHz) R X")
     for coil in IMPEDANCE_COILS:
         f0 = table[(*map(float, coil), "grounded")]
-        freqs = [f0 * r for r in (0.2, 0.4, 0.6, 0.8)]
-        zs = impedances(coil, "grounded", freqs)
-        for f, z in zip(freqs, zs):
-            args = [lumivex, "calc", "-L", f"{coil[0]:g}", "-D", f"{coil[1]:g}", "-d", f"{coil[2]:g}",
-                    "-N", f"{coil[3]:g}", "-f", f"{f:.6g}", "--model", "physical", "--mounting",
-                    "grounded", "--format", "jsonl"]
-            out = subprocess.run(args, capture_output=True, text=True, check=True).stdout
-            zm = json.loads(out)["physical"]["impedance"]
-            print(f"{coil[0] / coil[1]:5.2f} {str(coil):25s}{f / f0:6.2f} {abs(z):11.5g} {zm:11.5g} "
-                  f"{zm / abs(z):10.4f}", flush=True)
+        freqs = [float(f"{f0 * r:.6g}") for r in (0.2, 0.4, 0.6, 0.8)]
+        for f, z in zip(freqs, impedances(coil, "grounded", freqs)):
+            print(*(f"{v:g}" for v in coil), "grounded", f"{f:g}", f"{z.real:.6g}", f"{z.imag:.6g}",
+                  flush=True)
 
 
 def main(argv):
-    if len(argv) == 3 and argv[1] == "impedance-study":
-        cmd_impedance_study(argv[2])
+    if len(argv) == 2 and argv[1] == "impedances":
+        cmd_impedance_table()
         return 0
     if len(argv) == 3 and argv[1] == "check":
         return cmd_check(argv[2])
