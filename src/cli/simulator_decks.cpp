@@ -11,7 +11,7 @@
 #include "cli/single_coil.h"
 #include "design/design_problem.h"
 #include "physics/helix_modes.h"
-#include "physics/nec_deck.h"
+#include "cli/nec_deck.h"
 
 namespace {
 

@@ -58,21 +58,26 @@ double GroupRadius(double r, double pitch, double t) {
 // rho = r / a (A. E. Ruehli, "Equivalent circuit models for three-dimensional
 // multiconductor systems", IEEE Trans. MTT 22, 1974, pp. 216-221, the
 // partial coefficients of potential of a cell). With 1/sqrt(u^2 + rho^2)
-// taken out and integrated exactly, the smooth rest goes by Simpson's rule.
+// taken out and integrated exactly, the smooth rest goes by Simpson's rule
+// in x = sqrt(u / pi).
 double HalfTurnPotential(double a, double r) {
     constexpr double pi = std::numbers::pi;
     const double rho = r / a;
     const double asinh = Logarithm(pi / rho + std::sqrt(pi * pi / (rho * rho) + 1));
     double integral = pi * asinh - (std::sqrt(pi * pi + rho * rho) - rho);
-    constexpr int kIntervals = 2048;
-    const double h = pi / kIntervals;
+    // u = pi x^2 puts the nodes close where the rest varies on the scale
+    // of rho, next to u = 0.
+    constexpr int kIntervals = 512;
+    const double h = 1.0 / kIntervals;
     double simpson = 0;
-    for (int i = 0; i <= kIntervals; ++i) {
-        const double u = i * h;
+    for (int i = 1; i <= kIntervals; ++i) {
+        const double x = i * h;
+        const double u = pi * x * x;
         const double s = Sine(u / 2);
         const double rest =
-            (pi - u) * (1 / std::sqrt(4 * s * s + rho * rho) - 1 / std::sqrt(u * u + rho * rho));
-        const double weight = i == 0 || i == kIntervals ? 1 : (i % 2 == 1 ? 4 : 2);
+            (pi - u) * (1 / std::sqrt(4 * s * s + rho * rho) - 1 / std::sqrt(u * u + rho * rho)) *
+            2 * pi * x;
+        const double weight = i == kIntervals ? 1 : (i % 2 == 1 ? 4 : 2);
         simpson += weight * rest;
     }
     integral += simpson * h / 3;
@@ -225,14 +230,22 @@ std::complex<double> TurnNetworkImpedance(const TurnNetwork& net, double f_mhz, 
     const std::vector<double> K = NetworkStiffness(net, false);
     // Unit current into node 0 and, when free, out of the last node:
     // (K - w^2 M + j w R) I = -A^T P J, then V = P (A I + J) / (j w).
+    // Free, the unit current through every ring carries no charge, so with
+    // I = 1 + e (K - w^2 M + j w R) e = (w^2 M - j w R) 1 and
+    // Z = 1.(j w M + R)(1 + e): no difference of near values at low f.
+    const bool free = net.mounting == Mounting::kFree;
     const std::vector<double> pj = SourcePotentials(net);
+    const double r_ring = resistance / n;
     std::vector<Complex> a(static_cast<size_t>(n) * n);
     std::vector<Complex> b(n);
     for (int i = 0; i < n; ++i) {
-        for (int j = 0; j < n; ++j)
+        double m1 = 0;
+        for (int j = 0; j < n; ++j) {
             a[i * n + j] = {K[i * n + j] - w * w * net.inductance[i * n + j], 0.0};
-        a[i * n + i] += Complex{0.0, w * resistance / n};
-        b[i] = {-(pj[i + 1] - pj[i]), 0.0};
+            m1 += net.inductance[i * n + j];
+        }
+        a[i * n + i] += Complex{0.0, w * r_ring};
+        b[i] = free ? Complex{w * w * m1, -w * r_ring} : Complex{-(pj[i + 1] - pj[i]), 0.0};
     }
     // Gaussian elimination with partial pivoting on the squared magnitude.
     for (int c = 0; c < n; ++c) {
@@ -257,18 +270,24 @@ std::complex<double> TurnNetworkImpedance(const TurnNetwork& net, double f_mhz, 
         for (int j = i + 1; j < n; ++j) s -= Multiply(a[i * n + j], current[j]);
         current[i] = Divide(s, a[i * n + i]);
     }
-    // Charges q = (A I + J) / (j w): node k gains I_{k-1} and loses I_k.
-    auto charge = [&](int k) {
-        Complex in = k > 0 ? current[k - 1] : Complex{1.0, 0.0};
-        if (k < n) in -= current[k];
-        if (k == nodes - 1 && net.mounting == Mounting::kFree) in -= Complex{1.0, 0.0};
-        return in;
-    };
-    const int far = net.mounting == Mounting::kFree ? nodes - 1 : -1;
+    if (free) {
+        Complex z{0.0, 0.0};
+        for (int i = 0; i < n; ++i) {
+            for (int j = 0; j < n; ++j) {
+                const Complex through = Complex{1.0, 0.0} + current[j];
+                z += Multiply(Complex{i == j ? r_ring : 0.0, w * net.inductance[i * n + j]},
+                              through);
+            }
+        }
+        return z;
+    }
+    // Grounded, the charges q = (A I + J) / (j w): node k gains I_{k-1} and
+    // loses I_k, node 0 the source's unit current too.
     Complex v{0.0, 0.0};
     for (int k = 0; k < nodes; ++k) {
-        const double weight = net.potential[k] - (far >= 0 ? net.potential[far * nodes + k] : 0.0);
-        v += charge(k) * weight;
+        Complex in = k > 0 ? current[k - 1] : Complex{1.0, 0.0};
+        if (k < n) in -= current[k];
+        v += in * net.potential[k];
     }
     return Divide(v, Complex{0.0, w});
 }

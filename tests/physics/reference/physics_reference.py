@@ -308,9 +308,16 @@ def network_impedance(L, D, d, N, f, R, mounting="free", eps_i=1.0):
     if mounting == "free":
         J[-1] = -1.0
     system = A.T @ P @ A - w * w * M + 1j * w * R / n * np.eye(n)
+    if mounting == "free":
+        # I = 1 + e: the through current charges no node, and the rest e is
+        # small at low f, so Z = 1.(j w M + R) I has no cancellation.
+        branch = 1j * w * M + R / n * np.eye(n)
+        ones = np.ones(n)
+        e = np.linalg.solve(system, -(branch @ ones) * 1j * w)
+        return ones @ branch @ (ones + e)
     current = np.linalg.solve(system, -(A.T @ P @ J))
     V = P @ (A @ current + J) / (1j * w)
-    return V[0] - V[-1] if mounting == "free" else V[0]
+    return V[0]
 
 
 def coil(L, D, d, N, f, eps_i=1.0, rho=COPPER, mounting="free"):

@@ -1,4 +1,4 @@
-#include "physics/nec_deck.h"
+#include "cli/nec_deck.h"
 
 #include <charconv>
 #include <cmath>
