@@ -7,11 +7,11 @@
 #include <vector>
 
 #include "cli/coil_record.h"
+#include "cli/nec_deck.h"
 #include "cli/physical_fields.h"
 #include "cli/single_coil.h"
 #include "design/design_problem.h"
 #include "physics/helix_modes.h"
-#include "cli/nec_deck.h"
 
 namespace {
 
