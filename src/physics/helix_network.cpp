@@ -128,7 +128,10 @@ TurnNetwork BuildTurnNetwork(double L_mm, double D_mm, double d_mm, double N, Mo
     const double p = L_mm * 1e-3 / rings;
     const double base = mounting == Mounting::kGrounded ? 2 * d_mm * 1e-3 : 0.0;
     const bool image = mounting == Mounting::kGrounded;
-    const double radius = GroupRadius(r, L_mm * 1e-3 / N, t);
+    // A ring is a thin ring of wire: no thicker than half the rings'
+    // spacing (overlapping turns) nor than half its radius (a wire as thick
+    // as the coil), where its own terms would fall below its neighbours'.
+    const double radius = std::min({GroupRadius(r, L_mm * 1e-3 / N, t), p / 2, a / 2});
     const double log8 = Logarithm(8 * a / radius);
     const double self_l = kMu0 * a * (log8 - 2);
     const double self_p = log8 / (4 * std::numbers::pi * std::numbers::pi * kEps0 * a);
@@ -181,38 +184,38 @@ TurnNetwork BuildTurnNetwork(double L_mm, double D_mm, double d_mm, double N, Mo
 }
 
 double TurnNetworkResonanceMhz(const TurnNetwork& net) {
-    // Inverse iteration x <- K^-1 M x converges on the mode of the smallest
-    // omega^2 (the ratio of the first two is about 1/4); the Rayleigh
-    // quotient x.Kx / x.Mx gives it.
+    // Inverse iteration y = K^-1 M x converges on the mode of the smallest
+    // omega^2 (the ratio of the first two is about 1/4); its Rayleigh
+    // quotient y.Ky / y.My = y.Mx / y.My takes one product with M a step.
     const int n = net.rings;
     const std::vector<double> K = NetworkStiffness(net, net.mounting == Mounting::kGrounded);
     const std::vector<double> g = Cholesky(K, n);
-    std::vector<double> x(n, 1.0);
-    std::vector<double> y(n);
-    double w2 = 0;
-    for (int it = 0; it < 500; ++it) {
+    const auto times_m = [&](const std::vector<double>& v, std::vector<double>& out) {
         for (int i = 0; i < n; ++i) {
             double s = 0;
-            for (int j = 0; j < n; ++j) s += net.inductance[i * n + j] * x[j];
-            y[i] = s;
+            for (int j = 0; j < n; ++j) s += net.inductance[i * n + j] * v[j];
+            out[i] = s;
         }
+    };
+    std::vector<double> mx(n);
+    times_m(std::vector<double>(n, 1.0), mx);
+    std::vector<double> y(n);
+    std::vector<double> my(n);
+    double w2 = 0;
+    for (int it = 0; it < 500; ++it) {
+        y = mx;
         CholeskySolve(g, n, y);
-        double kx = 0;
-        double mx = 0;
-        for (int i = 0; i < n; ++i) {
-            double ks = 0;
-            double ms = 0;
-            for (int j = 0; j < n; ++j) {
-                ks += K[i * n + j] * y[j];
-                ms += net.inductance[i * n + j] * y[j];
-            }
-            kx += y[i] * ks;
-            mx += y[i] * ms;
-        }
-        const double next = kx / mx;
+        times_m(y, my);
+        double ymx = 0;
+        double ymy = 0;
         double norm = 0;
-        for (int i = 0; i < n; ++i) norm = std::max(norm, std::fabs(y[i]));
-        for (int i = 0; i < n; ++i) x[i] = y[i] / norm;
+        for (int i = 0; i < n; ++i) {
+            ymx += y[i] * mx[i];
+            ymy += y[i] * my[i];
+            norm = std::max(norm, std::fabs(y[i]));
+        }
+        const double next = ymx / ymy;
+        for (int i = 0; i < n; ++i) mx[i] = my[i] / norm;
         const bool settled = it > 0 && std::fabs(next - w2) <= 1e-14 * next;
         w2 = next;
         if (settled) break;

@@ -27,6 +27,8 @@ enum class Mounting {
 // rings (currents reversed, charges negated) are subtracted and the first
 // ring of charge is held at ground potential. The former's permittivity scales the
 // potential coefficients by Knight's air-to-former ratio of self-capacitance.
+// The wire's radius in the rings' own terms is at most half their spacing
+// and half the coil's radius (the flags mark such coils as outside).
 // One ring per turn, at most kMaxRings (then N / rings turns a ring, whose
 // own terms take the geometric mean distance of those turns for r).
 struct TurnNetwork {

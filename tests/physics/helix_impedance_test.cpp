@@ -68,3 +68,28 @@ TEST(PhysicalModel, ImpedanceThroughResonanceMatchesTheReference) {
 }
 
 }  // namespace
+
+namespace {
+
+// Wire thicker than the coil or turns that overlap are outside the model,
+// but its results stay finite numbers: a resonance above f, an impedance.
+TEST(PhysicalModel, StaysFiniteOutsideThinRings) {
+    const physics::CoilSpec coils[] = {
+        {25.31, 0.2899, 1.262, 7.527, 0.7585},  // d four times D
+        {10, 10, 1.0, 20, 10},                  // d/p 2
+        {2, 20, 1.0, 200, 1},                   // 200 turns overlapping tenfold
+    };
+    for (const physics::CoilSpec& coil : coils) {
+        for (const physics::Mounting mounting : {Mounting::kFree, Mounting::kGrounded}) {
+            physics::CoilSpec c = coil;
+            c.mounting = mounting;
+            const physics::PhysicalResult r = physics::EvaluatePhysical(c);
+            EXPECT_TRUE(std::isfinite(r.resonance) && r.resonance > 0)
+                << coil.length << " " << coil.diameter << ": " << r.resonance;
+            ASSERT_TRUE(r.impedance.has_value());
+            EXPECT_TRUE(std::isfinite(r.impedance->magnitude)) << coil.length;
+        }
+    }
+}
+
+}  // namespace

@@ -256,7 +256,8 @@ def turn_network(L, D, d, N, mounting="free", eps_i=1.0):
     a, r, p = D / 2e3, d / 2e3, L * 1e-3 / n
     base = 2 * d * 1e-3 if mounting == "grounded" else 0.0
     grounded = mounting == "grounded"
-    lnr = math.log(8 * a / group_radius(r, L * 1e-3 / N, t))
+    radius = min(group_radius(r, L * 1e-3 / N, t), p / 2, a / 2)  # a thin ring at most
+    lnr = math.log(8 * a / radius)
     zi = np.array([base + (k + 0.5) * p for k in range(n)])
     zn = np.array([base + k * p for k in range(n + 1)])
     M = np.empty((n, n))
@@ -272,7 +273,7 @@ def turn_network(L, D, d, N, mounting="free", eps_i=1.0):
             P[i, j] = (v - (ring_potential(a, zn[i] + zn[j]) if grounded else 0)) / ratio
     # The end rings hold half a turn each: the partial potential of a half-turn
     # arc (Ruehli 1974), by SciPy's quad on the whole integrand.
-    rho = group_radius(r, L * 1e-3 / N, t) / a
+    rho = radius / a
 
     def arc(u):
         return (math.pi - abs(u)) / math.sqrt(4 * math.sin(u / 2) ** 2 + rho * rho)
