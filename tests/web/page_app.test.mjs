@@ -324,7 +324,7 @@ describe('the physical model', () => {
 
   it('marks what lies outside its models, in both languages', async () => {
     // L/D = 20 is past the proximity table; 500 MHz is above the model's
-    // 107.738 MHz resonance (Python reference), so no effective values; the
+    // 182.781 MHz resonance (Python reference), so no effective values; the
     // classic model warns of its own resonance first.
     await openFresh();
     await typeAll({ L: '100', D: '5', d: '0.05', N: '100', f: '500' });
@@ -332,7 +332,7 @@ describe('the physical model', () => {
     await page.locator('#message-ok').click();
     await page.waitForFunction(() => document.getElementById('physical-inductance').value !== '');
     assert.deepEqual(await shown(), {
-      values: ['3139.34', '1.18463', '63.4584', '155.417', '107.738', '—', '—', '1573.98', '0.0029554'],
+      values: ['3139.34', '1.18463', '63.4584', '155.417', '182.781', '—', '—', '1573.98', '0.0029554'],
       notes: ['频率不低于自谐振频率的一半:集总模型失效', '长径比L/D大于10:邻近效应系数按长线圈极限取值'],
     });
     await page.click('#language');
