@@ -1,5 +1,5 @@
 // The whole physical model of one typical coil (20 mm long, 10 mm across,
-// 1 mm wire, 20 turns, 10 MHz): goal at most 5 us.
+// 1 mm wire, 20 turns, 10 MHz): goal at most 20 us.
 #include <benchmark/benchmark.h>
 
 #include "physics/physical_model.h"

@@ -21,7 +21,7 @@ test_packages=(
   desktop-file-utils appstream imagemagick dpkg-dev file lintian
   locales
   groff-base time
-  python3-scipy nec2c
+  python3-scipy nec2c ngspice
   zsh fish
 )
 

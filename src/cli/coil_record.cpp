@@ -31,8 +31,8 @@ namespace {
 // choice asks for it.
 void EvaluatePhysicalOf(const CoilInputs& in, const ModelChoice& model, CoilRecord& out) {
     if (!model.Physical()) return;
-    out.physical =
-        physics::EvaluatePhysical(PhysicalCoil(in, model.formerPermittivity, model.resistivity));
+    out.physical = physics::EvaluatePhysical(
+        PhysicalCoil(in, model.formerPermittivity, model.resistivity, model.mounting));
 }
 
 // The first input in reading order whose text the window's field could not hold.

@@ -31,6 +31,7 @@ ValueWords ValuesOf(const CLI::Option& option) {
     if (name == "--delimiter") return {false, "tab , ;"};
     if (name == "--model") return {false, "classic physical both"};
     if (name == "--fixture") return {false, "reflection series shunt"};
+    if (name == "--mounting") return {false, "free grounded"};
     return {};
 }
 

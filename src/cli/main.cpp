@@ -25,6 +25,7 @@
 #include "cli/measure_options.h"
 #include "cli/output_file.h"
 #include "cli/progress.h"
+#include "cli/simulator_decks.h"
 #include "cli/single_coil.h"
 #include "cli/solve_batch.h"
 #include "design/plot_request.h"
@@ -35,40 +36,54 @@ namespace {
 
 constexpr int kUsageError = 2;
 
-// --model, --former-permittivity and --resistivity, on every command that
-// writes coil records.
+// --model, --former-permittivity, --resistivity and --mounting, on every
+// command that writes coil records.
 struct ModelOptions {
     std::string model = "classic";
     double formerPermittivity = 1.0;
     double resistivity = physics::kCopperResistivity;
+    std::string mounting = "free";
 
     ModelChoice Choice() const {
         const ResultModel m = model == "physical" ? ResultModel::Physical
                               : model == "both"   ? ResultModel::Both
                                                   : ResultModel::Classic;
-        return {m, formerPermittivity, resistivity};
+        return {m, formerPermittivity, resistivity,
+                mounting == "grounded" ? physics::Mounting::kGrounded : physics::Mounting::kFree};
     }
 };
 
-void AddModelOptions(CLI::App* command, ModelOptions& o) {
+// Without the choice of model (the physical model's commands), the
+// physical options stand alone.
+void AddModelOptions(CLI::App* command, ModelOptions& o, bool choice = true) {
     CLI::Option* model =
+        choice ? command
+                     ->add_option("--model", o.model,
+                                  "classic, physical or both: which results the records carry "
+                                  "(default: classic)")
+                     ->check(CLI::IsMember({"classic", "physical", "both"}))
+               : nullptr;
+    const auto needsModel = [model](CLI::Option* option) {
+        if (model) option->needs(model);
+    };
+    needsModel(
         command
-            ->add_option("--model", o.model,
-                         "classic, physical or both: which results the records carry "
-                         "(default: classic)")
-            ->check(CLI::IsMember({"classic", "physical", "both"}));
-    command
-        ->add_option("--former-permittivity", o.formerPermittivity,
-                     "physical model: relative permittivity inside the winding, 1 to 100 "
-                     "(default: 1, air)")
-        ->check(CLI::Range(1.0, 100.0))
-        ->needs(model);
-    command
-        ->add_option("--resistivity", o.resistivity,
-                     "physical model: the wire's resistivity in ohm m, 1e-9 to 1e-5 "
-                     "(default: 1.7241e-8, copper)")
-        ->check(CLI::Range(1e-9, 1e-5))
-        ->needs(model);
+            ->add_option("--former-permittivity", o.formerPermittivity,
+                         "physical model: relative permittivity inside the winding, 1 to 100 "
+                         "(default: 1, air)")
+            ->check(CLI::Range(1.0, 100.0)));
+    needsModel(command
+                   ->add_option("--resistivity", o.resistivity,
+                                "physical model: the wire's resistivity in ohm m, 1e-9 to 1e-5 "
+                                "(default: 1.7241e-8, copper)")
+                   ->check(CLI::Range(1e-9, 1e-5)));
+    needsModel(
+        command
+            ->add_option("--mounting", o.mounting,
+                         "physical model: free (between its two terminals) or grounded (one end "
+                         "on a ground plane); sets the self-resonance and the impedance "
+                         "(default: free)")
+            ->check(CLI::IsMember({"free", "grounded"})));
 }
 
 // An option's text for each input, by CoilField.
@@ -592,6 +607,19 @@ int Run(int argc, char** argv) {
     MeasureOptions measureOptions;
     CLI::App* measure = AddMeasureCommand(app, measureOptions);
 
+    // The coil for circuit and antenna simulators.
+    Options decks;
+    CLI::App* nec = app.add_subcommand(
+        "nec", "Print the NEC-2 deck of the coil's helix, as mounted, from -L -D -d -N -f");
+    CLI::App* spice = app.add_subcommand(
+        "spice", "Print a two-pin SPICE subcircuit of the coil, as mounted, from -L -D -d -N -f");
+    for (CLI::App* command : {nec, spice}) {
+        for (const CoilField field : kColumnOrder) {
+            AddInput(command, field, InputOption(decks.inputs, field))->required();
+        }
+        AddModelOptions(command, decks.model, false);
+    }
+
     // For the installed completion scripts; not listed by --help.
     std::string shell;
     CLI::App* completion =
@@ -616,6 +644,13 @@ int Run(int argc, char** argv) {
     if (app.got_subcommand("solve")) return RunSolveCommand(design, *app.get_subcommand("solve"));
     if (app.got_subcommand("sweep")) return RunSweepCommand(design, *app.get_subcommand("sweep"));
     if (app.got_subcommand(measure)) return Report(RunMeasureCommand(measureOptions), *measure);
+    if (app.got_subcommand(nec)) {
+        return Report(ReportNecDeck(InputTexts(decks.inputs), decks.model.Choice()), *nec);
+    }
+    if (app.got_subcommand(spice)) {
+        return Report(ReportSpiceSubcircuit(InputTexts(decks.inputs), decks.model.Choice()),
+                      *spice);
+    }
     if (app.got_subcommand(completion)) {
         const std::optional<std::string> script = CompletionScript(app, shell);
         if (!script) return Fail("completion takes bash, zsh or fish, not '" + shell + "'");

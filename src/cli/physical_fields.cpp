@@ -12,9 +12,26 @@ using physics::ModelFlag;
 using physics::PhysicalResult;
 
 // The values in kPhysicalNames order, the flags left out.
-std::array<std::optional<double>, 9> Values(const PhysicalResult& r) {
-    return {r.inductance,           r.capacitance, r.resistance,  r.q,         r.resonance,
-            r.effective_inductance, r.effective_q, r.wire_length, r.skin_depth};
+// The impedance's parts are absent at DC.
+std::array<std::optional<double>, 14> Values(const PhysicalResult& r) {
+    const auto part = [&r](double physics::CoilImpedance::*member) -> std::optional<double> {
+        if (!r.impedance) return std::nullopt;
+        return (*r.impedance).*member;
+    };
+    return {r.inductance,
+            r.capacitance,
+            r.resistance,
+            r.q,
+            r.resonance,
+            r.effective_inductance,
+            r.effective_q,
+            part(&physics::CoilImpedance::magnitude),
+            part(&physics::CoilImpedance::phase),
+            part(&physics::CoilImpedance::series_resistance),
+            part(&physics::CoilImpedance::series_reactance),
+            part(&physics::CoilImpedance::apparent_inductance),
+            r.wire_length,
+            r.skin_depth};
 }
 
 }  // namespace
@@ -97,6 +114,12 @@ void AppendPhysicalLines(std::string& out, const PhysicalResult& r) {
     line("self-resonance      ", r.resonance, "MHz");
     line("effective L         ", r.effective_inductance, "nH");
     line("effective Q         ", r.effective_q, "");
+    const auto values = Values(r);
+    line("impedance           ", values[7], "ohm");
+    line("phase               ", values[8], "deg");
+    line("series R            ", values[9], "ohm");
+    line("series X            ", values[10], "ohm");
+    line("apparent L          ", values[11], "nH");
     line("wire length         ", r.wire_length, "mm");
     line("skin depth          ", r.skin_depth, "mm");
     for (const auto& [flag, key, reason] : physics::kModelFlags) {

@@ -9,9 +9,10 @@
 // The physical model's results in records: the keys of the JSON object
 // "physical", in their order; CSV columns are the same names after
 // "physical_".
-inline constexpr std::array<std::string_view, 10> kPhysicalNames{
-    "inductance",           "capacitance", "resistance",  "q",          "resonance",
-    "effective_inductance", "effective_q", "wire_length", "skin_depth", "flags"};
+inline constexpr std::array<std::string_view, 15> kPhysicalNames{
+    "inductance",           "capacitance",         "resistance",  "q",          "resonance",
+    "effective_inductance", "effective_q",         "impedance",   "phase",      "series_resistance",
+    "series_reactance",     "apparent_inductance", "wire_length", "skin_depth", "flags"};
 inline constexpr std::string_view kPhysicalKey = "physical";
 inline constexpr std::string_view kPhysicalColumnPrefix = "physical_";
 

@@ -49,14 +49,16 @@ std::optional<DesignInputFailure> CheckDesignInputs(const DesignProblem& problem
     return std::nullopt;
 }
 
-physics::CoilSpec PhysicalCoil(const CoilInputs& coil, double permittivity, double resistivity) {
+physics::CoilSpec PhysicalCoil(const CoilInputs& coil, double permittivity, double resistivity,
+                               physics::Mounting mounting) {
     return {.length = coil.L,
             .diameter = coil.D,
             .wire = coil.d,
             .turns = coil.N,
             .frequency = coil.f,
             .former_permittivity = permittivity,
-            .resistivity = resistivity};
+            .resistivity = resistivity,
+            .mounting = mounting};
 }
 
 physics::CoilSpec PhysicalSpec(const DesignProblem& problem, const CoilInputs& coil,

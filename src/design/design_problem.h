@@ -89,9 +89,10 @@ std::optional<DesignInputFailure> CheckDesignInputs(const DesignProblem& problem
 
 // The physical model's coil for the calculator's inputs: lengths in mm, f
 // in MHz, as read; a former of the given permittivity, a wire of the given
-// resistivity.
+// resistivity, mounted as given.
 physics::CoilSpec PhysicalCoil(const CoilInputs& coil, double permittivity = 1.0,
-                               double resistivity = physics::kCopperResistivity);
+                               double resistivity = physics::kCopperResistivity,
+                               physics::Mounting mounting = physics::Mounting::kFree);
 
 // The physical model's coil for a coil of the problem: the problem's wire,
 // the former's permittivity (air when none is given).

@@ -4,7 +4,7 @@
 #include <numbers>
 
 #include "physics/current_sheet.h"
-#include "physics/helix_resonance.h"
+#include "physics/helix_network.h"
 #include "physics/proximity_factor.h"
 #include "physics/round_wire_correction.h"
 #include "physics/self_capacitance.h"
@@ -47,7 +47,10 @@ PhysicalResult EvaluatePhysical(const CoilSpec& coil) {
     r.resistance = MedhurstProximityFactor(L / D, d / pitch) * z.real() * r.dc_resistance;
     r.q = 2 * std::numbers::pi * f * 1e6 * r.inductance * 1e-9 / r.resistance;
 
-    r.resonance = HelixQuarterWaveResonanceMhz(L, D, N);
+    const TurnNetwork network =
+        BuildTurnNetwork(L, D, d, N, coil.mounting, coil.former_permittivity);
+    r.resonance = TurnNetworkResonanceMhz(network);
+    if (f > 0) r.impedance = ImpedanceParts(TurnNetworkImpedance(network, f, r.resistance), f);
     const double ratio = f / r.resonance;
     const double detuning = 1 - ratio * ratio;
     if (detuning > 0) {

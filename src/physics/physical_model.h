@@ -3,6 +3,8 @@
 #include <optional>
 #include <string_view>
 
+#include "physics/helix_impedance.h"
+#include "physics/helix_network.h"
 #include "physics/physical_constants.h"
 
 namespace physics {
@@ -17,6 +19,7 @@ struct CoilSpec {
     double frequency;
     double former_permittivity = 1.0;         // relative, inside the winding
     double resistivity = kCopperResistivity;  // ohm m
+    Mounting mounting = Mounting::kFree;      // sets the self-resonance
 };
 
 // Where a result leaves the range its model was made for; one bit each.
@@ -49,9 +52,10 @@ struct PhysicalResult {
     double resistance;     // ohm at f: proximity factor times the straight wire's AC resistance
     double dc_resistance;  // ohm
     double q;              // 2 pi f L / R
-    double resonance;      // MHz, one end grounded (quarter wave on the helix)
+    double resonance;      // MHz, first resonance of the network of turns, as mounted
     std::optional<double> effective_inductance;  // nH, L / (1 - (f/f0)^2), below f0 only
     std::optional<double> effective_q;           // Q (1 - (f/f0)^2), below f0 only
+    std::optional<CoilImpedance> impedance;      // at f > 0, through resonance, as mounted
     double wire_length;                          // mm, N sqrt((pi D)^2 + p^2)
     double skin_depth;                           // mm; infinite at DC
     unsigned flags;                              // ModelFlag bits

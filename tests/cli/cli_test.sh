@@ -237,7 +237,8 @@ group_completion() {
         got=$(complete_words $words "$current")
         [ "$got" = "$expected" ] || fail "completing '$words $current': '$got', expected '$expected'"
     done <<'CASES'
-lumivex||--help --version -h calc measure solve sweep
+lumivex||--help --version -h calc measure nec solve spice sweep
+lumivex spice|--mo|--mounting
 lumivex calc|--de|--decimal-comma --delimiter
 lumivex solve||--help -h length turns
 lumivex solve turns|--ind|--inductance
@@ -245,7 +246,8 @@ lumivex sweep --vary||D L N d f
 lumivex calc --format||csv jsonl text
 lumivex calc --model||both classic physical
 lumivex calc --delimiter||\, \; tab
-lumivex solve length|--mo|--model
+lumivex solve length|--mo|--model --mounting
+lumivex sweep --mounting||free grounded
 lumivex sweep|--res|--resistivity --results
 lumivex calc -i|golden_in|golden_input.csv
 lumivex sweep --plot|golden_in|golden_input.csv
@@ -258,7 +260,7 @@ CASES
         "lumivex calc -i my#lumivex calc -i my\\ coils.csv "
         "lumivex calc -i da#lumivex calc -i data/"
         "lumivex sweep --plot my#lumivex sweep --plot my\\ coils.csv "
-        "lumivex calc --mo#lumivex calc --model "
+        "lumivex calc --mod#lumivex calc --model "
         "?lumivex calc --delimiter #\\, \\; tab"
         "?lumivex calc --format #csv jsonl text"
     )
@@ -327,8 +329,8 @@ sweep_from|sweep --vary L --from x --to 10 --steps 3 -D 10 -d 0.5 -N 10 -f 10|--
 sweep_twice|sweep --vary N --from 1 --to 10 --steps 3 -L 10 -D 10 -d 0.5 -N 5 -f 10|-N has no place beside it
 solve_unit|$solve --inductance 1kg|--inductance takes target inductance
 solve_D|solve length --inductance 100 -D 0 -d 0.5 -f 10 -N 10|--diameter takes coil diameter measured to the wire centres in mm (0.1 to 50); “请填入一个在0.1和50之间的数字。”
-bogus|bogus|'bogus' is not a command; the commands are calc, solve, sweep and measure
-bogus_options|colc -i computed.csv|'colc' is not a command; the commands are calc, solve, sweep and measure
+bogus|bogus|'bogus' is not a command; the commands are calc, solve, sweep, measure, nec and spice
+bogus_options|colc -i computed.csv|'colc' is not a command; the commands are calc, solve, sweep, measure, nec and spice
 output_format|calc -i computed.csv --output-format xml|--output-format
 output_format_alone|calc -L 10 -D 10 -d 0.5 -N 10 -f 10 --output-format jsonl|--output-format
 solve_output_format|$solve -i computed.csv --output-format jsonl|--output-format

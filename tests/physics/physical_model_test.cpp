@@ -6,6 +6,7 @@
 #include <set>
 #include <string_view>
 
+#include "physics/helix_network.h"
 #include "physics/helix_resonance.h"
 
 namespace {
@@ -47,23 +48,23 @@ struct CoilRow {
 const CoilRow kCoils[] = {
     {{20, 10, 1.0, 20, 10, 1.0, 1.7241e-08},
      {1536.5068921728703, 0.38709588303046344, 0.6912199724640216, 0.013799785745046811,
-      139.6683821919404, 171.22755307897256, 1541.7655029019775, 139.1920051736914,
+      139.6683821919404, 255.95990420936823, 1538.855735392945, 139.45519837943272,
       628.6367600161275, 0.02089783796937823}},
     {{10, 30, 0.8, 5, 3.5, 1.0, 1.7241e-08},
      {985.8424539491202, 1.009948972188721, 0.12601986043937208, 0.016167076420644674,
-      172.03485070430267, 159.64905795563791, 986.3164990539833, 171.95216702323228,
+      172.03485070430267, 210.03672951130997, 986.1162793439938, 171.98707995767484,
       471.34498939153957, 0.03532379334889431}},
     {{50, 5, 0.3, 60, 30, 2.56, 1.7241e-08},
      {1770.008715757193, 0.6682018179993242, 2.217496738183054, 0.23020326872524638,
-      150.45739502017716, 156.93678245900284, 1837.1416554771558, 144.95937193622026,
+      150.45739502017716, 271.16652832674646, 1791.9415208891578, 148.61584344766646,
       943.8031553761845, 0.012065372377101702}},
     {{30, 20, 1.5, 15, 0.5, 1.0, 2.65e-08},
      {2207.590017896574, 0.6883659881637951, 0.1324154030911508, 0.014140491550905422,
-      52.37569361615696, 107.77898434326953, 2207.637529490853, 52.374566414489145,
+      52.37569361615696, 154.4044435529103, 2207.6131674914564, 52.37514439127157,
       942.9551400241913, 0.11586654751311853}},
     {{2, 20, 0.2, 2, 100, 1.0, 1.7241e-08},
      {189.58789568814427, 1.0888441599510243, 0.579983577336949, 0.06897273383959406,
-      205.38786392477314, 470.62318585227763, 198.55244802643062, 196.11469568079679,
+      205.38786392477314, 774.6140825088806, 192.80110293350785, 201.96488676109772,
       125.67962063016809, 0.00660847661563833}},
 };
 
@@ -96,7 +97,7 @@ unsigned Bits(std::initializer_list<ModelFlag> flags) {
 // Each flag at its boundary: d/delta against 3 (delta = 0.0660848 mm at 1 MHz),
 // f against f0/2, d/p against 1, L/D against 10.
 TEST(PhysicalModel, FlagsMarkWhereTheModelsStop) {
-    const double f0 = physics::HelixQuarterWaveResonanceMhz(20, 10, 20);
+    const double f0 = physics::EvaluatePhysical({20, 10, 0.5, 20, 1.0}).resonance;
     struct Case {
         CoilSpec coil;
         unsigned flags;
@@ -136,7 +137,7 @@ TEST(PhysicalModel, FlagsMarkWhereTheModelsStop) {
 // At and above the self-resonance the effective values do not exist; at DC
 // the resistance is the DC resistance times Phi and Q is 0.
 TEST(PhysicalModel, EffectiveValuesOnlyBelowResonanceAndDc) {
-    const double f0 = physics::HelixQuarterWaveResonanceMhz(20, 10, 20);
+    const double f0 = physics::EvaluatePhysical({20, 10, 0.5, 20, 1.0}).resonance;
     const PhysicalResult above = physics::EvaluatePhysical({20, 10, 0.5, 20, f0 * 1.01});
     EXPECT_FALSE(above.effective_inductance.has_value());
     EXPECT_FALSE(above.effective_q.has_value());

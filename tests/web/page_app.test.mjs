@@ -279,9 +279,12 @@ describe('the physical model', () => {
   }), physical);
   // The typical coil in air, from the independent Python reference
   // (tests/physics/reference), to six digits.
-  const typicalInAir = ['684.356', '0.311067', '0.287576', '149.523', '298.185', '685.127', '149.355',
+  const typicalInAir = ['684.356', '0.311067', '0.287576', '149.523', '407.776', '684.768', '149.433',
     '314.318', '0.0208978'];
-  const withCapacitance = (capacitance) => typicalInAir.map((v, i) => (i === 1 ? capacitance : v));
+  // A former changes the self-capacitance and, through it, the self-resonance
+  // and the effective values.
+  const withFormer = (capacitance, resonance, inductance, q) => typicalInAir.map(
+    (v, i) => ({ 1: capacitance, 4: resonance, 5: inductance, 6: q })[i] ?? v);
   const inRange = ['在模型适用范围内'];
 
   it('shows its results and notes below the classic ones, for each former', async () => {
@@ -290,11 +293,12 @@ describe('the physical model', () => {
     await typeAll(typical);
     await calculateShown('679.446');
     assert.deepEqual(await shown(), { values: typicalInAir, notes: inRange });
-    // PTFE, polystyrene and a custom 4 change the self-capacitance alone.
-    for (const [choice, capacitance] of [['2.1', '0.420088'], ['2.56', '0.465678'], ['custom', '0.608395']]) {
+    // PTFE, polystyrene and a custom 4.
+    for (const [choice, ...values] of [['2.1', '0.420088', '350.897', '684.912', '149.402'],
+      ['2.56', '0.465678', '333.278', '684.973', '149.389'], ['custom', '0.608395', '291.579', '685.162', '149.348']]) {
       await page.selectOption('#permittivity', choice);
-      await page.waitForFunction((c) => document.getElementById('physical-capacitance').value === c, capacitance);
-      assert.deepEqual(await shown(), { values: withCapacitance(capacitance), notes: inRange }, choice);
+      await page.waitForFunction((c) => document.getElementById('physical-capacitance').value === c, values[0]);
+      assert.deepEqual(await shown(), { values: withFormer(...values), notes: inRange }, choice);
     }
     assert.equal(new URL(page.url()).searchParams.get('er'), '4');
     assert.deepEqual(await texts(results), typicalResults);
@@ -337,7 +341,7 @@ describe('the physical model', () => {
 
   it('marks what lies outside its models, in both languages', async () => {
     // L/D = 20 is past the proximity table; 500 MHz is above the model's
-    // 107.738 MHz resonance (Python reference), so no effective values; the
+    // 182.781 MHz resonance (Python reference), so no effective values; the
     // classic model warns of its own resonance first.
     await openFresh();
     await typeAll({ L: '100', D: '5', d: '0.05', N: '100', f: '500' });
@@ -345,7 +349,7 @@ describe('the physical model', () => {
     await page.locator('#message-ok').click();
     await page.waitForFunction(() => document.getElementById('physical-inductance').value !== '');
     assert.deepEqual(await shown(), {
-      values: ['3139.34', '1.18463', '63.4584', '155.417', '107.738', '—', '—', '1573.98', '0.0029554'],
+      values: ['3139.34', '1.18463', '63.4584', '155.417', '182.781', '—', '—', '1573.98', '0.0029554'],
       notes: ['频率不低于自谐振频率的一半:集总模型失效', '长径比L/D大于10:邻近效应系数按长线圈极限取值'],
     });
     await page.click('#language');

@@ -528,10 +528,10 @@ TEST_F(DesignWindow, KeepsTheTargetsModelAndTheFormerForTheNextOpening) {
 
 // The calculator's coil, 10.000001 turns: physics_reference.py coil 10 10 0.5
 // 10.000001 10 gives 684.3563232 nH, 0.3110674769 pF, Q 149.5233879 and
-// 298.1847831 MHz; with the permittivity 2.1 (PTFE) and 4 inside, Knight's
+// 407.7762967 MHz (free); with the permittivity 2.1 (PTFE) and 4 inside, Knight's
 // capacitance is 0.4200875044 and 0.6083948247 pF.
 TEST_F(DesignWindow, ShowsThePhysicalModelBesideTheClassicResults) {
-    EXPECT_EQ(PhysicalResults(), (QStringList{"684.356", "0.311067", "149.523", "298.185"}));
+    EXPECT_EQ(PhysicalResults(), (QStringList{"684.356", "0.311067", "149.523", "407.776"}));
     EXPECT_EQ(Flags(), "在模型适用范围内");
     EXPECT_FALSE(Get("permittivity")->isEnabled());
 
@@ -579,15 +579,15 @@ TEST_F(DesignWindow, SolvesForThePhysicalModelsInductanceWhenChosen) {
     EXPECT_NE(Text("result_N"), "12.1921");
 }
 
-// Against f from 25 to 400 MHz, the classic self-resonance (284.684 MHz)
-// and the physical one (298.185 MHz, as above) are both marked.
+// Against f from 27.5 to 440 MHz, the classic self-resonance (284.684 MHz)
+// and the physical one (407.776 MHz, as above) are both marked.
 TEST_F(DesignWindow, MarksBothModelsSelfResonanceAgainstFrequency) {
-    Type("f", "100");
+    Type("f", "110");
     Pick("chart_input", 4);
     QStringList labels;
     for (const ChartLine& line : Chart()->Plan().lines)
         labels << QString::fromStdString(line.label);
-    EXPECT_EQ(labels, (QStringList{"自谐振频率 284.684 MHz", "自谐振频率(物理模型) 298.185 MHz"}));
+    EXPECT_EQ(labels, (QStringList{"自谐振频率 284.684 MHz", "自谐振频率(物理模型) 407.776 MHz"}));
     Type("f", "10");  // 2.5 to 40 MHz: neither
     EXPECT_TRUE(Chart()->Plan().lines.empty());
 }

@@ -34,7 +34,8 @@ import physics_reference as phys  # noqa: E402
 
 GOLDEN = HERE.parent / "golden" / "physical"
 NAMES = ("inductance", "capacitance", "resistance", "q", "resonance", "effective_inductance",
-         "effective_q", "wire_length", "skin_depth", "flags")
+         "effective_q", "impedance", "phase", "series_resistance", "series_reactance",
+         "apparent_inductance", "wire_length", "skin_depth", "flags")
 FLAGS = ("thin_wire", "near_resonance", "pitch_outside", "shape_outside")
 
 
@@ -42,16 +43,23 @@ def g6(x: float) -> str:
     return "%.6g" % x
 
 
-def physical(texts: dict, eps_i: float, rho: float) -> tuple:
-    """(values in NAMES order but the flags, the set flags) of a computed coil."""
+def physical(texts: dict, eps_i: float, rho: float, mounting: str = "free") -> tuple:
+    """(values in NAMES order but the flags, the set flags) of a computed coil;
+    the impedance's parts (|Z|, phase in degrees, R, X, X/omega in nH) at f > 0."""
     v = {c: cli.read_number(texts[c]) for c in cli.COLUMNS}
     L, D, d, N, f = (v[c] for c in cli.COLUMNS)
-    r = phys.coil(L, D, d, N, f, eps_i, rho)
+    r = phys.coil(L, D, d, N, f, eps_i, rho, mounting)
     f0 = r["resonance"]
     below = f < f0
+    if f > 0:
+        z = phys.network_impedance(L, D, d, N, f, r["resistance"], mounting, eps_i)
+        parts = [abs(z), math.degrees(math.atan2(z.imag, z.real)), z.real, z.imag,
+                 z.imag / (2 * math.pi * f * 1e6) * 1e9]
+    else:
+        parts = [None] * 5
     values = [r["inductance"], r["capacitance"], r["resistance"], r["q"], f0,
               r["effective_inductance"] if below else None, r["effective_q"] if below else None,
-              r["wire_length"], r["skin_depth"]]
+              *parts, r["wire_length"], r["skin_depth"]]
     delta = r["skin_depth"]
     flags = []
     if d / delta < 3:
@@ -66,7 +74,7 @@ def physical(texts: dict, eps_i: float, rho: float) -> tuple:
 
 
 def csv_case(rows: list, model: str, eps_i: float, rho: float, sep: str = ",",
-             decimal_comma: bool = False) -> tuple:
+             decimal_comma: bool = False, mounting: str = "free") -> tuple:
     """rows as typed with a decimal point; with decimal_comma the input and the
     written numbers have a comma in its place."""
     header = cli.COLUMNS
@@ -95,7 +103,7 @@ def csv_case(rows: list, model: str, eps_i: float, rho: float, sep: str = ",",
                 cells += [field(number(t)) for t in r["texts"]]
                 cells += ["true" if r["above"] else "false", field(number(r["tuning"]))]
             if phys_on:
-                values, flags = physical(texts, eps_i, rho)
+                values, flags = physical(texts, eps_i, rho, mounting)
                 cells += ["" if x is None else field(number(g6(x))) for x in values]
                 cells += [field(" ".join(flags))]
             cells += ["", "", ""]
@@ -103,7 +111,8 @@ def csv_case(rows: list, model: str, eps_i: float, rho: float, sep: str = ",",
     return inp.encode(), out.encode()
 
 
-def jsonl_case(lines: list, model: str, eps_i: float, rho: float) -> tuple:
+def jsonl_case(lines: list, model: str, eps_i: float, rho: float,
+               mounting: str = "free") -> tuple:
     classic_inp, classic_out = cli.jsonl_case(lines)
     classic = model in ("classic", "both")
     out = b""
@@ -120,7 +129,7 @@ def jsonl_case(lines: list, model: str, eps_i: float, rho: float) -> tuple:
         if not classic:
             cut = obj.index(',"inductance":')
             obj = obj[:cut]
-        values, flags = physical(texts, eps_i, rho)
+        values, flags = physical(texts, eps_i, rho, mounting)
         members = [f"{json.dumps(n)}:{'null' if x is None or math.isinf(x) else g6(x)}"
                    for n, x in zip(NAMES, values)]
         members.append('"flags":[' + ",".join(json.dumps(f) for f in flags) + "]")
@@ -129,7 +138,8 @@ def jsonl_case(lines: list, model: str, eps_i: float, rho: float) -> tuple:
     return classic_inp, out
 
 
-def single_case(texts: list, model: str, eps_i: float, rho: float) -> bytes:
+def single_case(texts: list, model: str, eps_i: float, rho: float,
+                mounting: str = "free") -> bytes:
     t = {c: texts[i].encode() for i, c in enumerate(cli.COLUMNS)}
     r = cli.evaluate(t)
     back = r["back"]
@@ -137,11 +147,14 @@ def single_case(texts: list, model: str, eps_i: float, rho: float) -> bytes:
            f"f = {back[4]} MHz\n")
     if model in ("classic", "both"):
         raise ValueError("the one-coil cases here show the physical model alone")
-    values, flags = physical(t, eps_i, rho)
+    values, flags = physical(t, eps_i, rho, mounting)
     labels = [("inductance          ", "nH"), ("self-capacitance    ", "pF"),
               ("resistance          ", "ohm"), ("Q                   ", ""),
               ("self-resonance      ", "MHz"), ("effective L         ", "nH"),
-              ("effective Q         ", ""), ("wire length         ", "mm"),
+              ("effective Q         ", ""), ("impedance           ", "ohm"),
+              ("phase               ", "deg"), ("series R            ", "ohm"),
+              ("series X            ", "ohm"), ("apparent L          ", "nH"),
+              ("wire length         ", "mm"),
               ("skin depth          ", "mm")]
     out += "physical model\n"
     for (label, unit), x in zip(labels, values):
@@ -183,6 +196,8 @@ CASES = {
                                 COPPER)),
     "coils_semicolon.csv": ("--model both --delimiter ; --decimal-comma",
                             *csv_case(ROWS, "both", 1.0, COPPER, ";", True)),
+    "coils_grounded.csv": ("--model physical --mounting grounded",
+                           *csv_case(ROWS, "physical", 1.0, COPPER, mounting="grounded")),
     "coils_physical.jsonl": ("--model physical --resistivity 2.82e-8",
                              *jsonl_case([dict(zip(cli.COLUMNS, r)) for r in ROWS[:9]],
                                          "physical", 1.0, 2.82e-8)),
@@ -192,6 +207,7 @@ SINGLE = {
     # name: (command-line inputs, model, eps_i, rho)
     "single_physical": (["20", "10", "1", "20", "10"], "physical", 1.0, COPPER),
     "single_flags": (["60", "5", "0.1", "99", "0.1"], "physical", 4.0, COPPER),
+    "single_grounded": (["20", "10", "1", "20", "100"], "physical", 1.0, COPPER, "grounded"),
 }
 
 
@@ -211,11 +227,11 @@ def main(argv: list[str]) -> int:
         files[name] = inp
         files[name + ".args"] = (args + "\n").encode()
         files[name + ".expected"] = out
-    for name, (texts, model, eps_i, rho) in SINGLE.items():
-        files[name + ".expected"] = single_case(texts, model, eps_i, rho)
+    for name, (texts, model, eps_i, rho, *mounting) in SINGLE.items():
+        files[name + ".expected"] = single_case(texts, model, eps_i, rho, *mounting)
         options = [f"-{c} {t}" for c, t in zip(cli.COLUMNS, texts)]
         options += [f"--model {model}", f"--former-permittivity {eps_i!r}",
-                    f"--resistivity {rho!r}"]
+                    f"--resistivity {rho!r}"] + [f"--mounting {m}" for m in mounting]
         files[name + ".args"] = (" ".join(options) + "\n").encode()
     for name, (texts, fmt, model, eps_i, rho) in RECORDS.items():
         if fmt == "csv":

@@ -388,6 +388,24 @@ def sweep_case(fmt: str, vary: str, a: str, b: str, steps: int, log: bool, fixed
     return args, out, "", 1 if refused_any else 0
 
 
+def physical_sweep_case(vary: str, a: str, b: str, steps: int, fixed: dict[str, str],
+                        mounting: str):
+    """A CSV sweep with --model physical and the mounting: the records of
+    physical_cli_reference.py for the swept coils' exact texts."""
+    args, _, _, status = sweep_case("csv", vary, a, b, steps, False, fixed)
+    lit = ref.cpp_float_literal
+    given = {k: lit(v) for k, v in fixed.items()}
+    rows = []
+    for value in sweep_values(lit(a), lit(b), steps, False):
+        texts = coil_texts(*(dict(given, **{vary: value})[c] for c in cli.COLUMNS))
+        rows.append([texts[c] for c in cli.COLUMNS])
+    out = pcli.csv_case(rows, "physical", 1.0, phys.COPPER, mounting=mounting)[1].decode()
+    out = out.split("\n", 1)[1]  # the program writes no input header line of its own
+    header = ",".join(list(cli.COLUMNS) + ["physical_" + n for n in pcli.NAMES]
+                      + list(cli.CSV_ERRORS))
+    return args + ["--model", "physical", "--mounting", mounting], header + "\n" + out, "", status
+
+
 # ---------------------------------------------------------------- the cases
 
 lit = ref.cpp_float_literal
@@ -524,6 +542,13 @@ CASES = {
                                      {"L": "20", "d": "0.3", "N": "15", "f": "7.1"}),
     "sweep_frequency": sweep_case("csv", "f", "0", "400", 5, False,
                                   {"L": "10", "D": "10", "d": "0.5", "N": "10"}),
+    # Through the first resonance (free 246.0 MHz, grounded 178.2 MHz).
+    "sweep_impedance_free": physical_sweep_case("f", "50", "350", 7,
+                                                {"L": "20", "D": "10", "d": "1", "N": "20"},
+                                                "free"),
+    "sweep_impedance_grounded": physical_sweep_case("f", "50", "350", 7,
+                                                    {"L": "20", "D": "10", "d": "1", "N": "20"},
+                                                    "grounded"),
     "sweep_one_step": refused(
         ["sweep", "--vary", "N", "--from", "1", "--to", "9", "--steps", "1", "-L", "10", "-D", "10",
          "-d", "0.5", "-f", "10"],

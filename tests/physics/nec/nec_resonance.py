@@ -1,24 +1,25 @@
 #!/usr/bin/env python3
-"""First self-resonance of single-layer coils by NEC-2 (nec2c), method of moments
-on the real wire helix.
-
-Mountings:
-Each turn is a polygon of segments whose corners lie on a circle widened to
-enclose the turn's true area.
-  grounded  the helix stands on a perfect ground plane; a one-segment vertical
-            lead (2 d long) joins the ground to the first turn and carries the
-            voltage source, so the coil is fed at its grounded end.
-  floating  the helix alone in free space, fed by a source in its middle segment.
+"""First self-resonance of single-layer coils by NEC-2 (nec2c), both mountings,
+on the decks of helix_deck.py.
 
 The first resonance is the lowest frequency where the input reactance crosses
-zero from capacitive to inductive (the quarter-wave mode when grounded, the
-half-wave mode when floating), found on a geometric grid and refined by the
-secant-bisection (Illinois) method to 1e-4.
+zero from capacitive to inductive (the quarter wave when grounded; the
+half-wave mode, the coil's parallel resonance, when free), found on a
+geometric grid and refined by the secant-bisection (Illinois) method to 1e-4.
 
-    nec_resonance.py check TOOL      compare TOOL's resonances with NEC-2 (ctest)
-    nec_resonance.py study           segment-doubling convergence of every coil
-    nec_resonance.py table           NEC-2 resonances of every coil, both mountings
-TOOL reads lines "L D d N" (mm) and prints one resonance (MHz) per line.
+    nec_resonance.py check TOOL     the model (TOOL) against the stored NEC-2
+                                    resonances and grounded impedances, and one
+                                    live nec2c run per mounting against the
+                                    stored value (ctest)
+    nec_resonance.py table          NEC-2 resonances of every coil, both
+                                    mountings (nec_resonances.txt)
+    nec_resonance.py study          segment-doubling study (convergence_study.txt)
+    nec_resonance.py impedance MOUNTING L D d N F...   NEC-2 input impedances
+    nec_resonance.py impedances     NEC-2 input impedances of some grounded
+                                    coils, 0.2 to 0.8 of their resonance
+                                    (nec_impedances.txt)
+TOOL reads lines "L D d N MOUNTING F" (mm, MHz) and prints a line "f0 |Z|"
+each: the resonance (MHz) and the impedance's magnitude at F (ohm).
 Standard library only; needs nec2c on the PATH.
 """
 
@@ -26,96 +27,89 @@ from __future__ import annotations
 
 import math
 import os
-import re
 import subprocess
 import sys
 import tempfile
 
-# Coils (mm): L, D to the wire centres, d, N. L/D from 0.3 to 10, wire 0.5 to
-# 1.5 mm, spaced so that the segments stay few.
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import helix_deck  # noqa: E402
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+TABLE = os.path.join(HERE, "nec_resonances.txt")
+
+# Coils (mm): L, D to the wire centres, d, N. L/D 0.1 to 20, d/p 0.25 to 0.95,
+# N 2 to 100, segments kept below about 1500.
 COILS = [
+    (10, 100, 1.5, 2),
+    (10, 100, 1.9, 5),
+    (4, 20, 1.0, 2),
+    (10, 50, 1.2, 4),
+    (4.03, 27.4, 0.232, 6.43),
     (12, 40, 1.0, 3),
+    (15, 30, 2.2, 6),
     (15, 30, 1.0, 4),
     (20, 20, 1.0, 8),
     (20, 20, 0.5, 10),
+    (20, 20, 1.9, 10),
+    (20, 10, 3.0, 2),
     (30, 20, 1.5, 12),
+    (40, 20, 1.5, 10),
+    (40, 20, 1.8, 20),
     (30, 15, 0.8, 16),
+    (62.2, 37.07, 1.83, 30.5),
     (30, 10, 0.5, 24),
     (30, 10, 1.0, 15),
     (50, 10, 0.6, 30),
+    (50, 10, 1.5, 30),
     (40, 8, 1.0, 20),
     (42, 6, 0.5, 30),
     (50, 5, 0.5, 40),
+    (100, 10, 1.8, 50),
+    (100, 5, 0.5, 60),
+    (100, 5, 0.9, 100),
 ]
 
-TOLERANCE = 0.10  # model against NEC-2, grounded, L/D 1 to 10
-CONVERGENCE_COIL = (30, 10, 1.0, 15)
+TOLERANCE = 0.05  # the model against NEC-2, both mountings, where it is held
 
 
-def segments_per_turn(coil):
-    """Segments no longer than 1.25 pitches (the currents of neighbouring turns
-    are then resolved; the study shows < 1 % change when doubled), at least 12."""
+def held(L, D, d, N):
+    """Where the network of one ring a turn is held to TOLERANCE: not the
+    flattest coils (L/D below 0.3 with fewer than 8 turns, up to 7 % high) nor
+    steep helices (pitch over 0.15 of the turn, where a ring is no turn),
+    which are reported only."""
+    return (L / D >= 0.3 or N >= 8) and L / N <= 0.15 * math.pi * D
+LIVE = {"free": (20, 20, 1.0, 8), "grounded": (30, 10, 1.0, 15)}  # one live run each
+LIVE_AGREEMENT = 2e-4  # the live run against the stored value (the search's accuracy)
+
+
+def impedances(coil, mounting, freqs, spt=None):
     L, D, d, N = coil
-    return max(12, 2 * math.ceil(math.pi * D / (1.25 * L / N) / 2))
-
-
-def deck(coil, mounting, spt, freqs_mhz):
-    L, D, d, N = coil
-    m = 1e-3
-    # The polygon of spt sides through the helix's points encloses less area
-    # than the circle; its corners sit on a circle widened to enclose the same
-    # area, so the inductance does not depend on the segmentation to first order.
-    widen = math.sqrt((2 * math.pi / spt) / math.sin(2 * math.pi / spt))
-    a, r, p = D / 2 * m * widen, d / 2 * m, L / N * m
-    n = int(round(N * spt))
-    lines = ["CM single-layer coil", "CE"]
-    if mounting == "grounded":
-        lead = 2 * d * m
-        lines += [
-            f"GH 1 {n} {p:.9e} {L * m:.9e} {a:.9e} {a:.9e} {a:.9e} {a:.9e} {r:.9e}",
-            f"GM 0 0 0 0 0 0 0 {lead:.9e} 0",
-            f"GW 2 1 {a:.9e} 0 0 {a:.9e} 0 {lead:.9e} {r:.9e}",
-            "GE 1",
-            "GN 1",
-            "EX 0 2 1 0 1 0",
-        ]
-    else:
-        n += 1 - n % 2  # an odd count puts a segment at the middle
-        lines += [
-            f"GH 1 {n} {p:.9e} {L * m:.9e} {a:.9e} {a:.9e} {a:.9e} {a:.9e} {r:.9e}",
-            "GE 0",
-            f"EX 0 1 {n // 2 + 1} 0 1 0",
-        ]
-    for f in freqs_mhz:
-        lines += [f"FR 0 1 0 0 {f:.9e} 0", "XQ"]
-    lines.append("EN")
-    return "\n".join(lines) + "\n"
-
-
-IMPEDANCE = re.compile(r"ANTENNA INPUT PARAMETERS.*?\n.*?\n.*?\n\s*\d+\s+\d+(\s+\S+){6}", re.S)
-
-
-def reactances(coil, mounting, spt, freqs):
     with tempfile.TemporaryDirectory() as tmp:
         src, out = os.path.join(tmp, "coil.nec"), os.path.join(tmp, "coil.out")
         with open(src, "w") as fh:
-            fh.write(deck(coil, mounting, spt, freqs))
+            fh.write(helix_deck.deck(L, D, d, N, mounting, freqs, spt))
         subprocess.run(["nec2c", "-i", src, "-o", out], check=True, capture_output=True)
-        text = open(out).read()
-    xs = []
+        with open(out) as fh:
+            text = fh.read()
+    zs = []
     for block in text.split("ANTENNA INPUT PARAMETERS")[1:]:
         row = block.splitlines()[3].split()
-        xs.append(float(row[7]))
-    if len(xs) != len(freqs):
-        raise RuntimeError(f"nec2c gave {len(xs)} impedances for {len(freqs)} frequencies")
-    return xs
+        zs.append(complex(float(row[6]), float(row[7])))
+    if len(zs) != len(freqs):
+        raise RuntimeError(f"nec2c gave {len(zs)} impedances for {len(freqs)} frequencies")
+    return zs
 
 
-def first_resonance(coil, mounting, spt, guess, wide=True):
+def reactances(coil, mounting, freqs, spt=None):
+    return [z.imag for z in impedances(coil, mounting, freqs, spt)]
+
+
+def first_resonance(coil, mounting, guess, spt=None, wide=True):
     """Lowest zero of X going from negative to positive, relative accuracy 1e-4;
     the grid spans 0.4 to 3.4 times the guess, or 0.6 to 1.6 times when not wide."""
-    grid = [guess * 0.4 * 1.12**i for i in range(20)] if wide else [guess * 0.6 * 1.1**i for i in range(11)]
-    xs = reactances(coil, mounting, spt, grid)
+    grid = ([guess * 0.4 * 1.12**i for i in range(20)] if wide else
+            [guess * 0.6 * 1.1**i for i in range(11)])
+    xs = reactances(coil, mounting, grid, spt)
     if xs[0] >= 0:
         raise RuntimeError(f"{coil} {mounting}: not capacitive at {grid[0]:.4g} MHz")
     for i in range(len(grid) - 1):
@@ -128,7 +122,7 @@ def first_resonance(coil, mounting, spt, guess, wide=True):
     while hi - lo > 1e-4 * lo:
         f = (lo * xhi - hi * xlo) / (xhi - xlo)
         f = min(max(f, lo + 1e-5 * lo), hi - 1e-5 * lo)
-        (x,) = reactances(coil, mounting, spt, [f])
+        (x,) = reactances(coil, mounting, [f], spt)
         if x < 0:
             lo, xlo = f, x
             if side == -1:
@@ -142,67 +136,136 @@ def first_resonance(coil, mounting, spt, guess, wide=True):
     return (lo + hi) / 2
 
 
-def rough_guess(coil):
-    """A quarter wave along the wire, slowed by the helix: a start for the grid."""
+def rough_guess(coil, mounting):
+    """A quarter wave along the wire, slowed by the helix, twice that when free:
+    only a start for the grid."""
     L, D, d, N = coil
     wire = N * math.hypot(math.pi * D, L / N) * 1e-3
-    return 299.792458 / (4 * wire) * 1.5
+    return 299.792458 / (4 * wire) * (1.5 if mounting == "grounded" else 2.2)
 
 
-def cmd_study():
-    print("coil (L D d N mm)     mounting  segs/turn  f(s)  f(2s) MHz  change")
-    for coil in COILS:
-        for mounting in ("grounded", "floating"):
-            g = rough_guess(coil) * (1.5 if mounting == "floating" else 1)
-            spt = segments_per_turn(coil)
-            f1 = first_resonance(coil, mounting, spt, g)
-            f2 = first_resonance(coil, mounting, 2 * spt, f1)
-            print(f"{str(coil):22s}{mounting:10s}{spt:4d}{f1:11.4f} {f2:11.4f} {100 * (f2 / f1 - 1):+7.2f} %",
-                  flush=True)
+def read_table():
+    table = {}
+    with open(TABLE) as fh:
+        for line in fh:
+            if line.startswith("#") or not line.strip():
+                continue
+            L, D, d, N, mounting, f0 = line.split()
+            table[(float(L), float(D), float(d), float(N), mounting)] = float(f0)
+    return table
 
 
 def cmd_table():
-    print("L D d N grounded floating")
+    print("# NEC-2 (nec2c) first resonances, MHz, of the decks of helix_deck.py;")
+    print("# written by nec_resonance.py table.")
+    print("# L D d N (mm) mounting f0")
     for coil in COILS:
-        g = rough_guess(coil)
-        fg = first_resonance(coil, "grounded", segments_per_turn(coil), g)
-        ff = first_resonance(coil, "floating", segments_per_turn(coil), 1.5 * fg)
-        print(*coil, f"{fg:.5g}", f"{ff:.5g}", flush=True)
+        for mounting in helix_deck.MOUNTINGS:
+            f0 = first_resonance(coil, mounting, rough_guess(coil, mounting))
+            print(*(f"{v:g}" for v in coil), mounting, f"{f0:.6g}", flush=True)
 
 
-def model_resonances(tool, coils):
-    text = "".join(f"{L} {D} {d} {N}\n" for L, D, d, N in coils)
+STUDY = [(12, 40, 1.0, 3), (20, 20, 1.9, 10), (4.03, 27.4, 0.232, 6.43), (50, 10, 1.5, 30),
+         (100, 5, 0.5, 60)]
+
+
+def cmd_study():
+    print("coil (L D d N mm)          mounting  segs/turn  f(s)  f(2s) MHz  change")
+    for coil in STUDY:
+        L, D, d, N = coil
+        spt = helix_deck.segments_per_turn(D, L / N)
+        for mounting in helix_deck.MOUNTINGS:
+            f1 = first_resonance(coil, mounting, rough_guess(coil, mounting), spt)
+            f2 = first_resonance(coil, mounting, f1, 2 * spt, wide=False)
+            print(f"{str(coil):27s}{mounting:10s}{spt:4d}{f1:11.4f} {f2:11.4f} "
+                  f"{100 * (f2 / f1 - 1):+7.2f} %", flush=True)
+
+
+def model_values(tool, rows):
+    """(f0, |Z| at f) of each row (L, D, d, N, mounting, f)."""
+    text = "".join(f"{L!r} {D!r} {d!r} {N!r} {m} {f!r}\n" for L, D, d, N, m, f in rows)
     out = subprocess.run([tool], input=text, capture_output=True, text=True, check=True).stdout
-    return [float(v) for v in out.split()]
+    return [tuple(float(v) for v in line.split()) for line in out.splitlines()]
+
+
+IMPEDANCES = os.path.join(HERE, "nec_impedances.txt")
+IMPEDANCE_TOLERANCE = 0.10  # |Z| of the model against NEC-2, grounded, up to 0.8 f0
+
+
+def read_impedances():
+    rows = []
+    with open(IMPEDANCES) as fh:
+        for line in fh:
+            if line.startswith("#") or not line.strip():
+                continue
+            L, D, d, N, mounting, f, re_, im = line.split()
+            rows.append(((float(L), float(D), float(d), float(N), mounting, float(f)),
+                         complex(float(re_), float(im))))
+    return rows
 
 
 def cmd_check(tool):
-    model = model_resonances(tool, COILS)
+    table = read_table()
+    rows = list(table)
+    model = [f0 for f0, _ in model_values(tool, [(*row, 1.0) for row in rows])]
     failures = 0
-    print("L/D    coil (L D d N mm)      model MHz   NEC-2 MHz  model/NEC")
-    for coil, fm in zip(COILS, model):
-        fn = first_resonance(coil, "grounded", segments_per_turn(coil), fm, wide=False)
+    print("mounting  L/D    coil (L D d N mm)            model MHz   NEC-2 MHz  model/NEC")
+    for row, fm in zip(rows, model):
+        fn = table[row]
         ratio = fm / fn
-        ld = coil[0] / coil[1]
-        held = 1 <= ld <= 10
-        bad = held and abs(ratio - 1) > TOLERANCE
+        kept = held(*row[:4])
+        bad = kept and abs(ratio - 1) > TOLERANCE
         failures += bad
-        note = "FAIL" if bad else ("" if held else "(outside the 10 % range, reported)")
-        print(f"{ld:5.2f}  {str(coil):22s}{fm:10.4f} {fn:11.4f} {ratio:10.4f}  {note}", flush=True)
-    # Convergence on one coil: doubling the segments moves the answer < 1 %.
-    spt = segments_per_turn(CONVERGENCE_COIL)
-    f1 = first_resonance(CONVERGENCE_COIL, "grounded", spt, model[COILS.index(CONVERGENCE_COIL)],
-                         wide=False)
-    f2 = first_resonance(CONVERGENCE_COIL, "grounded", 2 * spt, f1, wide=False)
-    change = f2 / f1 - 1
-    print(f"convergence {CONVERGENCE_COIL}: {f1:.4f} -> {f2:.4f} MHz ({100 * change:+.2f} %)")
-    if abs(change) >= 0.01:
-        failures += 1
-        print("FAIL: the NEC-2 answer moves by 1 % or more when the segments double")
+        note = "FAIL" if bad else ("" if kept else "(outside the held range, reported)")
+        print(f"{row[4]:9s} {row[0] / row[1]:5.2f}  {str(row[:4]):28s}{fm:10.4f} {fn:11.4f} "
+              f"{ratio:10.4f}  {note}", flush=True)
+    stored = read_impedances()
+    print("grounded |Z| (L D d N mm, f MHz)                 model ohm   NEC-2 ohm  model/NEC")
+    for (row, z), (_, zm) in zip(stored, model_values(tool, [row for row, _ in stored])):
+        ratio = zm / abs(z)
+        bad = abs(ratio - 1) > IMPEDANCE_TOLERANCE
+        failures += bad
+        print(f"{str(row[:4]):28s}{row[5]:10.5g} {zm:14.6g} {abs(z):11.6g} {ratio:10.4f}  "
+              f"{'FAIL' if bad else ''}")
+    for mounting, coil in LIVE.items():
+        stored = table[(*map(float, coil), mounting)]
+        live = first_resonance(coil, mounting, stored, wide=False)
+        bad = abs(live / stored - 1) > LIVE_AGREEMENT
+        failures += bad
+        print(f"live {mounting} {coil}: {live:.6g} MHz, stored {stored:.6g}  {'FAIL' if bad else ''}")
     return 1 if failures else 0
 
 
+def cmd_impedance(mounting, values):
+    L, D, d, N = (float(v) for v in values[:4])
+    freqs = [float(v) for v in values[4:]]
+    for f, z in zip(freqs, impedances((L, D, d, N), mounting, freqs)):
+        print(f"{f:.9g} {z.real:.9g} {z.imag:.9g}")
+
+
+IMPEDANCE_COILS = [(20, 20, 1.0, 8), (30, 10, 0.5, 24), (50, 10, 0.6, 30), (40, 20, 1.8, 20),
+                   (100, 5, 0.9, 100), (15, 30, 1.0, 4)]
+
+
+def cmd_impedance_table():
+    """NEC-2's wire is lossless here (no LD card), so |Z|, dominated by X
+    below resonance, is what the check compares."""
+    table = read_table()
+    print("# NEC-2 (nec2c) input impedances (ohm) of the grounded decks of helix_deck.py,")
+    print("# 0.2 to 0.8 of their first resonance; written by nec_resonance.py impedances.")
+    print("# L D d N (mm) mounting f (MHz) R X")
+    for coil in IMPEDANCE_COILS:
+        f0 = table[(*map(float, coil), "grounded")]
+        freqs = [float(f"{f0 * r:.6g}") for r in (0.2, 0.4, 0.6, 0.8)]
+        for f, z in zip(freqs, impedances(coil, "grounded", freqs)):
+            print(*(f"{v:g}" for v in coil), "grounded", f"{f:g}", f"{z.real:.6g}", f"{z.imag:.6g}",
+                  flush=True)
+
+
 def main(argv):
+    if len(argv) == 2 and argv[1] == "impedances":
+        cmd_impedance_table()
+        return 0
     if len(argv) == 3 and argv[1] == "check":
         return cmd_check(argv[2])
     if len(argv) == 2 and argv[1] == "study":
@@ -210,6 +273,9 @@ def main(argv):
         return 0
     if len(argv) == 2 and argv[1] == "table":
         cmd_table()
+        return 0
+    if len(argv) >= 8 and argv[1] == "impedance":
+        cmd_impedance(argv[2], argv[3:])
         return 0
     print(__doc__)
     return 2

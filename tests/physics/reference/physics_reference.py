@@ -20,7 +20,8 @@ import math
 import pathlib
 import sys
 
-from scipy import optimize, special
+import numpy as np
+from scipy import integrate, linalg, optimize, special
 
 MU0 = 4e-7 * math.pi  # H/m (the pre-2019 exact value; the 2019 value differs by 1e-10)
 EPS0 = 8.8541878128e-12  # F/m
@@ -216,12 +217,116 @@ def corum_srf(L, D, N):
     return optimize.brentq(err, 1e-6, 1e6, xtol=1e-300, rtol=1e-15)
 
 
-def coil(L, D, d, N, f, eps_i=1.0, rho=COPPER):
+def ring_mutual(a, z):
+    """Maxwell's mutual inductance of coaxial rings (Rosa and Grover 1912, eq. 1), H."""
+    m = 4 * a * a / (4 * a * a + z * z)
+    k = math.sqrt(m)
+    return MU0 * a * ((2 / k - k) * special.ellipk(m) - 2 / k * special.ellipe(m))
+
+
+def ring_potential(a, z):
+    """Potential on a ring from a unit uniform charge on a coaxial ring of the same radius."""
+    s = 4 * a * a + z * z
+    return 2 * special.ellipk(4 * a * a / s) / (4 * math.pi**2 * EPS0 * math.sqrt(s))
+
+
+MAX_RINGS = 200
+
+
+def group_radius(r, pitch, t):
+    """The geometric mean distance of t turns' cross-sections at the pitch
+    (Maxwell; Rosa and Grover 1912, sec. 7): r itself for one turn or less."""
+    if t <= 1:
+        return r
+    s = t * math.log(r)
+    k = 1
+    while k < t:
+        s += 2 * (t - k) * math.log(k * pitch)
+        k += 1
+    return math.exp(s / (t * t))
+
+
+def turn_network(L, D, d, N, mounting="free", eps_i=1.0):
+    """The coil as a line of coupled turns (McGuyer 2021): one coaxial ring of
+    current a turn, rings of charge between and at the ends; on a ground plane
+    (the lowest charge ring 2 d above it) the images are subtracted. Returns
+    the inductance matrix M (H) and the potential matrix P (1/F)."""
+    n = min(max(int(N + 0.5), 1), MAX_RINGS)
+    t = N / n
+    a, r, p = D / 2e3, d / 2e3, L * 1e-3 / n
+    base = 2 * d * 1e-3 if mounting == "grounded" else 0.0
+    grounded = mounting == "grounded"
+    radius = min(group_radius(r, L * 1e-3 / N, t), p / 2, a / 2)  # a thin ring at most
+    lnr = math.log(8 * a / radius)
+    zi = np.array([base + (k + 0.5) * p for k in range(n)])
+    zn = np.array([base + k * p for k in range(n + 1)])
+    M = np.empty((n, n))
+    for i in range(n):
+        for j in range(n):
+            v = MU0 * a * (lnr - 2) if i == j else ring_mutual(a, zi[i] - zi[j])
+            M[i, j] = (v - (ring_mutual(a, zi[i] + zi[j]) if grounded else 0)) * t * t
+    ratio = knight_capacitance_pf(L, D, N, eps_i) / knight_capacitance_pf(L, D, N)
+    P = np.empty((n + 1, n + 1))
+    for i in range(n + 1):
+        for j in range(n + 1):
+            v = lnr / (4 * math.pi**2 * EPS0 * a) if i == j else ring_potential(a, zn[i] - zn[j])
+            P[i, j] = (v - (ring_potential(a, zn[i] + zn[j]) if grounded else 0)) / ratio
+    # The end rings hold half a turn each: the partial potential of a half-turn
+    # arc (Ruehli 1974), by SciPy's quad on the whole integrand.
+    rho = radius / a
+
+    def arc(u):
+        return (math.pi - abs(u)) / math.sqrt(4 * math.sin(u / 2) ** 2 + rho * rho)
+
+    end = integrate.quad(arc, -math.pi, math.pi, points=[0], limit=400, epsabs=0,
+                         epsrel=1e-13)[0] / (4 * math.pi * EPS0 * a * math.pi**2)
+    for k in (0, n):
+        P[k, k] += (end - lnr / (4 * math.pi**2 * EPS0 * a)) / ratio
+    A = np.zeros((n + 1, n))  # the current of ring k leaves node k and enters node k + 1
+    for k in range(n):
+        A[k, k], A[k + 1, k] = -1.0, 1.0
+    return M, P, A
+
+
+def network_srf(L, D, d, N, mounting="free", eps_i=1.0):
+    """Lowest natural frequency (MHz) of the network; grounded, node 0 at ground."""
+    M, P, A = turn_network(L, D, d, N, mounting, eps_i)
+    if mounting == "grounded":  # node 0 at 0 V, its charge free: the Schur complement
+        A, P = A[1:], P[1:, 1:] - np.outer(P[1:, 0], P[0, 1:]) / P[0, 0]
+    w2 = linalg.eigh(A.T @ P @ A, M, eigvals_only=True, subset_by_index=[0, 0])[0]
+    return math.sqrt(w2) / (2 * math.pi) / 1e6
+
+
+def network_impedance(L, D, d, N, f, R, mounting="free", eps_i=1.0):
+    """Impedance (ohm) at f MHz between the ends (free) or end to ground
+    (grounded), the resistance R spread evenly over the turns: the nodal
+    charges q = (A I + J)/(j w), V = P q, and -A^T V = (j w M + R/n) I."""
+    M, P, A = turn_network(L, D, d, N, mounting, eps_i)
+    n = M.shape[0]
+    w = 2 * math.pi * f * 1e6
+    J = np.zeros(n + 1)
+    J[0] = 1.0
+    if mounting == "free":
+        J[-1] = -1.0
+    system = A.T @ P @ A - w * w * M + 1j * w * R / n * np.eye(n)
+    if mounting == "free":
+        # I = 1 + e: the through current charges no node, and the rest e is
+        # small at low f, so Z = 1.(j w M + R) I has no cancellation.
+        branch = 1j * w * M + R / n * np.eye(n)
+        ones = np.ones(n)
+        e = np.linalg.solve(system, -(branch @ ones) * 1j * w)
+        return ones @ branch @ (ones + e)
+    current = np.linalg.solve(system, -(A.T @ P @ J))
+    V = P @ (A @ current + J) / (1j * w)
+    return V[0]
+
+
+def coil(L, D, d, N, f, eps_i=1.0, rho=COPPER, mounting="free"):
     ind = inductance_nh(L, D, d, N, f, rho)
     cap = knight_capacitance_pf(L, D, N, eps_i)
     r, rdc = resistance(L, D, d, N, f, rho)
     q = 2 * math.pi * f * 1e6 * ind * 1e-9 / r
-    f0 = corum_srf(L, D, N)
+    f0 = network_srf(L, D, d, N, mounting, eps_i)
     s = 1 - (f / f0) ** 2
     return dict(inductance=ind, capacitance=cap, resistance=r, dc_resistance=rdc, q=q,
                 resonance=f0, effective_inductance=ind / s if s > 0 else math.nan,

@@ -1,0 +1,298 @@
+#include "physics/helix_network.h"
+
+#include <algorithm>
+#include <boost/math/policies/policy.hpp>
+#include <boost/math/special_functions/ellint_1.hpp>
+#include <boost/math/special_functions/ellint_2.hpp>
+#include <cmath>
+#include <numbers>
+
+#include "numeric/logarithm.h"
+#include "numeric/sine.h"
+#include "physics/complex_arithmetic.h"
+#include "physics/physical_constants.h"
+#include "physics/self_capacitance.h"
+#include "physics/symmetric_matrix.h"
+
+namespace physics {
+
+namespace {
+
+// The complete integrals in double (the arithmetic-geometric mean), the same
+// to the last bit natively and in WebAssembly.
+using InDouble = boost::math::policies::policy<boost::math::policies::promote_double<false>>;
+
+// Mutual inductance (H) of two coaxial rings of radius a (m), z apart.
+double RingMutualInductance(double a, double z) {
+    const double m = 4 * a * a / (4 * a * a + z * z);
+    const double k = std::sqrt(m);
+    const double K = boost::math::ellint_1(k, InDouble());
+    const double E = boost::math::ellint_2(k, InDouble());
+    return kMu0 * a * ((2 / k - k) * K - 2 / k * E);
+}
+
+// Potential (V per C) on a ring of radius a from a uniformly charged coaxial
+// ring of the same radius, z apart.
+double RingPotential(double a, double z) {
+    const double s = 4 * a * a + z * z;
+    const double k = std::sqrt(4 * a * a / s);
+    const double K = boost::math::ellint_1(k, InDouble());
+    return 2 * K / (4 * std::numbers::pi * std::numbers::pi * kEps0 * std::sqrt(s));
+}
+
+// The geometric mean distance (m) of the cross-sections of t turns of wire
+// radius r at the pitch (J. C. Maxwell; Rosa and Grover 1912, sec. 7): the
+// radius of the one wire that has the group's self-inductance and
+// potential; r itself for one turn or less.
+double GroupRadius(double r, double pitch, double t) {
+    if (t <= 1) return r;
+    double sum = t * Logarithm(r);
+    for (int k = 1; k < t; ++k) sum += 2 * (t - k) * Logarithm(k * pitch);
+    return Exponential(sum / (t * t));
+}
+
+// The partial potential coefficient (V per C) of a uniform charge on half a
+// turn, an arc of angle pi on radius a of wire radius r: the average over
+// the arc of the potential it makes on its own axis,
+//   P = 1 / (4 pi eps0 a pi^2) Int_-pi^pi (pi - |u|) / sqrt(4 sin^2(u/2) + rho^2) du,
+// rho = r / a (A. E. Ruehli, "Equivalent circuit models for three-dimensional
+// multiconductor systems", IEEE Trans. MTT 22, 1974, pp. 216-221, the
+// partial coefficients of potential of a cell). With 1/sqrt(u^2 + rho^2)
+// taken out and integrated exactly, the smooth rest goes by Simpson's rule
+// in x = sqrt(u / pi).
+double HalfTurnPotential(double a, double r) {
+    constexpr double pi = std::numbers::pi;
+    const double rho = r / a;
+    const double asinh = Logarithm(pi / rho + std::sqrt(pi * pi / (rho * rho) + 1));
+    double integral = pi * asinh - (std::sqrt(pi * pi + rho * rho) - rho);
+    // u = pi x^2 puts the nodes close where the rest varies on the scale
+    // of rho, next to u = 0.
+    constexpr int kIntervals = 512;
+    const double h = 1.0 / kIntervals;
+    double simpson = 0;
+    for (int i = 1; i <= kIntervals; ++i) {
+        const double x = i * h;
+        const double u = pi * x * x;
+        const double s = Sine(u / 2);
+        const double rest =
+            (pi - u) * (1 / std::sqrt(4 * s * s + rho * rho) - 1 / std::sqrt(u * u + rho * rho)) *
+            2 * pi * x;
+        const double weight = i == kIntervals ? 1 : (i % 2 == 1 ? 4 : 2);
+        simpson += weight * rest;
+    }
+    integral += simpson * h / 3;
+    return 2 * integral / (4 * pi * kEps0 * a * pi * pi);
+}
+
+}  // namespace
+
+std::vector<double> NetworkStiffness(const TurnNetwork& net, bool grounded_end) {
+    const int n = net.rings;
+    const int nodes = net.nodes;
+    // Node 0 held at 0 V takes whatever charge that needs: the other nodes
+    // see the Schur complement P_ij - P_i0 P_0j / P_00.
+    const double p00 = net.potential[0];
+    auto P = [&](int i, int j) {
+        const double pij = net.potential[i * nodes + j];
+        if (!grounded_end) return pij;
+        if (i == 0 || j == 0) return 0.0;
+        return pij - net.potential[i * nodes] * net.potential[j] / p00;
+    };
+    std::vector<double> K(static_cast<size_t>(n) * n);
+    for (int i = 0; i < n; ++i) {
+        for (int j = 0; j < n; ++j) {
+            K[i * n + j] = P(i + 1, j + 1) - P(i + 1, j) - P(i, j + 1) + P(i, j);
+        }
+    }
+    return K;
+}
+
+std::vector<double> SourcePotentials(const TurnNetwork& net) {
+    const int nodes = net.nodes;
+    std::vector<double> pj(nodes);
+    for (int i = 0; i < nodes; ++i) {
+        pj[i] = net.potential[i * nodes] -
+                (net.mounting == Mounting::kFree ? net.potential[i * nodes + nodes - 1] : 0.0);
+    }
+    return pj;
+}
+
+TurnNetwork BuildTurnNetwork(double L_mm, double D_mm, double d_mm, double N, Mounting mounting,
+                             double former_permittivity) {
+    TurnNetwork net;
+    net.mounting = mounting;
+    const int rings = std::clamp(static_cast<int>(N + 0.5), 1, kMaxRings);
+    const double t = N / rings;  // turns a ring
+    const double a = D_mm / 2 * 1e-3;
+    const double r = d_mm / 2 * 1e-3;
+    const double p = L_mm * 1e-3 / rings;
+    const double base = mounting == Mounting::kGrounded ? 2 * d_mm * 1e-3 : 0.0;
+    const bool image = mounting == Mounting::kGrounded;
+    // A ring is a thin ring of wire: no thicker than half the rings'
+    // spacing (overlapping turns) nor than half its radius (a wire as thick
+    // as the coil), where its own terms would fall below its neighbours'.
+    const double radius = std::min({GroupRadius(r, L_mm * 1e-3 / N, t), p / 2, a / 2});
+    const double log8 = Logarithm(8 * a / radius);
+    const double self_l = kMu0 * a * (log8 - 2);
+    const double self_p = log8 / (4 * std::numbers::pi * std::numbers::pi * kEps0 * a);
+    // Knight's weighted permittivity: the former raises the capacitance by
+    // this ratio, so the potentials fall by it.
+    const double dielectric = KnightSelfCapacitancePf(L_mm, D_mm, N, former_permittivity) /
+                              KnightSelfCapacitancePf(L_mm, D_mm, N, 1.0);
+
+    net.rings = rings;
+    net.nodes = rings + 1;
+    // Every coefficient depends on the rings' distance alone (and, for the
+    // images, on the sum of their heights): one value a distance.
+    const int nodes = net.nodes;
+    std::vector<double> near_l(rings);
+    std::vector<double> near_p(nodes);
+    std::vector<double> image_l(image ? 2 * rings : 0);
+    std::vector<double> image_p(image ? 2 * nodes : 0);
+    near_l[0] = self_l;
+    near_p[0] = self_p;
+    for (int k = 1; k < nodes; ++k) {
+        if (k < rings) near_l[k] = RingMutualInductance(a, k * p);
+        near_p[k] = RingPotential(a, k * p);
+    }
+    for (std::size_t k = 0; k < image_l.size(); ++k) {
+        image_l[k] = RingMutualInductance(a, 2 * base + (k + 1.0) * p);
+    }
+    for (std::size_t k = 0; k < image_p.size(); ++k) {
+        image_p[k] = RingPotential(a, 2 * base + k * p);
+    }
+    net.inductance.assign(static_cast<size_t>(rings) * rings, 0.0);
+    for (int i = 0; i < rings; ++i) {
+        for (int j = 0; j <= i; ++j) {
+            double m = near_l[i - j];
+            if (image) m -= image_l[i + j];
+            net.inductance[i * rings + j] = net.inductance[j * rings + i] = m * t * t;
+        }
+    }
+    // The charge rings at the two ends hold half a turn of wire each.
+    const double end_p = HalfTurnPotential(a, radius);
+    net.potential.assign(static_cast<size_t>(nodes) * nodes, 0.0);
+    for (int i = 0; i < nodes; ++i) {
+        for (int j = 0; j <= i; ++j) {
+            const bool end = i == j && (i == 0 || i == nodes - 1);
+            double v = end ? end_p : near_p[i - j];
+            if (image) v -= image_p[i + j];
+            net.potential[i * nodes + j] = net.potential[j * nodes + i] = v / dielectric;
+        }
+    }
+    return net;
+}
+
+double TurnNetworkResonanceMhz(const TurnNetwork& net) {
+    // Inverse iteration y = K^-1 M x converges on the mode of the smallest
+    // omega^2 (the ratio of the first two is about 1/4); its Rayleigh
+    // quotient y.Ky / y.My = y.Mx / y.My takes one product with M a step.
+    const int n = net.rings;
+    const std::vector<double> K = NetworkStiffness(net, net.mounting == Mounting::kGrounded);
+    const std::vector<double> g = Cholesky(K, n);
+    const auto times_m = [&](const std::vector<double>& v, std::vector<double>& out) {
+        for (int i = 0; i < n; ++i) {
+            double s = 0;
+            for (int j = 0; j < n; ++j) s += net.inductance[i * n + j] * v[j];
+            out[i] = s;
+        }
+    };
+    std::vector<double> mx(n);
+    times_m(std::vector<double>(n, 1.0), mx);
+    std::vector<double> y(n);
+    std::vector<double> my(n);
+    double w2 = 0;
+    for (int it = 0; it < 500; ++it) {
+        y = mx;
+        CholeskySolve(g, n, y);
+        times_m(y, my);
+        double ymx = 0;
+        double ymy = 0;
+        double norm = 0;
+        for (int i = 0; i < n; ++i) {
+            ymx += y[i] * mx[i];
+            ymy += y[i] * my[i];
+            norm = std::max(norm, std::fabs(y[i]));
+        }
+        const double next = ymx / ymy;
+        for (int i = 0; i < n; ++i) mx[i] = my[i] / norm;
+        const bool settled = it > 0 && std::fabs(next - w2) <= 1e-14 * next;
+        w2 = next;
+        if (settled) break;
+    }
+    return std::sqrt(w2) / (2 * std::numbers::pi) / 1e6;
+}
+
+std::complex<double> TurnNetworkImpedance(const TurnNetwork& net, double f_mhz, double resistance) {
+    using complex_arithmetic::Complex;
+    using complex_arithmetic::Divide;
+    using complex_arithmetic::Multiply;
+    const int n = net.rings;
+    const int nodes = net.nodes;
+    const double w = 2 * std::numbers::pi * f_mhz * 1e6;
+    const std::vector<double> K = NetworkStiffness(net, false);
+    // Unit current into node 0 and, when free, out of the last node:
+    // (K - w^2 M + j w R) I = -A^T P J, then V = P (A I + J) / (j w).
+    // Free, the unit current through every ring carries no charge, so with
+    // I = 1 + e (K - w^2 M + j w R) e = (w^2 M - j w R) 1 and
+    // Z = 1.(j w M + R)(1 + e): no difference of near values at low f.
+    const bool free = net.mounting == Mounting::kFree;
+    const std::vector<double> pj = SourcePotentials(net);
+    const double r_ring = resistance / n;
+    std::vector<Complex> a(static_cast<size_t>(n) * n);
+    std::vector<Complex> b(n);
+    for (int i = 0; i < n; ++i) {
+        double m1 = 0;
+        for (int j = 0; j < n; ++j) {
+            a[i * n + j] = {K[i * n + j] - w * w * net.inductance[i * n + j], 0.0};
+            m1 += net.inductance[i * n + j];
+        }
+        a[i * n + i] += Complex{0.0, w * r_ring};
+        b[i] = free ? Complex{w * w * m1, -w * r_ring} : Complex{-(pj[i + 1] - pj[i]), 0.0};
+    }
+    // Gaussian elimination with partial pivoting on the squared magnitude.
+    for (int c = 0; c < n; ++c) {
+        int best = c;
+        auto mag2 = [](Complex z) { return z.real() * z.real() + z.imag() * z.imag(); };
+        for (int i = c + 1; i < n; ++i) {
+            if (mag2(a[i * n + c]) > mag2(a[best * n + c])) best = i;
+        }
+        if (best != c) {
+            for (int j = 0; j < n; ++j) std::swap(a[c * n + j], a[best * n + j]);
+            std::swap(b[c], b[best]);
+        }
+        for (int i = c + 1; i < n; ++i) {
+            const Complex factor = Divide(a[i * n + c], a[c * n + c]);
+            for (int j = c + 1; j < n; ++j) a[i * n + j] -= Multiply(factor, a[c * n + j]);
+            b[i] -= Multiply(factor, b[c]);
+        }
+    }
+    std::vector<Complex> current(n);
+    for (int i = n - 1; i >= 0; --i) {
+        Complex s = b[i];
+        for (int j = i + 1; j < n; ++j) s -= Multiply(a[i * n + j], current[j]);
+        current[i] = Divide(s, a[i * n + i]);
+    }
+    if (free) {
+        Complex z{0.0, 0.0};
+        for (int i = 0; i < n; ++i) {
+            for (int j = 0; j < n; ++j) {
+                const Complex through = Complex{1.0, 0.0} + current[j];
+                z += Multiply(Complex{i == j ? r_ring : 0.0, w * net.inductance[i * n + j]},
+                              through);
+            }
+        }
+        return z;
+    }
+    // Grounded, the charges q = (A I + J) / (j w): node k gains I_{k-1} and
+    // loses I_k, node 0 the source's unit current too.
+    Complex v{0.0, 0.0};
+    for (int k = 0; k < nodes; ++k) {
+        Complex in = k > 0 ? current[k - 1] : Complex{1.0, 0.0};
+        if (k < n) in -= current[k];
+        v += in * net.potential[k];
+    }
+    return Divide(v, Complex{0.0, w});
+}
+
+}  // namespace physics
