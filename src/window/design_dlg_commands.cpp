@@ -1,7 +1,6 @@
 #include <QButtonGroup>
 #include <QComboBox>
 #include <QDir>
-#include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QLabel>
@@ -292,13 +291,9 @@ void CDesignDlg::SaveSweep() {
         AskForFile(this, QStringLiteral("保存数据"), QStringLiteral("线圈设计.csv"),
                    QStringLiteral("CSV 文件 (*.csv)"));
     if (path.isEmpty()) return;
-    QFile file(path);
     const std::string csv = SweepTableCsv(m_sweep, Unit());
-    const bool written =
-        file.open(QIODevice::WriteOnly | QIODevice::Truncate) &&
-        file.write(csv.data(), static_cast<qint64>(csv.size())) == static_cast<qint64>(csv.size());
-    m_message->setStyleSheet(written ? QString() : kProblemStyle);
-    m_message->setText(written ? QStringLiteral("数据已保存:") + QFileInfo(path).fileName()
-                               : QStringLiteral("无法写入文件 %1:%2。")
-                                     .arg(QDir::toNativeSeparators(path), file.errorString()));
+    const QString problem = WriteFile(path, QByteArray::fromStdString(csv));
+    m_message->setStyleSheet(problem.isEmpty() ? QString() : kProblemStyle);
+    m_message->setText(
+        problem.isEmpty() ? QStringLiteral("数据已保存:") + QFileInfo(path).fileName() : problem);
 }

@@ -24,6 +24,7 @@
 
 #include "calculator_window.h"
 #include "chart/chart_view.h"
+#include "full_disk.h"
 #include "modal_run.h"
 
 namespace {
@@ -115,32 +116,49 @@ class DesignWindow : public ::testing::Test {
         ASSERT_NE(design, nullptr);
     }
 
-    // Presses a save button, types path into the file box it opens and
-    // presses its Save button.
+    // Presses a save button; in the file box it opens, goes to the path's
+    // folder as a user does (its name and Return), types the file's name,
+    // presses Return and agrees to replace the file that is there.
     bool SaveAs(const char* button, const QString& path) {
-        return WhileModal<QFileDialog>([&] { w.Click(Get<QPushButton>(button)); },
-                                       [&](QFileDialog* box) {
-                                           auto* name = box->findChild<QLineEdit*>("fileNameEdit");
-                                           auto* buttons = box->findChild<QDialogButtonBox*>();
-                                           ASSERT_NE(name, nullptr);
-                                           ASSERT_NE(buttons, nullptr);
-                                           // The click's own activation of the design
-                                           // window may come after the box opened.
-                                           QApplication::processEvents();
-                                           box->activateWindow();
-                                           EXPECT_TRUE(QTest::qWaitForWindowActive(box));
-                                           name->setFocus();
-                                           // Its completion list would come up as the
-                                           // folder loads and take the click.
-                                           name->setCompleter(nullptr);
-                                           name->selectAll();
-                                           QTest::keyClicks(name, path);
-                                           // The completion list, if it came up.
-                                           if (QWidget* popup = QApplication::activePopupWidget()) {
-                                               QTest::keyClick(popup, Qt::Key_Escape);
-                                           }
-                                           QTest::keyClick(name, Qt::Key_Return);
-                                       });
+        return WhileModal<QFileDialog>(
+            [&] { w.Click(Get<QPushButton>(button)); },
+            [&](QFileDialog* box) {
+                auto* name = box->findChild<QLineEdit*>("fileNameEdit");
+                ASSERT_NE(name, nullptr);
+                // The click's own activation of the design
+                // window may come after the box opened.
+                QApplication::processEvents();
+                box->activateWindow();
+                EXPECT_TRUE(QTest::qWaitForWindowActive(box));
+                name->setFocus();
+                // Its completion list would come up as the
+                // folder loads and take the keys.
+                name->setCompleter(nullptr);
+                const QFileInfo file(path);
+                const auto typeAndEnter = [name](const QString& text) {
+                    name->selectAll();
+                    QTest::keyClicks(name, text);
+                    if (QWidget* popup = QApplication::activePopupWidget()) {
+                        QTest::keyClick(popup, Qt::Key_Escape);
+                    }
+                    QTest::keyClick(name, Qt::Key_Return);
+                };
+                typeAndEnter(file.absolutePath());
+                // Under X the first box can take the Return
+                // before its folder has loaded; a user presses
+                // it again.
+                ASSERT_TRUE(QTest::qWaitFor([&] {
+                    if (box->directory() == file.absoluteDir()) return true;
+                    if (name->text() == file.absolutePath()) QTest::keyClick(name, Qt::Key_Return);
+                    return false;
+                }));
+                // A file that is there is replaced.
+                WhileModal<QMessageBox>([&] { typeAndEnter(file.fileName()); },
+                                        [](QMessageBox* ask) {
+                                            QTest::mouseClick(ask->button(QMessageBox::Yes),
+                                                              Qt::LeftButton);
+                                        });
+            });
     }
 
     CalculatorWindow w;
@@ -289,6 +307,33 @@ TEST_F(DesignWindow, SavesTheChartAsAnImageOfItsSizeAndTheSweepAsCsv) {
     EXPECT_TRUE(lines[1].startsWith("10,10,0.5,2.5000002,10,"));
     EXPECT_TRUE(lines[121].startsWith("10,10,0.5,40.000004,10,,"));
     EXPECT_EQ(Message(), "数据已保存:sweep.csv");
+}
+
+// On a file system without room, each save fails, says which file and why,
+// and leaves the file it would have replaced as it was.
+TEST_F(DesignWindow, SavesOnAFullDiskKeepTheOldFileAndSayWhy) {
+    const auto folder = FullDiskFolder();
+    if (!folder) GTEST_SKIP() << "needs on_full_disk.sh";
+    const QDir dir(QString::fromStdString(*folder));
+    const QByteArray old(8813, 'x');
+    for (const char* name : {"design.csv", "chart.png", "chart.svg"}) {
+        QFile file(dir.filePath(name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        ASSERT_EQ(file.write(old), old.size());
+    }
+    ASSERT_TRUE(FillDisk(*folder));
+    for (const auto& [button, name] :
+         {std::pair{"save_sweep", "design.csv"}, std::pair{"save_chart", "chart.png"},
+          std::pair{"save_chart", "chart.svg"}}) {
+        const QString path = dir.filePath(name);
+        ASSERT_TRUE(SaveAs(button, path)) << name;
+        EXPECT_EQ(Message(), "无法写入文件 " + QDir::toNativeSeparators(path) +
+                                 ":write error: No space left on device。");
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        EXPECT_EQ(file.readAll(), old) << name;
+        EXPECT_EQ(dir.entryList(QDir::Files | QDir::Hidden).size(), 4) << name;  // and the filler
+    }
 }
 
 TEST_F(DesignWindow, ResizesWithItsLayout) {
