@@ -14,7 +14,9 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSignalBlocker>
+#include <QTabWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <span>
 #include <type_traits>
 
@@ -25,11 +27,15 @@
 #include "design/wire_sizes.h"
 #include "dialogkit/window_placement.h"
 #include "dialogkit/work_area_fit.h"
+#include "dialogkit/wrapping_label.h"
 #include "window/design_fields.h"
 #include "window/resource_ids.h"
 #include "window/solenoid_dlg.h"
 
 namespace {
+
+// The least size of the chart on a page of its own.
+constexpr QSize kNarrowChart(200, 120);
 
 QWidget* WithUnit(QWidget* field, const char* unit) {
     auto* row = new QWidget;
@@ -136,6 +142,9 @@ CDesignDlg::CDesignDlg(CSolenoidDlg* calculator)
     setWindowTitle(QStringLiteral("线圈设计"));
     setAttribute(Qt::WA_DeleteOnClose);
     BuildLayout();
+    // Tab follows the form: the wire picker under d comes after d.
+    setTabOrder(m_inputs[DesignField::d], m_gauge);
+    setTabOrder(m_gauge, m_wireSize);
     // The inductance's row holds the field and its unit's label.
     m_inductanceUnit = m_results[2]->parentWidget()->findChild<QLabel*>();
     m_roundedUnit = m_results[8]->parentWidget()->findChild<QLabel*>();
@@ -258,11 +267,9 @@ void CDesignDlg::BuildLayout() {
         static_cast<QHBoxLayout*>(row->layout())->insertWidget(1, field, 1);
         m_physical.push_back(field);
     }
-    m_flags = new QLabel;
+    m_flags = new WrappingLabel;
     m_flags->setObjectName("physical_flags");
-    m_flags->setWordWrap(true);
     m_flags->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    m_flags->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     resultForm->insertRow(kPhysicalFirstRow + static_cast<int>(std::size(kPhysicalRows)),
                           QString::fromUtf8(kFlagsLabel), m_flags);
     auto* headings = new QWidget;
@@ -278,16 +285,6 @@ void CDesignDlg::BuildLayout() {
     m_lead = new QLineEdit(QStringLiteral("0"));
     m_lead->setObjectName("lead");
     resultForm->addRow(KeyLabel(kLeadLabel, kLeadKey, m_lead), WithUnit(m_lead, "mm"));
-    m_message = new QLabel;
-    m_message->setObjectName("message");
-    m_message->setWordWrap(true);
-    m_message->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    // Room for the longest message, so that none resizes the window.
-    m_message->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
-    m_message->setFixedHeight(m_message->fontMetrics().lineSpacing() * 4);
-    m_message->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    resultForm->addRow(m_message);
-
     auto* column = new QWidget;
     auto* left = new QVBoxLayout(column);
     left->setContentsMargins(0, 0, 0, 0);
@@ -322,14 +319,28 @@ void CDesignDlg::BuildLayout() {
     m_hover = new QLabel;
     m_hover->setObjectName("hover");
 
-    auto* right = new QVBoxLayout;
+    m_chartPane = new QWidget;
+    m_chartPane->setObjectName("chart_pane");
+    auto* right = new QVBoxLayout(m_chartPane);
+    right->setContentsMargins(0, 0, 0, 0);
     right->addLayout(chartChoice);
     right->addWidget(m_chart, 1);
     right->addWidget(m_hover);
 
-    auto* columns = new QHBoxLayout;
-    columns->addWidget(new ScrollingColumn(column));
-    columns->addLayout(right, 1);
+    m_column = new ScrollingColumn(column);
+    m_columns = new QHBoxLayout;
+    m_columns->addWidget(m_column);
+    m_columns->addWidget(m_chartPane, 1);
+
+    // Below the column and the chart, so that every message is in view
+    // whatever the screen.
+    m_message = new WrappingLabel;
+    m_message->setObjectName("message");
+    m_message->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    // As tall as its text, wrapped to the window's width, and room for two
+    // lines, so that a short message never moves the window's parts.
+    m_message->setMinimumHeight(m_message->fontMetrics().lineSpacing() * 2);
+    m_message->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
     m_use = MakeButton("使用此设计", kUseKey, "use");
     m_saveChart = MakeButton("保存图表", kSaveChartKey, "save_chart");
@@ -344,7 +355,8 @@ void CDesignDlg::BuildLayout() {
     for (QPushButton* button : {m_saveChart, m_saveSweep, close}) buttons->addWidget(button);
 
     auto* whole = new QVBoxLayout(this);
-    whole->addLayout(columns, 1);
+    whole->addLayout(m_columns, 1);
+    whole->addWidget(m_message);
     whole->addLayout(buttons);
 }
 
@@ -506,24 +518,79 @@ void CDesignDlg::PickWireSize() {
         QString::fromStdString(FormatNumber(m_wireSize->currentData().toDouble())));
 }
 
+void CDesignDlg::FitWidth(int width) {
+    if (m_pages != nullptr || minimumSizeHint().width() <= width) return;
+    m_pages = new QTabWidget;
+    m_pages->setObjectName("pages");
+    m_columns->removeWidget(m_column);
+    m_columns->removeWidget(m_chartPane);
+    m_pages->addTab(m_column, QStringLiteral("输入与结果"));
+    m_pages->addTab(m_chartPane, QStringLiteral("图表"));
+    m_columns->addWidget(m_pages, 1);
+    // A page of its own has the window's whole width and height.
+    m_chart->setMinimumSize(kNarrowChart);
+}
+
+namespace {
+
+// Where the design window's frame goes beside the calculator's frame owner,
+// as wide as it asks (frame) or as the room there is, down to its least
+// width; and where the calculator's goes. The design right of the
+// calculator, else left of it, as it stands; where neither side has room but
+// the two fit side by side, the two centred on the work area, the calculator
+// on the left. Nothing where they do not fit side by side.
+struct SideBySide {
+    QRect design;
+    QPoint calculator;
+};
+std::optional<SideBySide> PlaceSideBySide(QSize frame, int leastWidth, const QRect& owner,
+                                          const QRect& area) {
+    const int room = area.width() - owner.width();
+    if (room < leastWidth) return std::nullopt;
+    frame.setWidth(std::min(frame.width(), room));
+    if (const auto beside = BesideOwner(frame, owner, area))
+        return SideBySide{QRect(*beside, frame), owner.topLeft()};
+    const int left = area.x() + (room - frame.width()) / 2;
+    const QRect moved(QPoint(left, owner.y()), owner.size());
+    const auto beside = BesideOwner(frame, moved, area);
+    if (!beside) return std::nullopt;
+    return SideBySide{QRect(*beside, frame), moved.topLeft()};
+}
+
+}  // namespace
+
 void ShowDesignWindow(CSolenoidDlg* calculator) {
-    QDialog* open = calculator->findChild<QDialog*>(kDesignWindowName, Qt::FindDirectChildrenOnly);
+    auto* open = calculator->findChild<CDesignDlg*>(kDesignWindowName, Qt::FindDirectChildrenOnly);
     if (open == nullptr) {
         open = new CDesignDlg(calculator);
-        open->adjustSize();
         // With the frame the window manager gives the calculator, no larger
-        // than the work area (the inputs' column scrolls), beside the
-        // calculator where the screen has room, else inside the work area.
-        const QMargins frame = ExpectedFrame(*open);
+        // than the work area (the inputs' column scrolls; on a narrow screen
+        // the chart has a page of its own), beside the calculator where the
+        // screen has room for both, else inside the work area.
         if (const QScreen* screen = calculator->screen()) {
+            const QMargins frame =
+                WithScaleRounding(ExpectedFrame(*open), screen->devicePixelRatio());
             const QRect area = screen->availableGeometry();
+            open->FitWidth(area.width() - frame.left() - frame.right());
+            open->adjustSize();
             open->resize(open->sizeHint()
                              .boundedTo(area.size().shrunkBy(frame))
                              .expandedTo(open->minimumSizeHint()));
             const QSize framed = open->size().grownBy(frame);
             const QRect owner = calculator->frameGeometry();
-            open->move(
-                BesideOwner(framed, owner, area).value_or(CenteredOver(framed, owner, area)));
+            const int least = open->minimumSizeHint().width() + frame.left() + frame.right();
+            if (const auto places = PlaceSideBySide(framed, least, owner, area)) {
+                if (places->calculator != owner.topLeft()) {
+                    EndCentring(*calculator);
+                    calculator->move(places->calculator);
+                }
+                open->resize(places->design.size().shrunkBy(frame));
+                open->move(places->design.topLeft());
+            } else {
+                open->move(CenteredOver(framed, owner, area));
+            }
+        } else {
+            open->adjustSize();
         }
         KeepInsideWorkArea(*open);
     }

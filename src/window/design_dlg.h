@@ -14,6 +14,8 @@
 class CSolenoidDlg;
 class CoilChartView;
 class QButtonGroup;
+class QHBoxLayout;
+class QTabWidget;
 class QComboBox;
 class QLabel;
 class QLineEdit;
@@ -31,6 +33,10 @@ class CDesignDlg : public QDialog {
     // Hiding the children on destruction sends the chart a leave event, whose
     // handler would reach members already gone.
     ~CDesignDlg() override;
+
+    // Where the inputs' column beside the chart is wider than width, each
+    // gets a page of its own.
+    void FitWidth(int width);
 
   protected:
     // Enter or Return on a focused button presses it, as Space does.
@@ -88,7 +94,12 @@ class CDesignDlg : public QDialog {
     QComboBox* m_wireSize = nullptr;      // kNoWireSize, then the gauge's sizes
     QLabel* m_inductanceUnit = nullptr;   // beside the designed inductance
     QLabel* m_roundedUnit = nullptr;      // beside the rounded coil's
-    QLabel* m_message = nullptr;
+    QLabel* m_message = nullptr;          // below the column and the chart
+    QHBoxLayout* m_columns = nullptr;
+    QWidget* m_column = nullptr;     // the scrolling inputs and results
+    QWidget* m_chartPane = nullptr;  // the chart with its choices
+    QTabWidget* m_pages = nullptr;   // the two as pages, on a narrow screen
+    QString m_noDesign;              // why there is no design, for the chart
     QComboBox* m_chartResult = nullptr;
     QComboBox* m_chartInput = nullptr;
     CoilChartView* m_chart = nullptr;

@@ -88,6 +88,7 @@ void CDesignDlg::Recompute() {
 
 void CDesignDlg::ShowProblem(const QString& text, QLineEdit* field) {
     m_design.reset();
+    m_noDesign = text;
     for (QLineEdit* result : m_results) result->clear();
     for (QLineEdit* result : m_physical) result->clear();
     m_flags->clear();
@@ -215,7 +216,10 @@ void CDesignDlg::UpdateChart() {
     m_hover->clear();
     if (!shown) {
         m_sweep.clear();
-        m_chart->ShowEmpty(QString::fromUtf8(kNoDesignText));
+        // Until a target is typed there is nothing wrong, only nothing to show.
+        m_chart->ShowEmpty(m_target->text().isEmpty() || m_noDesign.isEmpty()
+                               ? QString::fromUtf8(kNoDesignText)
+                               : QStringLiteral("没有设计:") + m_noDesign);
         return;
     }
     const CoilField input = kChartInputs[m_chartInput->currentIndex()];

@@ -19,6 +19,7 @@
 #include <QSet>
 #include <QSettings>
 #include <QSvgRenderer>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <iostream>
 
@@ -336,6 +337,109 @@ TEST_F(DesignWindow, SavesOnAFullDiskKeepTheOldFileAndSayWhy) {
     }
 }
 
+// Whether widget shows whole on the screen: shown, inside the work area, and
+// not scrolled or clipped out of its window.
+bool InView(QWidget* widget, const QRect& area) {
+    if (!widget->isVisible()) return false;
+    if (!area.contains(QRect(widget->mapToGlobal(QPoint(0, 0)), widget->size()))) return false;
+    for (QWidget* holder = widget->parentWidget(); holder != nullptr;
+         holder = holder->isWindow() ? nullptr : holder->parentWidget()) {
+        if (!holder->rect().contains(QRect(widget->mapTo(holder, QPoint(0, 0)), widget->size())))
+            return false;
+    }
+    return true;
+}
+
+std::string RectText(const QRect& r) {
+    return QStringLiteral("%1,%2 %3x%4")
+        .arg(r.x())
+        .arg(r.y())
+        .arg(r.width())
+        .arg(r.height())
+        .toStdString();
+}
+
+// A label's text is shown whole: as tall as its wrapped text needs.
+testing::AssertionResult ShowsItsWholeText(const QLabel* label) {
+    if (label->height() >= label->heightForWidth(label->width()))
+        return testing::AssertionSuccess();
+    return testing::AssertionFailure()
+           << label->objectName().toStdString() << " " << label->width() << "x" << label->height()
+           << " needs " << label->heightForWidth(label->width()) << ": "
+           << label->text().toStdString();
+}
+
+// Run by design_fits_screen.sh under openbox on each of its screens: the
+// window fits, the chart, the buttons and every message are in view, the
+// chart says why there is no design, and the window stands beside the
+// calculator where the work area holds both.
+TEST_F(DesignWindow, OnTheScreenEveryPartAndMessageIsInView) {
+    if (qEnvironmentVariableIsEmpty("LUMIVEX_SCREEN_CHECK"))
+        GTEST_SKIP() << "run by design_fits_screen.sh";
+    // Opened as a user opens it, once the calculator is in its place.
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return w.dlg.findChild<QObject*>("frame_watch") == nullptr; }));
+    Reopen();
+    const QRect area = design->screen()->availableGeometry();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return area.contains(design->frameGeometry()); }))
+        << "frame outside the work area";
+    const QRect calculator = w.dlg.frameGeometry();
+    if (calculator.width() + design->minimumSizeHint().width() < area.width()) {
+        EXPECT_TRUE(QTest::qWaitFor([&] {
+            return !design->frameGeometry().intersects(w.dlg.frameGeometry());
+        })) << "over the calculator although the two fit side by side: "
+            << RectText(design->frameGeometry()) << " over " << RectText(w.dlg.frameGeometry());
+    }
+    for (const char* button : {"use", "save_chart", "save_sweep", "close"})
+        EXPECT_TRUE(InView(Get<QPushButton>(button), area)) << button;
+    // On a narrow screen the chart has a page of its own.
+    auto* pages = design->findChild<QTabWidget*>("pages");
+    const auto showChart = [&] {
+        if (pages == nullptr) return;
+        QTest::keyClick(
+            pages->currentWidget()->focusWidget() ? pages->currentWidget()->focusWidget() : pages,
+            Qt::Key_Tab, Qt::ControlModifier);
+    };
+    if (pages != nullptr) {
+        EXPECT_EQ(pages->currentIndex(), 0);
+    }
+
+    struct Case {
+        const char* field;
+        const char* typed;
+        QString message;  // its start
+        bool design;
+    };
+    const Case cases[] = {
+        {"target", "1e6", "目标电感无法达到:在给定条件下,可达到的电感为", false},
+        {"f", "300", kCapacitiveWarning, true},
+        {"D", "60", "线圈直径D: “请填入一个在0.1和50之间的数字。”", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.field);
+        const QString before = Text(c.field);
+        if (pages != nullptr) pages->setCurrentIndex(0);
+        Type(c.field, c.typed);
+        QLabel* message = Get<QLabel>("message");
+        EXPECT_TRUE(message->text().startsWith(c.message)) << message->text().toStdString();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return InView(message, area); }))
+            << "message out of view";
+        for (const char* label : {"message", "physical_flags"}) {
+            // The layout follows the new text once the events are through.
+            if (!QTest::qWaitFor([&] { return bool(ShowsItsWholeText(Get<QLabel>(label))); })) {
+                EXPECT_TRUE(ShowsItsWholeText(Get<QLabel>(label)));
+            }
+        }
+        showChart();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return InView(Chart(), area); })) << "chart out of view";
+        EXPECT_TRUE(InView(message, area)) << "message out of view beside the chart";
+        if (!c.design) {
+            EXPECT_EQ(Chart()->chart()->title(), "没有设计:" + message->text());
+        }
+        Type(c.field, before);
+    }
+}
+
 TEST_F(DesignWindow, ResizesWithItsLayout) {
     EXPECT_NE(design->minimumSize(), design->maximumSize());
     // From its smallest, which the screen holds, to larger.
@@ -463,6 +567,17 @@ TEST_F(DesignWindow, EnterPressesTheFocusedButtonAndTabPassesTheChart) {
     }
     EXPECT_FALSE(reached.contains(Chart()));
     EXPECT_TRUE(reached.contains(use));
+}
+
+// Tab goes down the form: the wire-size picker under d comes right after d.
+TEST_F(DesignWindow, TabFollowsTheLayout) {
+    Get("D")->setFocus();
+    QStringList order;
+    for (int i = 0; i < 4; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        order << QApplication::focusWidget()->objectName();
+    }
+    EXPECT_EQ(order, (QStringList{"d", "wire_gauge", "wire_size", "L"}));
 }
 
 TEST_F(DesignWindow, TabLandsOnTheCheckedWindingAndTheArrowsSelect) {
