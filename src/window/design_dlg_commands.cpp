@@ -14,6 +14,7 @@
 #include "chart/chart_view.h"
 #include "design/derived_inputs.h"
 #include "design/design_reading.h"
+#include "design/model_curves.h"
 #include "design/sweep_chart.h"
 #include "design/sweep_table.h"
 #include "design/winding_geometry.h"
@@ -233,6 +234,16 @@ void CDesignDlg::UpdateChart() {
     m_sweep = Sweep(spec);
     ChartPlan plan =
         PlanChart(spec, m_sweep, result, SweepRecord{m_design->coil, m_design->outcome}, Unit());
+    // The physical model's curve beside the classic one, for the same coils.
+    const std::optional<double> permittivity = Permittivity().value;
+    ChartCurve physical = PhysicalCurve(
+        spec, m_sweep, result,
+        [this, permittivity](const CoilInputs& coil) {
+            return PhysicalSpec(m_problem, coil, permittivity);
+        },
+        Unit());
+    physical.name = kPhysicalHeading;
+    AddCurve(plan, kClassicHeading, std::move(physical));
     // The physical model's self-resonance is the same at every f.
     if (input == CoilField::f) {
         MarkResonance(plan,
