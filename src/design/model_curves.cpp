@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "calc/exact_text.h"
 #include "calc/tuning_capacitance.h"
+#include "design/sweep_table.h"
 
 std::optional<double> PhysicalResultOf(const physics::PhysicalResult& result, float f,
                                        ChartResult chart) {
@@ -70,4 +72,44 @@ void AddCurve(ChartPlan& plan, const std::string& planName, ChartCurve curve) {
         plan.yLog = low > 0 && high >= 100 * low;
     }
     plan.curves.push_back(std::move(curve));
+}
+
+std::string BothModelsTableCsv(const std::vector<SweepRecord>& records,
+                               const std::function<physics::CoilSpec(const CoilInputs&)>& coilSpec,
+                               TargetUnit unit) {
+    const std::string classic = SweepTableCsv(records, unit);
+    const std::string prefix = "物理模型 ";
+    std::string out;
+    std::size_t at = classic.find('\n');
+    out += classic.substr(0, at);
+    for (const std::string& name :
+         {AxisTitle(ChartResult::Inductance, unit), std::string("自分布电容 (pF)"),
+          AxisTitle(ChartResult::Q), AxisTitle(ChartResult::Resonance),
+          AxisTitle(ChartResult::TuningCapacitance)}) {
+        out += ',' + prefix + name;
+    }
+    out += '\n';
+    for (const SweepRecord& record : records) {
+        const std::size_t from = at + 1;
+        at = classic.find('\n', from);
+        out += classic.substr(from, at - from);
+        if (!record.outcome.turnsFit) {
+            out += ",,,,,\n";
+            continue;
+        }
+        const physics::PhysicalResult result = physics::EvaluatePhysical(coilSpec(record.inputs));
+        const auto append = [&out](const std::optional<double>& value) {
+            out += ',';
+            if (value) out += ShortestText(*value);
+        };
+        const auto inductance = PhysicalResultOf(result, record.inputs.f, ChartResult::Inductance);
+        append(inductance ? std::optional(InUnit(*inductance, unit)) : std::nullopt);
+        append(std::isfinite(result.capacitance) ? std::optional(result.capacitance)
+                                                 : std::nullopt);
+        append(PhysicalResultOf(result, record.inputs.f, ChartResult::Q));
+        append(PhysicalResultOf(result, record.inputs.f, ChartResult::Resonance));
+        append(PhysicalResultOf(result, record.inputs.f, ChartResult::TuningCapacitance));
+        out += '\n';
+    }
+    return out;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "design/coil_sweep.h"
@@ -24,3 +25,11 @@ ChartCurve PhysicalCurve(const SweepSpec& spec, const std::vector<SweepRecord>& 
 // named first; the value axis then spans both, logarithmic where all values
 // are positive and the largest is 100 times the least.
 void AddCurve(ChartPlan& plan, const std::string& planName, ChartCurve curve);
+
+// The sweep's table (SweepTableCsv) with the physical model's inductance (in
+// the unit), self-capacitance, Q, self-resonance and tuning capacitance after
+// the classic ones, under "物理模型 " and the same names; a coil whose turns do
+// not fit, or a result the model gives none of, is left empty.
+std::string BothModelsTableCsv(const std::vector<SweepRecord>& records,
+                               const std::function<physics::CoilSpec(const CoilInputs&)>& coilSpec,
+                               TargetUnit unit = TargetUnit::Nanohenry);

@@ -115,5 +115,10 @@ class CDesignDlg : public QDialog {
 
 inline constexpr const char* kDesignWindowName = "design_window";
 
+// The folder the design window last saved into, kept between runs; empty
+// before the first save.
+QString StoredSaveFolder();
+void StoreSaveFolder(const QString& folder);
+
 // Opens the calculator's design window, or brings the open one forward.
 void ShowDesignWindow(CSolenoidDlg* calculator);

@@ -271,12 +271,13 @@ namespace {
 // none was typed.
 QString AskForFile(QWidget* parent, const QString& caption, const QString& name,
                    const QString& filters) {
-    // The folder of the last file chosen, for as long as the program runs.
-    static QString folder = QDir::homePath();
+    // The folder of the last file chosen, kept between runs.
+    QString folder = StoredSaveFolder();
+    if (folder.isEmpty() || !QDir(folder).exists()) folder = QDir::homePath();
     QString chosen;
     QString path = QFileDialog::getSaveFileName(parent, caption, QDir(folder).filePath(name),
                                                 filters, &chosen, QFileDialog::DontUseNativeDialog);
-    if (!path.isEmpty()) folder = QFileInfo(path).absolutePath();
+    if (!path.isEmpty()) StoreSaveFolder(QFileInfo(path).absolutePath());
     if (path.isEmpty() || !QFileInfo(path).suffix().isEmpty()) return path;
     const qsizetype star = chosen.indexOf("*.");
     if (star >= 0) path += chosen.mid(star + 1, chosen.indexOf(')', star) - star - 1);
@@ -306,7 +307,15 @@ void CDesignDlg::SaveSweep() {
         AskForFile(this, QStringLiteral("保存数据"), QStringLiteral("线圈设计.csv"),
                    QStringLiteral("CSV 文件 (*.csv)"));
     if (path.isEmpty()) return;
-    const std::string csv = SweepTableCsv(m_sweep, Unit());
+    // Every model the window shows: the classic columns, then the physical
+    // model's for the same coils.
+    const std::optional<double> permittivity = Permittivity().value;
+    const std::string csv = BothModelsTableCsv(
+        m_sweep,
+        [this, permittivity](const CoilInputs& coil) {
+            return PhysicalSpec(m_problem, coil, permittivity);
+        },
+        Unit());
     const QString problem = WriteFile(path, QByteArray::fromStdString(csv));
     m_message->setStyleSheet(problem.isEmpty() ? QString() : kProblemStyle);
     m_message->setText(

@@ -302,11 +302,22 @@ TEST_F(DesignWindow, SavesTheChartAsAnImageOfItsSizeAndTheSweepAsCsv) {
     ASSERT_TRUE(csv.open(QIODevice::ReadOnly));
     const QList<QByteArray> lines = csv.readAll().split('\n');
     ASSERT_EQ(lines.size(), 123);  // header, 121 points, the empty end
+    // Every model shown: the classic results, then the physical model's.
     EXPECT_EQ(QString::fromUtf8(lines[0]),
               "L (mm),D (mm),d (mm),N,f (MHz),电感 (nH),自分布电容 (pF),空载Q值,自谐振频率 (MHz),"
-              "调谐电容 (pF)");
+              "调谐电容 (pF),物理模型 电感 (nH),物理模型 自分布电容 (pF),物理模型 空载Q值,"
+              "物理模型 自谐振频率 (MHz),物理模型 调谐电容 (pF)");
     EXPECT_TRUE(lines[1].startsWith("10,10,0.5,2.5000002,10,"));
     EXPECT_TRUE(lines[121].startsWith("10,10,0.5,40.000004,10,,"));
+    // The design's coil of 10.000001 turns (the float 10.000000953674316):
+    // physics_reference.py coil 10 10 0.5 10.000000953674316 10 gives
+    // 684.3563232 nH, 0.3110674769 pF, Q 149.5233879.
+    const QList<QByteArray> ten = lines[25].split(',');
+    ASSERT_EQ(ten.size(), 15) << lines[25].toStdString();
+    EXPECT_EQ(ten[3], "10.000001");
+    EXPECT_NEAR(ten[10].toDouble(), 684.3563232, 684.3563232 * 1e-7);
+    EXPECT_NEAR(ten[11].toDouble(), 0.3110674769, 0.3110674769 * 1e-7);
+    EXPECT_NEAR(ten[12].toDouble(), 149.5233879, 149.5233879 * 1e-7);
     EXPECT_EQ(Message(), "数据已保存:sweep.csv");
 }
 
@@ -438,6 +449,29 @@ TEST_F(DesignWindow, OnTheScreenEveryPartAndMessageIsInView) {
         }
         Type(c.field, before);
     }
+}
+
+// The save box opens in the folder of the last save, also in a later run.
+TEST_F(DesignWindow, SavesIntoTheFolderOfTheLastSave) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    ASSERT_TRUE(SaveAs("save_sweep", dir.filePath("first.csv")));
+    EXPECT_EQ(StoredSaveFolder(), QFileInfo(dir.path()).absoluteFilePath());
+    QString opened;
+    ASSERT_TRUE(WhileModal<QFileDialog>([&] { w.Click(Get<QPushButton>("save_chart")); },
+                                        [&](QFileDialog* box) {
+                                            opened = box->directory().absolutePath();
+                                            box->reject();
+                                        }));
+    EXPECT_EQ(opened, QFileInfo(dir.path()).absoluteFilePath());
+}
+
+// The chart shows each model's curve, named in its legend.
+TEST_F(DesignWindow, ChartsEveryModel) {
+    QStringList names;
+    for (QAbstractSeries* series : Chart()->chart()->series()) names << series->name();
+    EXPECT_TRUE(names.contains("经典模型"));
+    EXPECT_TRUE(names.contains("物理模型"));
 }
 
 TEST_F(DesignWindow, ResizesWithItsLayout) {
