@@ -218,6 +218,11 @@ void CDesignDlg::BuildLayout() {
     const std::vector<QLineEdit*> inputs =
         AddFields(givenForm, std::span<const DesignInputRow>(kDesignInputRows));
     for (std::size_t i = 0; i < inputs.size(); ++i) m_inputs[kDesignInputRows[i].field] = inputs[i];
+    // D is the diameter to the wire centres; its label and field say so.
+    QLineEdit* diameter = m_inputs[DesignField::D];
+    diameter->setToolTip(QString::fromUtf8(kDiameterTip));
+    if (QWidget* label = givenForm->labelForField(diameter->parentWidget()))
+        label->setToolTip(QString::fromUtf8(kDiameterTip));
     m_gauge = new QComboBox;
     m_gauge->setObjectName("wire_gauge");
     for (const WireGauge gauge : kWireGauges)

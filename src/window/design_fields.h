@@ -128,6 +128,9 @@ inline constexpr const char* kFormerLabel = "骨架介电常数";
 
 // The physical model's column: its heading and that of the classic one,
 // and the row of its validity flags after theirs.
+// What D is, as the label's and the field's tip say it.
+inline constexpr const char* kDiameterTip = "线圈直径D量到导线中心：骨架外径加上一根导线的直径 d。";
+
 inline constexpr const char* kClassicHeading = "经典模型";
 inline constexpr const char* kPhysicalHeading = "物理模型";
 inline constexpr const char* kFlagsLabel = "适用范围";

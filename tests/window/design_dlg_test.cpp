@@ -614,6 +614,17 @@ TEST_F(DesignWindow, TabFollowsTheLayout) {
     EXPECT_EQ(order, (QStringList{"d", "wire_gauge", "wire_size", "L"}));
 }
 
+// D is defined where it is typed: to the wire centres.
+TEST_F(DesignWindow, TheDiametersTipSaysItIsToTheWireCentres) {
+    QList<QWidget*> shown{Get("D")};
+    for (QLabel* label : design->findChildren<QLabel*>()) {
+        if (label->buddy() == Get("D")) shown << label;
+    }
+    ASSERT_EQ(shown.size(), 2);  // the field and its label
+    for (QWidget* widget : shown)
+        EXPECT_TRUE(widget->toolTip().contains("量到导线中心")) << widget->toolTip().toStdString();
+}
+
 TEST_F(DesignWindow, TabLandsOnTheCheckedWindingAndTheArrowsSelect) {
     auto* checked = Get<QRadioButton>("in_length");
     auto* atPitch = Get<QRadioButton>("at_pitch");
