@@ -10,6 +10,8 @@ rm -rf "$work"
 mkdir -p "$work/out"
 cd "$work" || exit 1
 printf 'L,D,d,N,f\n10,10,0.5,10,10\n' >coils.csv
+# The leak checker cannot run under strace; the other sanitizers can.
+export ASAN_OPTIONS="${ASAN_OPTIONS:-}:detect_leaks=0"
 strace -f -qq -e trace=openat,fsync,fdatasync,rename,renameat,renameat2,close -o calls.log \
     "$prog" calc -i coils.csv -o out/results.csv || { echo "FAIL lumivex failed"; exit 1; }
 [ -s out/results.csv ] || { echo "FAIL no results.csv"; exit 1; }
