@@ -13,7 +13,7 @@ input=$(mktemp --suffix=.csv)
 trap 'rm -f "$input" "${old:-}"' EXIT
 {
     echo 'L,D,d,N,f'
-    for n in $(seq 1 99); do echo "10,10,0.5,$n.5,10"; done
+    for n in $(seq 1 99); do echo "60,10,0.5,$n.5,10"; done
 } >"$input"
 head -c 8813 /dev/urandom >"$folder/results.csv"
 old=$(mktemp)
