@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -23,6 +24,7 @@
 #include "calc/number_text.h"
 #include "calc/text_calculation.h"
 #include "chart/chart_view.h"
+#include "design/enamel_grades.h"
 #include "design/sweep_chart.h"
 #include "design/wire_sizes.h"
 #include "dialogkit/window_placement.h"
@@ -145,6 +147,7 @@ CDesignDlg::CDesignDlg(CSolenoidDlg* calculator)
     // Tab follows the form: the wire picker under d comes after d.
     setTabOrder(m_inputs[DesignField::d], m_gauge);
     setTabOrder(m_gauge, m_wireSize);
+    setTabOrder(m_wireSize, m_enamel);
     // The inductance's row holds the field and its unit's label.
     m_inductanceUnit = m_results[2]->parentWidget()->findChild<QLabel*>();
     m_roundedUnit = m_results[8]->parentWidget()->findChild<QLabel*>();
@@ -236,6 +239,13 @@ void CDesignDlg::BuildLayout() {
     pickerRow->addWidget(m_wireSize, 1);
     // Under d, which it fills.
     givenForm->insertRow(2, KeyLabel(kWireSizeLabel, kWireSizeKey, m_gauge), picker);
+    // The enamel of the size picked, which the close-wound pitch allows for.
+    m_enamel = new QComboBox;
+    m_enamel->setObjectName("enamel");
+    for (const char* choice : kEnamelChoices) m_enamel->addItem(QString::fromUtf8(choice));
+    m_enamel->setToolTip(QString::fromUtf8(kEnamelTip));
+    m_enamel->setEnabled(false);  // until a metric size is picked
+    givenForm->insertRow(3, QString::fromUtf8(kEnamelLabel), m_enamel);
     m_former = new QComboBox;
     m_former->setObjectName("former");
     for (const FormerChoice& choice : kFormerChoices)
@@ -384,12 +394,17 @@ void CDesignDlg::Connect() {
         StoreChoices();
         FillWireSizes();
     });
-    connect(m_wireSize, &QComboBox::activated, this, [this] { PickWireSize(); });
+    connect(m_wireSize, &QComboBox::activated, this, [this] {
+        PickWireSize();
+        UpdateEnamel();
+    });
     // A d typed by hand is no longer the size picked.
     connect(m_inputs[DesignField::d], &QLineEdit::textEdited, this, [this] {
         const QSignalBlocker quiet(m_wireSize);
         m_wireSize->setCurrentIndex(0);
+        UpdateEnamel();
     });
+    connect(m_enamel, &QComboBox::currentIndexChanged, this, [this] { Recompute(); });
     connect(m_model, &QComboBox::currentIndexChanged, this, [this] {
         StoreChoices();
         Recompute();
@@ -503,6 +518,8 @@ void CDesignDlg::ShowHover(const QPointF* value) {
 }
 
 void CDesignDlg::FillWireSizes() {
+    // The list of another gauge picks no size yet.
+    const auto enamel = qScopeGuard([this] { UpdateEnamel(); });
     const QSignalBlocker quiet(m_wireSize);
     m_wireSize->clear();
     m_wireSize->addItem(QString::fromUtf8(kNoWireSize));
@@ -515,6 +532,21 @@ void CDesignDlg::FillWireSizes() {
                     QStringLiteral(" mm");
         m_wireSize->addItem(text, size.diameter);
     }
+}
+
+void CDesignDlg::UpdateEnamel() {
+    // Only the metric sizes are those of the enamel's standard.
+    const bool metric = kWireGauges[m_gauge->currentIndex()] == WireGauge::Metric;
+    const bool enabled = metric && m_wireSize->currentIndex() > 0;
+    if (enabled == m_enamel->isEnabled()) return;
+    m_enamel->setEnabled(enabled);
+    Recompute();
+}
+
+std::optional<double> CDesignDlg::EnamelledPitch() const {
+    if (!m_enamel->isEnabled() || m_enamel->currentIndex() <= 0) return std::nullopt;
+    return EnamelledDiameter(m_wireSize->currentData().toDouble(),
+                             static_cast<EnamelGrade>(m_enamel->currentIndex()));
 }
 
 void CDesignDlg::PickWireSize() {

@@ -66,6 +66,11 @@ class CDesignDlg : public QDialog {
     RoundedDesign Wound() const;
     void FillWireSizes();
     void PickWireSize();
+    // The enamel is chosen for a metric size picked, else greyed.
+    void UpdateEnamel();
+    // The close-wound pitch of the size picked with the enamel chosen, or
+    // nothing for the bare wire (the pitch is then d).
+    std::optional<double> EnamelledPitch() const;
     void UpdateChart();
     void ShowHover(const QPointF* value);
     void UseDesign();
@@ -92,6 +97,7 @@ class CDesignDlg : public QDialog {
     QComboBox* m_rounding = nullptr;      // in the order of TurnStep
     QComboBox* m_gauge = nullptr;         // in the order of kWireGauges
     QComboBox* m_wireSize = nullptr;      // kNoWireSize, then the gauge's sizes
+    QComboBox* m_enamel = nullptr;        // in the order of EnamelGrade
     QLabel* m_inductanceUnit = nullptr;   // beside the designed inductance
     QLabel* m_roundedUnit = nullptr;      // beside the rounded coil's
     QLabel* m_message = nullptr;          // below the column and the chart

@@ -59,9 +59,11 @@ void CDesignDlg::Recompute() {
         t = text(DesignFieldOf(field));
         TextOf(coil, field) = t;
     }
-    // Close-wound, the pitch is the wire itself.
-    const std::string pitch =
-        spacing == kCloseWound ? std::string(coil.d) : text(DesignField::Pitch);
+    // Close-wound, the pitch is the wire itself, with its enamel where one is chosen.
+    const std::optional<double> enamelled = EnamelledPitch();
+    const std::string pitch = spacing != kCloseWound ? text(DesignField::Pitch)
+                              : enamelled            ? FormatNumber(*enamelled)
+                                                     : std::string(coil.d);
 
     DesignTexts texts{
         .unknown = turns ? Unknown::Turns : Unknown::Length,

@@ -625,6 +625,40 @@ TEST_F(DesignWindow, TheDiametersTipSaysItIsToTheWireCentres) {
         EXPECT_TRUE(widget->toolTip().contains("量到导线中心")) << widget->toolTip().toStdString();
 }
 
+// Close-wound with an enamelled metric wire, the pitch is the enamel's
+// largest overall diameter (IEC 60317-0-1: 0.500 mm grade 2 is 0.566 mm), so
+// the coil is longer by that much a turn; the bare wire winds at d.
+TEST_F(DesignWindow, ClosewoundEnamelledWireWindsAtItsOverallDiameter) {
+    Choose("close_wound");
+    Pick("wire_gauge", 2);  // metric
+    auto* sizes = Get<QComboBox>("wire_size");
+    const int half = sizes->findText("0.500 mm");
+    ASSERT_GT(half, 0);
+    auto* enamel = Get<QComboBox>("enamel");
+    EXPECT_FALSE(enamel->isEnabled());  // no size picked yet
+    sizes->setFocus();
+    QTest::keyClick(sizes, Qt::Key_Home);
+    for (int i = 0; i < half; ++i) QTest::keyClick(sizes, Qt::Key_Down);
+    ASSERT_EQ(Text("d"), "0.5");
+    ASSERT_TRUE(enamel->isEnabled());
+    Type("target", "1000");
+    EXPECT_EQ(Text("pitch"), "0.5");
+    const double bareN = Text("result_N").toDouble();
+    EXPECT_NEAR(Text("result_L").toDouble(), bareN * 0.5, 1e-4);
+
+    Pick("enamel", 2);
+    EXPECT_EQ(Text("pitch"), "0.566");
+    const double N = Text("result_N").toDouble();
+    EXPECT_NEAR(Text("result_L").toDouble(), N * 0.566, 1e-4);
+    EXPECT_GT(N, bareN);  // a looser winding needs more turns for 1000 nH
+    Pick("enamel", 1);
+    EXPECT_EQ(Text("pitch"), "0.544");
+    // A d typed by hand is no picked size: no enamel.
+    Type("d", "0.51");
+    EXPECT_FALSE(enamel->isEnabled());
+    EXPECT_EQ(Text("pitch"), "0.51");
+}
+
 TEST_F(DesignWindow, TabLandsOnTheCheckedWindingAndTheArrowsSelect) {
     auto* checked = Get<QRadioButton>("in_length");
     auto* atPitch = Get<QRadioButton>("at_pitch");
