@@ -43,6 +43,8 @@ xdotool key shift+F10
 sleep 0.5
 xdotool key Down Return
 design=$(timeout 30 xdotool search --sync --onlyvisible --name '^线圈设计$' | head -n 1)
+# It opens beside the calculator; the picture takes only what is on the screen.
+xdotool windowmove "$design" 0 0
 xdotool windowsize "$design" 1000 760
 sleep 0.5
 # A new target in the focused target field.

@@ -1,6 +1,8 @@
 #include "chart/chart_builder.h"
 
 #include <QCategoryAxis>
+#include <QGraphicsTextItem>
+#include <QLegendMarker>
 #include <QLineSeries>
 #include <QPen>
 #include <QScatterSeries>
@@ -12,9 +14,21 @@
 
 namespace {
 
-const QColor kLineColour(0x1f, 0x5f, 0xa8);
 const QColor kMarkColour(0xc8, 0x28, 0x28);
-const QColor kResonanceColour(0x6a, 0x6a, 0x6a);
+
+// Each model's curve and self-resonance line in a colour and a dash of its
+// own: the plan's own curve first, then its further curves in order.
+struct ModelStyle {
+    QColor colour;
+    Qt::PenStyle curve;
+};
+constexpr int kModelStyles = 3;
+const ModelStyle kModelStyle[kModelStyles] = {
+    {QColor(0x1f, 0x5f, 0xa8), Qt::SolidLine},
+    {QColor(0x2a, 0x8a, 0x3c), Qt::DashLine},
+    {QColor(0x8a, 0x3c, 0xa8), Qt::DashDotLine},
+};
+const ModelStyle& StyleOf(std::size_t model) { return kModelStyle[model % kModelStyles]; }
 
 // Axis ends with a little room, and some width where all values agree.
 std::pair<double, double> Padded(double low, double high, bool log) {
@@ -76,7 +90,9 @@ QPointF PlanValueOf(const ChartPlan& plan, QPointF chartValue) {
 QChart* BuildChart(const ChartPlan& plan) {
     auto* chart = new QChart;
     chart->setTitle(QString::fromStdString(plan.title));
-    chart->legend()->hide();
+    chart->legend()->setAlignment(Qt::AlignBottom);
+    // A legend where there is more than one curve or a line to name.
+    chart->legend()->setVisible(!plan.curves.empty() || !plan.lines.empty());
     chart->setAnimationOptions(QChart::NoAnimation);
 
     QAbstractAxis* x =
@@ -93,34 +109,41 @@ QChart* BuildChart(const ChartPlan& plan) {
     const auto point = [&plan](const ChartPoint& p) {
         return QPointF(OnAxis(p.x, plan.xLog), OnAxis(p.y, plan.yLog));
     };
-    for (const auto& run : plan.runs) {
-        auto* line = new QLineSeries;
-        line->setPen(QPen(kLineColour, 2));
-        for (const ChartPoint& p : run) line->append(point(p));
-        // A lone point draws no line; show it as a dot.
-        if (run.size() == 1) line->setPointsVisible(true);
-        attach(line);
-    }
+    // One legend entry for each model, and one for each self-resonance.
+    const auto addCurve = [&](const std::vector<std::vector<ChartPoint>>& runs,
+                              const std::string& name, std::size_t model) {
+        bool named = false;
+        for (const auto& run : runs) {
+            auto* line = new QLineSeries;
+            line->setPen(QPen(StyleOf(model).colour, 2, StyleOf(model).curve));
+            line->setName(QString::fromStdString(name));
+            for (const ChartPoint& p : run) line->append(point(p));
+            // A lone point draws no line; show it as a dot.
+            if (run.size() == 1) line->setPointsVisible(true);
+            attach(line);
+            chart->legend()->markers(line).front()->setVisible(!name.empty() && !named);
+            named = true;
+        }
+    };
+    addCurve(plan.runs, plan.name, 0);
+    for (std::size_t i = 0; i < plan.curves.size(); ++i)
+        addCurve(plan.curves[i].runs, plan.curves[i].name, i + 1);
     const auto [yLow, yHigh] = AxisEnds(y);
     for (const ChartLine& upright : plan.lines) {
         const double at = OnAxis(upright.x, plan.xLog);
         auto* line = new QLineSeries;
+        // Named in the legend, so that no two labels ever cover each other.
         line->setName(QString::fromStdString(upright.label));
-        line->setPen(QPen(kResonanceColour, 1, Qt::DashLine));
+        // In the colour of the model it names.
+        std::size_t model = 0;
+        for (std::size_t k = 0; k < plan.curves.size(); ++k) {
+            if (upright.label.find("(" + plan.curves[k].name + ")") != std::string::npos)
+                model = k + 1;
+        }
+        line->setPen(QPen(StyleOf(model).colour, 1, Qt::DotLine));
         line->append(at, yLow);
         line->append(at, yHigh);
         attach(line);
-        // The label at the top of the line.
-        auto* label = new QScatterSeries;
-        label->setName(line->name());
-        label->setMarkerSize(1);
-        label->setColor(kResonanceColour);
-        label->setBorderColor(kResonanceColour);
-        label->append(at, yHigh);
-        label->setPointLabelsFormat(line->name());
-        label->setPointLabelsVisible(true);
-        label->setPointLabelsClipping(false);
-        attach(label);
     }
     if (plan.mark) {
         auto* mark = new QScatterSeries;
@@ -130,6 +153,18 @@ QChart* BuildChart(const ChartPlan& plan) {
         mark->setMarkerSize(10);
         mark->append(point(*plan.mark));
         attach(mark);
+    }
+    // Nothing to draw: why, in the middle of the empty axes.
+    if (plan.runs.empty() && plan.curves.empty() && !plan.empty.empty()) {
+        auto* why = new QGraphicsTextItem(QString::fromStdString(plan.empty), chart);
+        why->setObjectName(kEmptyReasonName);
+        why->setDefaultTextColor(QColor(0x50, 0x50, 0x50));
+        // Wrapped to the plot area, in its middle.
+        QObject::connect(chart, &QChart::plotAreaChanged, why, [why](const QRectF& area) {
+            why->setTextWidth(area.width() * 0.8);
+            const QRectF text = why->boundingRect();
+            why->setPos(area.center() - QPointF(text.width() / 2, text.height() / 2));
+        });
     }
     return chart;
 }

@@ -1,5 +1,6 @@
 #include "chart/chart_image.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -9,8 +10,10 @@
 #include <QStringList>
 #include <QSvgGenerator>
 #include <memory>
+#include <string_view>
 
 #include "chart/chart_builder.h"
+#include "files/replacing_file.h"
 
 namespace {
 
@@ -30,23 +33,18 @@ void Draw(const std::vector<ChartPlan>& plans, QPainter& painter, QSize each) {
 
 }  // namespace
 
-QString WriteProblem(const QString& path) {
-    QFile file(path);
-    if (file.open(QIODevice::WriteOnly | QIODevice::Append)) return {};
-    return QStringLiteral("无法写入文件 %1:%2。")
-        .arg(QDir::toNativeSeparators(path), file.errorString());
-}
-
 QString SaveCharts(const std::vector<ChartPlan>& plans, const QString& path, QSize each) {
     const QString suffix = QFileInfo(path).suffix().toLower();
-    // Checked first: the writers would only warn on stderr and fail.
-    if ((suffix == "svg" || suffix == "png")) {
-        if (QString problem = WriteProblem(path); !problem.isEmpty()) return problem;
+    if (suffix != "svg" && suffix != "png") {
+        return QStringLiteral("图表只能保存为 PNG 或 SVG 文件。");
     }
     const QSize whole(each.width(), each.height() * static_cast<int>(plans.size()));
+    // Drawn in memory first, then written whole or not at all.
+    QBuffer image;
+    image.open(QIODevice::WriteOnly);
     if (suffix == "svg") {
         QSvgGenerator svg;
-        svg.setFileName(path);
+        svg.setOutputDevice(&image);
         svg.setSize(whole);
         // The size is written in millimetres; at the 96 per inch of CSS it
         // comes back as these pixels.
@@ -60,20 +58,26 @@ QString SaveCharts(const std::vector<ChartPlan>& plans, const QString& path, QSi
         }
         svg.setDescription(titles.join('\n'));
         QPainter painter;
-        if (!painter.begin(&svg)) return QStringLiteral("无法写入文件。");
+        if (!painter.begin(&svg)) return QStringLiteral("无法绘制 SVG 图像。");
         Draw(plans, painter, each);
         painter.end();
-        return {};
-    }
-    if (suffix == "png") {
-        QImage image(whole, QImage::Format_ARGB32_Premultiplied);
-        image.fill(Qt::white);
-        QPainter painter(&image);
+    } else {
+        QImage picture(whole, QImage::Format_ARGB32_Premultiplied);
+        picture.fill(Qt::white);
+        QPainter painter(&picture);
         painter.setRenderHint(QPainter::Antialiasing);
         Draw(plans, painter, each);
         painter.end();
-        if (!image.save(path, "PNG")) return QStringLiteral("无法写入文件。");
-        return {};
+        if (!picture.save(&image, "PNG")) return QStringLiteral("无法编码 PNG 图像。");
     }
-    return QStringLiteral("图表只能保存为 PNG 或 SVG 文件。");
+    return WriteFile(path, image.data());
+}
+
+QString WriteFile(const QString& path, const QByteArray& bytes) {
+    const auto problem = files::ReplaceFile(
+        QFile::encodeName(path).toStdString(),
+        std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+    if (!problem) return {};
+    return QStringLiteral("无法写入文件 %1:%2。")
+        .arg(QDir::toNativeSeparators(path), QString::fromLocal8Bit(problem->c_str()));
 }

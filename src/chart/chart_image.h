@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QSize>
 #include <QString>
 #include <vector>
@@ -7,11 +8,13 @@
 #include "design/sweep_chart.h"
 
 // Draws the charts of the plans one below the other, each of the given
-// size, into a PNG or SVG file chosen by the file's suffix. Answers an
-// empty text, or why nothing was written.
+// size, into a PNG or SVG image chosen by the file's suffix, in memory, then
+// writes it through WriteFile. Answers an empty text, or why nothing was
+// written; the file then stays as it was.
 QString SaveCharts(const std::vector<ChartPlan>& plans, const QString& path, QSize each);
 
-// Why a file cannot be written at path, naming the file and the system's
-// reason ("无法写入文件 /x/y.png:Permission denied。"); empty where it can. The
-// file is created if missing, and left as it was otherwise.
-QString WriteProblem(const QString& path);
+// Replaces the file at path with the bytes, whole or not at all
+// (files::ReplacingFile). Answers an empty text, or one naming the file, the
+// step that failed and the system's reason
+// ("无法写入文件 /x/y.png:write error: No space left on device。").
+QString WriteFile(const QString& path, const QByteArray& bytes);

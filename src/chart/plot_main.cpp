@@ -6,6 +6,8 @@
 #include <string_view>
 #include <vector>
 
+#include "calc/coil_inputs.h"
+#include "calc/number_text.h"
 #include "chart/chart_image.h"
 #include "design/plot_request.h"
 
@@ -20,6 +22,29 @@ void QuietNotices(QtMsgType type, const QMessageLogContext&, const QString& text
     if (type == QtCriticalMsg || type == QtFatalMsg) {
         std::fprintf(stderr, "lumivex-plot: %s\n", text.toLocal8Bit().constData());
     }
+}
+
+// The inputs that stay as they are along the sweep ("L = 100 mm  D = 10 mm
+// d = 0.5 mm  f = 10 MHz" for a sweep of N).
+std::string FixedInputsTitle(const SweepSpec& sweep) {
+    std::string title;
+    for (const CoilField field :
+         {CoilField::L, CoilField::D, CoilField::d, CoilField::N, CoilField::f}) {
+        // At a pitch the length follows the turns.
+        if (field == sweep.field || (sweep.pitch && field == CoilField::L)) continue;
+        if (!title.empty()) title += "  ";
+        const char* unit = FactsOf(field).unit;
+        title += std::string(FieldName(field)) + " = " + FormatNumber(ValueOf(sweep.fixed, field)) +
+                 (*unit != '\0' ? std::string(" ") + unit : "");
+    }
+    return title;
+}
+
+// Why a chart has no point: the calculator gives the result for none of the
+// swept coils.
+std::string NoPointText(const SweepSpec& sweep, ChartResult result) {
+    return "没有可画的点:" + AxisTitle(sweep.field) + " 从 " + FormatNumber(sweep.from) + " 到 " +
+           FormatNumber(sweep.to) + " 的每个线圈都算不出" + ResultName(result) + "。";
 }
 
 int Fail(int status, const std::string& problem) {
@@ -44,7 +69,14 @@ int main(int argc, char* argv[]) {
     const std::vector<SweepRecord> records = Sweep(request.sweep);
     std::vector<ChartPlan> plans;
     for (const ChartResult result : request.results) {
-        plans.push_back(PlanChart(request.sweep, records, result));
+        ChartPlan plan = PlanChart(request.sweep, records, result);
+        plan.title = FixedInputsTitle(request.sweep);
+        if (plan.runs.empty()) {
+            plan.empty = NoPointText(request.sweep, result);
+            std::fprintf(stderr, "lumivex-plot: %s: %s\n", ResultName(result).c_str(),
+                         plan.empty.c_str());
+        }
+        plans.push_back(std::move(plan));
     }
     const QString problem = SaveCharts(plans, QString::fromStdString(request.output), kChartSize);
     if (!problem.isEmpty()) return Fail(1, problem.toStdString());

@@ -43,8 +43,15 @@ struct ChartLine {
     std::string label;
 };
 
+// A further model's curve on the same axes, named in the legend.
+struct ChartCurve {
+    std::string name;
+    std::vector<std::vector<ChartPoint>> runs;  // as ChartPlan::runs
+};
+
 struct ChartPlan {
     std::string title;  // above the chart; none when empty
+    std::string name;   // the curve of runs in the legend, when there are further curves
     std::string xTitle;
     std::string yTitle;
     // Where every value is positive and the largest is 100 times the least.
@@ -55,6 +62,9 @@ struct ChartPlan {
     std::vector<std::vector<ChartPoint>> runs;
     std::optional<ChartPoint> mark;  // the design point
     std::vector<ChartLine> lines;    // the self-resonance on a chart against f
+    std::vector<ChartCurve> curves;  // further models' curves
+    // Why there is nothing to draw, shown in the chart's place; none when empty.
+    std::string empty;
     double xMin = 0, xMax = 1, yMin = 0, yMax = 1;
 };
 

@@ -61,10 +61,13 @@ bool StillBeingBuilt(const QMargins& frame) {
 // has been shown and quiet for a moment, well before anyone could drag it,
 // and looks once more then; a frame that still looks half built is taken
 // at that point.
+constexpr const char* kFrameWatchName = "frame_watch";
+
 class FrameWatch : public QObject {
   public:
     FrameWatch(QWidget& window, const QMargins& placedWith)
         : QObject(&window), m_window(window), m_placedWith(placedWith) {
+        setObjectName(kFrameWatchName);
         window.windowHandle()->installEventFilter(this);
         m_quiet.setSingleShot(true);
         m_quiet.setInterval(kQuiet);
@@ -154,6 +157,14 @@ QMargins ExpectedFrame(const QWidget& window) {
 
 void PlaceCentred(QWidget& window, const QMargins& frame) {
     if (const auto geometry = CentredGeometry(window, frame)) window.setGeometry(*geometry);
+}
+
+void EndCentring(QWidget& window) {
+    for (QObject* watch :
+         window.findChildren<QObject*>(kFrameWatchName, Qt::FindDirectChildrenOnly)) {
+        if (window.windowHandle()) window.windowHandle()->removeEventFilter(watch);
+        delete watch;
+    }
 }
 
 void CentreWithItsFrame(QWidget& window) {

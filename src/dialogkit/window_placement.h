@@ -42,3 +42,7 @@ void PlaceCentred(QWidget& window, const QMargins& frame);
 // expected to get, and again while the window manager frames it, whenever
 // that frame proves another.
 void CentreWithItsFrame(QWidget& window);
+
+// Ends the centring of CentreWithItsFrame, so that a window placed on
+// purpose elsewhere stays there.
+void EndCentring(QWidget& window);

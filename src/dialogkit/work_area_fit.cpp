@@ -7,6 +7,7 @@
 #include <QWindow>
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 
 #include "dialogkit/window_placement.h"
 
@@ -22,6 +23,11 @@ QRect FittedInside(const QRect& client, const QMargins& frame, const QSize& mini
     x = std::max(x, workArea.x());
     y = std::max(y, workArea.y());
     return {QPoint(x + frame.left(), y + frame.top()), size};
+}
+
+QMargins WithScaleRounding(const QMargins& frame, qreal devicePixelRatio) {
+    if (devicePixelRatio == std::floor(devicePixelRatio)) return frame;
+    return frame + QMargins(0, 0, 1, 1);
 }
 
 namespace {
@@ -64,7 +70,7 @@ class WorkAreaWatch : public QObject {
         // A frame still being built has no left and top border yet.
         if (frame.left() == 0 && frame.top() == 0) return;
         const QRect fitted =
-            FittedInside(m_window.geometry(), frame,
+            FittedInside(m_window.geometry(), WithScaleRounding(frame, screen->devicePixelRatio()),
                          m_window.minimumSizeHint().expandedTo(m_window.minimumSize()),
                          screen->availableGeometry());
         if (fitted == m_window.geometry()) return;

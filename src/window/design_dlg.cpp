@@ -10,26 +10,34 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSignalBlocker>
+#include <QTabWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <span>
 #include <type_traits>
 
 #include "calc/number_text.h"
 #include "calc/text_calculation.h"
 #include "chart/chart_view.h"
+#include "design/enamel_grades.h"
 #include "design/sweep_chart.h"
 #include "design/wire_sizes.h"
 #include "dialogkit/window_placement.h"
 #include "dialogkit/work_area_fit.h"
+#include "dialogkit/wrapping_label.h"
 #include "window/design_fields.h"
 #include "window/resource_ids.h"
 #include "window/solenoid_dlg.h"
 
 namespace {
+
+// The least size of the chart on a page of its own.
+constexpr QSize kNarrowChart(200, 120);
 
 QWidget* WithUnit(QWidget* field, const char* unit) {
     auto* row = new QWidget;
@@ -136,6 +144,10 @@ CDesignDlg::CDesignDlg(CSolenoidDlg* calculator)
     setWindowTitle(QStringLiteral("线圈设计"));
     setAttribute(Qt::WA_DeleteOnClose);
     BuildLayout();
+    // Tab follows the form: the wire picker under d comes after d.
+    setTabOrder(m_inputs[DesignField::d], m_gauge);
+    setTabOrder(m_gauge, m_wireSize);
+    setTabOrder(m_wireSize, m_enamel);
     // The inductance's row holds the field and its unit's label.
     m_inductanceUnit = m_results[2]->parentWidget()->findChild<QLabel*>();
     m_roundedUnit = m_results[8]->parentWidget()->findChild<QLabel*>();
@@ -209,6 +221,11 @@ void CDesignDlg::BuildLayout() {
     const std::vector<QLineEdit*> inputs =
         AddFields(givenForm, std::span<const DesignInputRow>(kDesignInputRows));
     for (std::size_t i = 0; i < inputs.size(); ++i) m_inputs[kDesignInputRows[i].field] = inputs[i];
+    // D is the diameter to the wire centres; its label and field say so.
+    QLineEdit* diameter = m_inputs[DesignField::D];
+    diameter->setToolTip(QString::fromUtf8(kDiameterTip));
+    if (QWidget* label = givenForm->labelForField(diameter->parentWidget()))
+        label->setToolTip(QString::fromUtf8(kDiameterTip));
     m_gauge = new QComboBox;
     m_gauge->setObjectName("wire_gauge");
     for (const WireGauge gauge : kWireGauges)
@@ -222,6 +239,13 @@ void CDesignDlg::BuildLayout() {
     pickerRow->addWidget(m_wireSize, 1);
     // Under d, which it fills.
     givenForm->insertRow(2, KeyLabel(kWireSizeLabel, kWireSizeKey, m_gauge), picker);
+    // The enamel of the size picked, which the close-wound pitch allows for.
+    m_enamel = new QComboBox;
+    m_enamel->setObjectName("enamel");
+    for (const char* choice : kEnamelChoices) m_enamel->addItem(QString::fromUtf8(choice));
+    m_enamel->setToolTip(QString::fromUtf8(kEnamelTip));
+    m_enamel->setEnabled(false);  // until a metric size is picked
+    givenForm->insertRow(3, QString::fromUtf8(kEnamelLabel), m_enamel);
     m_former = new QComboBox;
     m_former->setObjectName("former");
     for (const FormerChoice& choice : kFormerChoices)
@@ -258,11 +282,9 @@ void CDesignDlg::BuildLayout() {
         static_cast<QHBoxLayout*>(row->layout())->insertWidget(1, field, 1);
         m_physical.push_back(field);
     }
-    m_flags = new QLabel;
+    m_flags = new WrappingLabel;
     m_flags->setObjectName("physical_flags");
-    m_flags->setWordWrap(true);
     m_flags->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    m_flags->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     resultForm->insertRow(kPhysicalFirstRow + static_cast<int>(std::size(kPhysicalRows)),
                           QString::fromUtf8(kFlagsLabel), m_flags);
     auto* headings = new QWidget;
@@ -278,16 +300,6 @@ void CDesignDlg::BuildLayout() {
     m_lead = new QLineEdit(QStringLiteral("0"));
     m_lead->setObjectName("lead");
     resultForm->addRow(KeyLabel(kLeadLabel, kLeadKey, m_lead), WithUnit(m_lead, "mm"));
-    m_message = new QLabel;
-    m_message->setObjectName("message");
-    m_message->setWordWrap(true);
-    m_message->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    // Room for the longest message, so that none resizes the window.
-    m_message->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
-    m_message->setFixedHeight(m_message->fontMetrics().lineSpacing() * 4);
-    m_message->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    resultForm->addRow(m_message);
-
     auto* column = new QWidget;
     auto* left = new QVBoxLayout(column);
     left->setContentsMargins(0, 0, 0, 0);
@@ -322,14 +334,28 @@ void CDesignDlg::BuildLayout() {
     m_hover = new QLabel;
     m_hover->setObjectName("hover");
 
-    auto* right = new QVBoxLayout;
+    m_chartPane = new QWidget;
+    m_chartPane->setObjectName("chart_pane");
+    auto* right = new QVBoxLayout(m_chartPane);
+    right->setContentsMargins(0, 0, 0, 0);
     right->addLayout(chartChoice);
     right->addWidget(m_chart, 1);
     right->addWidget(m_hover);
 
-    auto* columns = new QHBoxLayout;
-    columns->addWidget(new ScrollingColumn(column));
-    columns->addLayout(right, 1);
+    m_column = new ScrollingColumn(column);
+    m_columns = new QHBoxLayout;
+    m_columns->addWidget(m_column);
+    m_columns->addWidget(m_chartPane, 1);
+
+    // Below the column and the chart, so that every message is in view
+    // whatever the screen.
+    m_message = new WrappingLabel;
+    m_message->setObjectName("message");
+    m_message->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    // As tall as its text, wrapped to the window's width, and room for two
+    // lines, so that a short message never moves the window's parts.
+    m_message->setMinimumHeight(m_message->fontMetrics().lineSpacing() * 2);
+    m_message->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
     m_use = MakeButton("使用此设计", kUseKey, "use");
     m_saveChart = MakeButton("保存图表", kSaveChartKey, "save_chart");
@@ -344,7 +370,8 @@ void CDesignDlg::BuildLayout() {
     for (QPushButton* button : {m_saveChart, m_saveSweep, close}) buttons->addWidget(button);
 
     auto* whole = new QVBoxLayout(this);
-    whole->addLayout(columns, 1);
+    whole->addLayout(m_columns, 1);
+    whole->addWidget(m_message);
     whole->addLayout(buttons);
 }
 
@@ -367,12 +394,17 @@ void CDesignDlg::Connect() {
         StoreChoices();
         FillWireSizes();
     });
-    connect(m_wireSize, &QComboBox::activated, this, [this] { PickWireSize(); });
+    connect(m_wireSize, &QComboBox::activated, this, [this] {
+        PickWireSize();
+        UpdateEnamel();
+    });
     // A d typed by hand is no longer the size picked.
     connect(m_inputs[DesignField::d], &QLineEdit::textEdited, this, [this] {
         const QSignalBlocker quiet(m_wireSize);
         m_wireSize->setCurrentIndex(0);
+        UpdateEnamel();
     });
+    connect(m_enamel, &QComboBox::currentIndexChanged, this, [this] { Recompute(); });
     connect(m_model, &QComboBox::currentIndexChanged, this, [this] {
         StoreChoices();
         Recompute();
@@ -486,6 +518,8 @@ void CDesignDlg::ShowHover(const QPointF* value) {
 }
 
 void CDesignDlg::FillWireSizes() {
+    // The list of another gauge picks no size yet.
+    const auto enamel = qScopeGuard([this] { UpdateEnamel(); });
     const QSignalBlocker quiet(m_wireSize);
     m_wireSize->clear();
     m_wireSize->addItem(QString::fromUtf8(kNoWireSize));
@@ -500,30 +534,100 @@ void CDesignDlg::FillWireSizes() {
     }
 }
 
+void CDesignDlg::UpdateEnamel() {
+    // Only the metric sizes are those of the enamel's standard.
+    const bool metric = kWireGauges[m_gauge->currentIndex()] == WireGauge::Metric;
+    const bool enabled = metric && m_wireSize->currentIndex() > 0;
+    if (enabled == m_enamel->isEnabled()) return;
+    m_enamel->setEnabled(enabled);
+    Recompute();
+}
+
+std::optional<double> CDesignDlg::EnamelledPitch() const {
+    if (!m_enamel->isEnabled() || m_enamel->currentIndex() <= 0) return std::nullopt;
+    return EnamelledDiameter(m_wireSize->currentData().toDouble(),
+                             static_cast<EnamelGrade>(m_enamel->currentIndex()));
+}
+
 void CDesignDlg::PickWireSize() {
     if (m_wireSize->currentIndex() <= 0) return;
     m_inputs[DesignField::d]->setText(
         QString::fromStdString(FormatNumber(m_wireSize->currentData().toDouble())));
 }
 
+void CDesignDlg::FitWidth(int width) {
+    if (m_pages != nullptr || minimumSizeHint().width() <= width) return;
+    m_pages = new QTabWidget;
+    m_pages->setObjectName("pages");
+    m_columns->removeWidget(m_column);
+    m_columns->removeWidget(m_chartPane);
+    m_pages->addTab(m_column, QStringLiteral("输入与结果"));
+    m_pages->addTab(m_chartPane, QStringLiteral("图表"));
+    m_columns->addWidget(m_pages, 1);
+    // A page of its own has the window's whole width and height.
+    m_chart->setMinimumSize(kNarrowChart);
+}
+
+namespace {
+
+// Where the design window's frame goes beside the calculator's frame owner,
+// as wide as it asks (frame) or as the room there is, down to its least
+// width; and where the calculator's goes. The design right of the
+// calculator, else left of it, as it stands; where neither side has room but
+// the two fit side by side, the two centred on the work area, the calculator
+// on the left. Nothing where they do not fit side by side.
+struct SideBySide {
+    QRect design;
+    QPoint calculator;
+};
+std::optional<SideBySide> PlaceSideBySide(QSize frame, int leastWidth, const QRect& owner,
+                                          const QRect& area) {
+    const int room = area.width() - owner.width();
+    if (room < leastWidth) return std::nullopt;
+    frame.setWidth(std::min(frame.width(), room));
+    if (const auto beside = BesideOwner(frame, owner, area))
+        return SideBySide{QRect(*beside, frame), owner.topLeft()};
+    const int left = area.x() + (room - frame.width()) / 2;
+    const QRect moved(QPoint(left, owner.y()), owner.size());
+    const auto beside = BesideOwner(frame, moved, area);
+    if (!beside) return std::nullopt;
+    return SideBySide{QRect(*beside, frame), moved.topLeft()};
+}
+
+}  // namespace
+
 void ShowDesignWindow(CSolenoidDlg* calculator) {
-    QDialog* open = calculator->findChild<QDialog*>(kDesignWindowName, Qt::FindDirectChildrenOnly);
+    auto* open = calculator->findChild<CDesignDlg*>(kDesignWindowName, Qt::FindDirectChildrenOnly);
     if (open == nullptr) {
         open = new CDesignDlg(calculator);
-        open->adjustSize();
         // With the frame the window manager gives the calculator, no larger
-        // than the work area (the inputs' column scrolls), beside the
-        // calculator where the screen has room, else inside the work area.
-        const QMargins frame = ExpectedFrame(*open);
+        // than the work area (the inputs' column scrolls; on a narrow screen
+        // the chart has a page of its own), beside the calculator where the
+        // screen has room for both, else inside the work area.
         if (const QScreen* screen = calculator->screen()) {
+            const QMargins frame =
+                WithScaleRounding(ExpectedFrame(*open), screen->devicePixelRatio());
             const QRect area = screen->availableGeometry();
+            open->FitWidth(area.width() - frame.left() - frame.right());
+            open->adjustSize();
             open->resize(open->sizeHint()
                              .boundedTo(area.size().shrunkBy(frame))
                              .expandedTo(open->minimumSizeHint()));
             const QSize framed = open->size().grownBy(frame);
             const QRect owner = calculator->frameGeometry();
-            open->move(
-                BesideOwner(framed, owner, area).value_or(CenteredOver(framed, owner, area)));
+            const int least = open->minimumSizeHint().width() + frame.left() + frame.right();
+            if (const auto places = PlaceSideBySide(framed, least, owner, area)) {
+                if (places->calculator != owner.topLeft()) {
+                    EndCentring(*calculator);
+                    calculator->move(places->calculator);
+                }
+                open->resize(places->design.size().shrunkBy(frame));
+                open->move(places->design.topLeft());
+            } else {
+                open->move(CenteredOver(framed, owner, area));
+            }
+        } else {
+            open->adjustSize();
         }
         KeepInsideWorkArea(*open);
     }

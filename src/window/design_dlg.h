@@ -14,6 +14,8 @@
 class CSolenoidDlg;
 class CoilChartView;
 class QButtonGroup;
+class QHBoxLayout;
+class QTabWidget;
 class QComboBox;
 class QLabel;
 class QLineEdit;
@@ -31,6 +33,10 @@ class CDesignDlg : public QDialog {
     // Hiding the children on destruction sends the chart a leave event, whose
     // handler would reach members already gone.
     ~CDesignDlg() override;
+
+    // Where the inputs' column beside the chart is wider than width, each
+    // gets a page of its own.
+    void FitWidth(int width);
 
   protected:
     // Enter or Return on a focused button presses it, as Space does.
@@ -60,6 +66,11 @@ class CDesignDlg : public QDialog {
     RoundedDesign Wound() const;
     void FillWireSizes();
     void PickWireSize();
+    // The enamel is chosen for a metric size picked, else greyed.
+    void UpdateEnamel();
+    // The close-wound pitch of the size picked with the enamel chosen, or
+    // nothing for the bare wire (the pitch is then d).
+    std::optional<double> EnamelledPitch() const;
     void UpdateChart();
     void ShowHover(const QPointF* value);
     void UseDesign();
@@ -86,9 +97,15 @@ class CDesignDlg : public QDialog {
     QComboBox* m_rounding = nullptr;      // in the order of TurnStep
     QComboBox* m_gauge = nullptr;         // in the order of kWireGauges
     QComboBox* m_wireSize = nullptr;      // kNoWireSize, then the gauge's sizes
+    QComboBox* m_enamel = nullptr;        // in the order of EnamelGrade
     QLabel* m_inductanceUnit = nullptr;   // beside the designed inductance
     QLabel* m_roundedUnit = nullptr;      // beside the rounded coil's
-    QLabel* m_message = nullptr;
+    QLabel* m_message = nullptr;          // below the column and the chart
+    QHBoxLayout* m_columns = nullptr;
+    QWidget* m_column = nullptr;     // the scrolling inputs and results
+    QWidget* m_chartPane = nullptr;  // the chart with its choices
+    QTabWidget* m_pages = nullptr;   // the two as pages, on a narrow screen
+    QString m_noDesign;              // why there is no design, for the chart
     QComboBox* m_chartResult = nullptr;
     QComboBox* m_chartInput = nullptr;
     CoilChartView* m_chart = nullptr;
@@ -103,6 +120,11 @@ class CDesignDlg : public QDialog {
 };
 
 inline constexpr const char* kDesignWindowName = "design_window";
+
+// The folder the design window last saved into, kept between runs; empty
+// before the first save.
+QString StoredSaveFolder();
+void StoreSaveFolder(const QString& folder);
 
 // Opens the calculator's design window, or brings the open one forward.
 void ShowDesignWindow(CSolenoidDlg* calculator);

@@ -1,7 +1,6 @@
 #include <QButtonGroup>
 #include <QComboBox>
 #include <QDir>
-#include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QLabel>
@@ -15,6 +14,7 @@
 #include "chart/chart_view.h"
 #include "design/derived_inputs.h"
 #include "design/design_reading.h"
+#include "design/model_curves.h"
 #include "design/sweep_chart.h"
 #include "design/sweep_table.h"
 #include "design/winding_geometry.h"
@@ -59,9 +59,11 @@ void CDesignDlg::Recompute() {
         t = text(DesignFieldOf(field));
         TextOf(coil, field) = t;
     }
-    // Close-wound, the pitch is the wire itself.
-    const std::string pitch =
-        spacing == kCloseWound ? std::string(coil.d) : text(DesignField::Pitch);
+    // Close-wound, the pitch is the wire itself, with its enamel where one is chosen.
+    const std::optional<double> enamelled = EnamelledPitch();
+    const std::string pitch = spacing != kCloseWound ? text(DesignField::Pitch)
+                              : enamelled            ? FormatNumber(*enamelled)
+                                                     : std::string(coil.d);
 
     DesignTexts texts{
         .unknown = turns ? Unknown::Turns : Unknown::Length,
@@ -89,6 +91,7 @@ void CDesignDlg::Recompute() {
 
 void CDesignDlg::ShowProblem(const QString& text, QLineEdit* field) {
     m_design.reset();
+    m_noDesign = text;
     for (QLineEdit* result : m_results) result->clear();
     for (QLineEdit* result : m_physical) result->clear();
     m_flags->clear();
@@ -216,7 +219,10 @@ void CDesignDlg::UpdateChart() {
     m_hover->clear();
     if (!shown) {
         m_sweep.clear();
-        m_chart->ShowEmpty(QString::fromUtf8(kNoDesignText));
+        // Until a target is typed there is nothing wrong, only nothing to show.
+        m_chart->ShowEmpty(m_target->text().isEmpty() || m_noDesign.isEmpty()
+                               ? QString::fromUtf8(kNoDesignText)
+                               : QStringLiteral("没有设计:") + m_noDesign);
         return;
     }
     const CoilField input = kChartInputs[m_chartInput->currentIndex()];
@@ -230,6 +236,16 @@ void CDesignDlg::UpdateChart() {
     m_sweep = Sweep(spec);
     ChartPlan plan =
         PlanChart(spec, m_sweep, result, SweepRecord{m_design->coil, m_design->outcome}, Unit());
+    // The physical model's curve beside the classic one, for the same coils.
+    const std::optional<double> permittivity = Permittivity().value;
+    ChartCurve physical = PhysicalCurve(
+        spec, m_sweep, result,
+        [this, permittivity](const CoilInputs& coil) {
+            return PhysicalSpec(m_problem, coil, permittivity);
+        },
+        Unit());
+    physical.name = kPhysicalHeading;
+    AddCurve(plan, kClassicHeading, std::move(physical));
     // The physical model's self-resonance is the same at every f.
     if (input == CoilField::f) {
         MarkResonance(plan,
@@ -257,12 +273,13 @@ namespace {
 // none was typed.
 QString AskForFile(QWidget* parent, const QString& caption, const QString& name,
                    const QString& filters) {
-    // The folder of the last file chosen, for as long as the program runs.
-    static QString folder = QDir::homePath();
+    // The folder of the last file chosen, kept between runs.
+    QString folder = StoredSaveFolder();
+    if (folder.isEmpty() || !QDir(folder).exists()) folder = QDir::homePath();
     QString chosen;
     QString path = QFileDialog::getSaveFileName(parent, caption, QDir(folder).filePath(name),
                                                 filters, &chosen, QFileDialog::DontUseNativeDialog);
-    if (!path.isEmpty()) folder = QFileInfo(path).absolutePath();
+    if (!path.isEmpty()) StoreSaveFolder(QFileInfo(path).absolutePath());
     if (path.isEmpty() || !QFileInfo(path).suffix().isEmpty()) return path;
     const qsizetype star = chosen.indexOf("*.");
     if (star >= 0) path += chosen.mid(star + 1, chosen.indexOf(')', star) - star - 1);
@@ -292,13 +309,17 @@ void CDesignDlg::SaveSweep() {
         AskForFile(this, QStringLiteral("保存数据"), QStringLiteral("线圈设计.csv"),
                    QStringLiteral("CSV 文件 (*.csv)"));
     if (path.isEmpty()) return;
-    QFile file(path);
-    const std::string csv = SweepTableCsv(m_sweep, Unit());
-    const bool written =
-        file.open(QIODevice::WriteOnly | QIODevice::Truncate) &&
-        file.write(csv.data(), static_cast<qint64>(csv.size())) == static_cast<qint64>(csv.size());
-    m_message->setStyleSheet(written ? QString() : kProblemStyle);
-    m_message->setText(written ? QStringLiteral("数据已保存:") + QFileInfo(path).fileName()
-                               : QStringLiteral("无法写入文件 %1:%2。")
-                                     .arg(QDir::toNativeSeparators(path), file.errorString()));
+    // Every model the window shows: the classic columns, then the physical
+    // model's for the same coils.
+    const std::optional<double> permittivity = Permittivity().value;
+    const std::string csv = BothModelsTableCsv(
+        m_sweep,
+        [this, permittivity](const CoilInputs& coil) {
+            return PhysicalSpec(m_problem, coil, permittivity);
+        },
+        Unit());
+    const QString problem = WriteFile(path, QByteArray::fromStdString(csv));
+    m_message->setStyleSheet(problem.isEmpty() ? QString() : kProblemStyle);
+    m_message->setText(
+        problem.isEmpty() ? QStringLiteral("数据已保存:") + QFileInfo(path).fileName() : problem);
 }

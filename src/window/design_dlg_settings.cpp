@@ -10,7 +10,7 @@
 // The design window's choices, kept between openings and runs: the
 // inductance unit, what is solved, the winding, the chart's two choices, the
 // rounding of the turns, the wire gauge, the target's model and the former
-// with its typed permittivity.
+// with its typed permittivity; and the folder of the last file saved.
 
 namespace {
 
@@ -28,6 +28,7 @@ constexpr const char* kStoredGauge = "wire_gauge";
 constexpr const char* kStoredModel = "target_model";
 constexpr const char* kStoredFormer = "former";
 constexpr const char* kStoredPermittivity = "permittivity";
+constexpr const char* kStoredSaveFolder = "save_folder";
 
 // The stored index of a combo box's item, where it names one.
 void RestoreIndex(const QSettings& store, const char* key, QComboBox* box) {
@@ -74,4 +75,16 @@ void CDesignDlg::StoreChoices() const {
     store.setValue(kStoredModel, m_model->currentIndex());
     store.setValue(kStoredFormer, m_former->currentIndex());
     store.setValue(kStoredPermittivity, m_permittivity->text());
+}
+
+QString StoredSaveFolder() {
+    QSettings store = Store();
+    store.beginGroup(kGroup);
+    return store.value(kStoredSaveFolder).toString();
+}
+
+void StoreSaveFolder(const QString& folder) {
+    QSettings store = Store();
+    store.beginGroup(kGroup);
+    store.setValue(kStoredSaveFolder, folder);
 }

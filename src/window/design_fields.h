@@ -128,6 +128,15 @@ inline constexpr const char* kFormerLabel = "骨架介电常数";
 
 // The physical model's column: its heading and that of the classic one,
 // and the row of its validity flags after theirs.
+// The enamel's row under the wire picker, in the order of EnamelGrade.
+inline constexpr const char* kEnamelLabel = "漆层";
+inline constexpr const char* kEnamelChoices[] = {"裸线（螺距按 d）", "1级漆包线", "2级漆包线"};
+inline constexpr const char* kEnamelTip =
+    "密绕时螺距取漆包线的最大外径（IEC 60317-0-1 的1级或2级），只用于所选的公制线号。";
+
+// What D is, as the label's and the field's tip say it.
+inline constexpr const char* kDiameterTip = "线圈直径D量到导线中心：骨架外径加上一根导线的直径 d。";
+
 inline constexpr const char* kClassicHeading = "经典模型";
 inline constexpr const char* kPhysicalHeading = "物理模型";
 inline constexpr const char* kFlagsLabel = "适用范围";

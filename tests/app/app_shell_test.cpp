@@ -324,7 +324,7 @@ TEST(HelpKeyTest, F1InTheDesignWindowShowsItsOwnHelp) {
     ASSERT_NE(target, nullptr);
     ASSERT_TRUE(ReadHelp([&] { QTest::keyClick(target, Qt::Key_F1); }, seen));
     EXPECT_EQ(seen.owner, design);
-    for (const char* part : {"线圈设计", "密绕", "使用此设计", "µH"})
+    for (const char* part : {"线圈设计", "密绕", "使用此设计", "µH", "量到导线中心"})
         EXPECT_TRUE(seen.text.contains(QString::fromUtf8(part))) << part;
 
     // The calculator's help names the design window and how to reach it.

@@ -1,12 +1,17 @@
 #!/usr/bin/env bash
 # The design window, opened with --design under Xvfb with openbox, has its
-# frame inside the work area on common screens: 1024x768 at scale 1,
+# frame inside the work area on common screens: 1024x768 at scales 1 and 2,
 # 1366x768 with a 40 px panel at the bottom, 1920x1080 at scales 1.5 and 2.
 # The panel is a window whose _NET_WM_STRUT reserves the bottom 40 pixels,
 # which openbox takes out of the work area as it does a desktop panel's.
-# Usage: design_fits_screen.sh <Lumivex executable>
+# On each screen the window tests' DesignWindow.OnTheScreen* then check, in
+# the window opened from the calculator, that the chart, the buttons and
+# every message are in view and that it stands beside the calculator where
+# both fit.
+# Usage: design_fits_screen.sh <Lumivex executable> <window_tests executable>
 set -u
 program="$1"
+window_tests="$2"
 for tool in Xvfb openbox xdotool xwininfo xprop xmessage; do
     command -v $tool >/dev/null || { echo "needs $tool"; exit 1; }
 done
@@ -50,7 +55,7 @@ check_screen() {
     fi
     area=$(work_area)
     QT_SCALE_FACTOR="$scale" "$program" --design &
-    pids="$pids $!"
+    local app=$!
     design=$(viewable_window --name '^线圈设计$' --)
     frame=""
     if [ -z "$design" ]; then
@@ -60,11 +65,22 @@ check_screen() {
     else
         fail "$name: frame ${frame:-none} outside work area $area"
     fi
+    stop_processes $app
+    if LUMIVEX_SCREEN_CHECK=1 QT_SCALE_FACTOR="$scale" "$window_tests" \
+        --gtest_filter='DesignWindow.OnTheScreen*' >"screen_$width.out" 2>&1 &&
+        grep -q '^\[       OK \]' "screen_$width.out"; then
+        echo "ok $name: the parts and the messages are in view"
+    else
+        fail "$name: the window's own checks:"
+        grep -vE '^\[|^Note|^$' "screen_$width.out"
+    fi
+    rm -f "screen_$width.out"
     stop_processes $pids
     rm -f "$openbox_log"
 }
 
 check_screen 1024x768 1 no
+check_screen 1024x768 2 no
 check_screen 1366x768 1 yes
 check_screen 1920x1080 1.5 no
 check_screen 1920x1080 2 no

@@ -1,9 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCategoryAxis>
 #include <QChart>
 #include <QDir>
+#include <QGraphicsScene>
+#include <QGraphicsTextItem>
 #include <QImage>
+#include <QLegendMarker>
+#include <QLineSeries>
+#include <QMap>
+#include <QPen>
 #include <QProcess>
 #include <QScatterSeries>
 #include <QSvgRenderer>
@@ -15,6 +22,7 @@
 
 #include "chart/chart_builder.h"
 #include "chart/chart_image.h"
+#include "design/model_curves.h"
 #include "design/plot_request.h"
 
 // Readable failures: gtest prints QString as text.
@@ -101,8 +109,77 @@ TEST(BuildChart, DrawsTheSelfResonanceAsAnUprightLineAcrossThePlot) {
                 EXPECT_TRUE(p.y() == y->min() || p.y() == y->max());
             }
         }
-        EXPECT_EQ(named, 2);  // the line and its label
+        EXPECT_EQ(named, 1);  // named in the legend, not by a label on the plot
+        EXPECT_TRUE(chart->legend()->isVisible());
     }
+}
+
+// The pen of each series, by name.
+QMap<QString, QList<QPen>> PensByName(const QChart& chart) {
+    QMap<QString, QList<QPen>> pens;
+    for (QAbstractSeries* series : chart.series()) {
+        if (auto* line = qobject_cast<QLineSeries*>(series)) pens[line->name()] << line->pen();
+    }
+    return pens;
+}
+
+// Two models and their two self-resonances 454.378 and 444.892 MHz, 2 % apart:
+// each model in a colour and a dash of its own, its resonance line in its
+// colour, every name once in the legend and no label on the plot.
+TEST(BuildChart, DrawsEachModelInItsOwnStyleNamedInALegend) {
+    ChartPlan plan = TwoRuns(false);
+    plan.xMax = 500;
+    plan.lines = {ResonanceLine(454.378), ResonanceLine(444.892, "物理模型")};
+    AddCurve(plan, "经典模型", ChartCurve{"物理模型", {{{1, 2}, {3, 5}}}});
+    QGraphicsScene scene;  // owns the chart, laid out as it is drawn
+    QChart* chart = BuildChart(plan);
+    scene.addItem(chart);
+    chart->setGeometry(QRectF(0, 0, 800, 450));
+    QApplication::processEvents();
+    const auto pens = PensByName(*chart);
+    ASSERT_EQ(pens.value("经典模型").size(), 2);  // its two runs
+    ASSERT_EQ(pens.value("物理模型").size(), 1);
+    const QPen classic = pens["经典模型"][0];
+    const QPen physical = pens["物理模型"][0];
+    EXPECT_EQ(pens["经典模型"][1], classic);
+    EXPECT_NE(classic.color(), physical.color());
+    EXPECT_NE(classic.style(), physical.style());
+    const QList<QPen> classicLine = pens.value("自谐振频率 454.378 MHz");
+    const QList<QPen> physicalLine = pens.value("自谐振频率(物理模型) 444.892 MHz");
+    ASSERT_EQ(classicLine.size(), 1);
+    ASSERT_EQ(physicalLine.size(), 1);
+    EXPECT_EQ(classicLine[0].color(), classic.color());
+    EXPECT_EQ(physicalLine[0].color(), physical.color());
+
+    ASSERT_TRUE(chart->legend()->isVisible());
+    QStringList shown;
+    for (QLegendMarker* marker : chart->legend()->markers()) {
+        if (marker->isVisible()) shown << marker->label();
+    }
+    EXPECT_EQ(shown, (QStringList{"经典模型", "物理模型", "自谐振频率 454.378 MHz",
+                                  "自谐振频率(物理模型) 444.892 MHz", "设计点"}));
+    for (QAbstractSeries* series : chart->series()) {
+        auto* xy = qobject_cast<QXYSeries*>(series);
+        ASSERT_NE(xy, nullptr);
+        EXPECT_FALSE(xy->pointLabelsVisible()) << series->name().toStdString();
+    }
+    // The value axis spans both models.
+    EXPECT_EQ(plan.yMin, 1);
+    EXPECT_EQ(plan.yMax, 100);
+}
+
+// With nothing to draw, the chart says why in its plot area.
+TEST(BuildChart, SaysWhyThereIsNothingToDraw) {
+    ChartPlan plan;
+    plan.empty = "没有可画的点";
+    const std::unique_ptr<QChart> chart(BuildChart(plan));
+    QStringList texts;
+    for (QGraphicsItem* item : chart->childItems()) {
+        if (auto* text = dynamic_cast<QGraphicsTextItem*>(item);
+            text != nullptr && text->objectName() == kEmptyReasonName)
+            texts << text->toPlainText();
+    }
+    EXPECT_EQ(texts, QStringList{"没有可画的点"});
 }
 
 TEST(SaveCharts, WritesPngAndSvgOfTheGivenSizeOneChartBelowTheOther) {
@@ -172,6 +249,25 @@ TEST_F(PlotProgram, RefusesWhatItCannotDraw) {
         1);
     EXPECT_EQ(error, "lumivex-plot: 图表只能保存为 PNG 或 SVG 文件。\n");
     EXPECT_FALSE(QFile::exists(out));
+}
+
+// Q of 0.2 to 1 turn in 10 mm is out of the calculator's table: every point
+// is refused (Q *****, as lumivex sweep writes it). The chart is still drawn,
+// titled with the fixed inputs, and says why, as stderr does.
+TEST_F(PlotProgram, SaysWhyAChartHasNoPoint) {
+    const QString out = dir.filePath("q.svg");
+    ASSERT_EQ(
+        Run({out, "N", "0.2", "1", "3", "lin", "10", "10", "0.5", "0", "10", "q", "inductance"}), 0)
+        << error.toStdString();
+    EXPECT_EQ(
+        error,
+        "lumivex-plot: 空载Q值: 没有可画的点:线圈匝数 N 从 0.2 到 1 的每个线圈都算不出空载Q值。\n");
+    QFile svg(out);
+    ASSERT_TRUE(svg.open(QIODevice::ReadOnly));
+    const QString whole = QString::fromUtf8(svg.readAll());
+    const QString title = "L = 10 mm  D = 10 mm  d = 0.5 mm  f = 10 MHz";
+    EXPECT_TRUE(whole.contains("<desc>" + title + "\n" + title + "</desc>"))
+        << whole.left(600).toStdString();
 }
 
 }  // namespace

@@ -11,13 +11,14 @@ declare -A allowed=(
   [coil]="coil numeric"
   [calc]="calc coil numeric"
   [physics]="physics numeric"
+  [files]="files"
   [design]="design physics calc coil numeric"
   [dialogkit]="dialogkit calc coil numeric qt"
-  [chart]="chart design physics calc coil numeric qt"
-  [window]="window dialogkit chart design physics calc coil numeric qt"
-  [app]="app window dialogkit chart design physics calc coil numeric qt"
+  [chart]="chart files design physics calc coil numeric qt"
+  [window]="window dialogkit chart files design physics calc coil numeric qt"
+  [app]="app window dialogkit chart files design physics calc coil numeric qt"
   [touchstone]="touchstone"
-  [cli]="cli touchstone design physics calc coil numeric"
+  [cli]="cli touchstone files design physics calc coil numeric"
   [web]="web design physics calc"
 )
 

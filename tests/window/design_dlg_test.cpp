@@ -19,11 +19,13 @@
 #include <QSet>
 #include <QSettings>
 #include <QSvgRenderer>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <iostream>
 
 #include "calculator_window.h"
 #include "chart/chart_view.h"
+#include "full_disk.h"
 #include "modal_run.h"
 
 namespace {
@@ -115,32 +117,49 @@ class DesignWindow : public ::testing::Test {
         ASSERT_NE(design, nullptr);
     }
 
-    // Presses a save button, types path into the file box it opens and
-    // presses its Save button.
+    // Presses a save button; in the file box it opens, goes to the path's
+    // folder as a user does (its name and Return), types the file's name,
+    // presses Return and agrees to replace the file that is there.
     bool SaveAs(const char* button, const QString& path) {
-        return WhileModal<QFileDialog>([&] { w.Click(Get<QPushButton>(button)); },
-                                       [&](QFileDialog* box) {
-                                           auto* name = box->findChild<QLineEdit*>("fileNameEdit");
-                                           auto* buttons = box->findChild<QDialogButtonBox*>();
-                                           ASSERT_NE(name, nullptr);
-                                           ASSERT_NE(buttons, nullptr);
-                                           // The click's own activation of the design
-                                           // window may come after the box opened.
-                                           QApplication::processEvents();
-                                           box->activateWindow();
-                                           EXPECT_TRUE(QTest::qWaitForWindowActive(box));
-                                           name->setFocus();
-                                           // Its completion list would come up as the
-                                           // folder loads and take the click.
-                                           name->setCompleter(nullptr);
-                                           name->selectAll();
-                                           QTest::keyClicks(name, path);
-                                           // The completion list, if it came up.
-                                           if (QWidget* popup = QApplication::activePopupWidget()) {
-                                               QTest::keyClick(popup, Qt::Key_Escape);
-                                           }
-                                           QTest::keyClick(name, Qt::Key_Return);
-                                       });
+        return WhileModal<QFileDialog>(
+            [&] { w.Click(Get<QPushButton>(button)); },
+            [&](QFileDialog* box) {
+                auto* name = box->findChild<QLineEdit*>("fileNameEdit");
+                ASSERT_NE(name, nullptr);
+                // The click's own activation of the design
+                // window may come after the box opened.
+                QApplication::processEvents();
+                box->activateWindow();
+                EXPECT_TRUE(QTest::qWaitForWindowActive(box));
+                name->setFocus();
+                // Its completion list would come up as the
+                // folder loads and take the keys.
+                name->setCompleter(nullptr);
+                const QFileInfo file(path);
+                const auto typeAndEnter = [name](const QString& text) {
+                    name->selectAll();
+                    QTest::keyClicks(name, text);
+                    if (QWidget* popup = QApplication::activePopupWidget()) {
+                        QTest::keyClick(popup, Qt::Key_Escape);
+                    }
+                    QTest::keyClick(name, Qt::Key_Return);
+                };
+                typeAndEnter(file.absolutePath());
+                // Under X the first box can take the Return
+                // before its folder has loaded; a user presses
+                // it again.
+                ASSERT_TRUE(QTest::qWaitFor([&] {
+                    if (box->directory() == file.absoluteDir()) return true;
+                    if (name->text() == file.absolutePath()) QTest::keyClick(name, Qt::Key_Return);
+                    return false;
+                }));
+                // A file that is there is replaced.
+                WhileModal<QMessageBox>([&] { typeAndEnter(file.fileName()); },
+                                        [](QMessageBox* ask) {
+                                            QTest::mouseClick(ask->button(QMessageBox::Yes),
+                                                              Qt::LeftButton);
+                                        });
+            });
     }
 
     CalculatorWindow w;
@@ -283,12 +302,176 @@ TEST_F(DesignWindow, SavesTheChartAsAnImageOfItsSizeAndTheSweepAsCsv) {
     ASSERT_TRUE(csv.open(QIODevice::ReadOnly));
     const QList<QByteArray> lines = csv.readAll().split('\n');
     ASSERT_EQ(lines.size(), 123);  // header, 121 points, the empty end
+    // Every model shown: the classic results, then the physical model's.
     EXPECT_EQ(QString::fromUtf8(lines[0]),
               "L (mm),D (mm),d (mm),N,f (MHz),电感 (nH),自分布电容 (pF),空载Q值,自谐振频率 (MHz),"
-              "调谐电容 (pF)");
+              "调谐电容 (pF),物理模型 电感 (nH),物理模型 自分布电容 (pF),物理模型 空载Q值,"
+              "物理模型 自谐振频率 (MHz),物理模型 调谐电容 (pF)");
     EXPECT_TRUE(lines[1].startsWith("10,10,0.5,2.5000002,10,"));
     EXPECT_TRUE(lines[121].startsWith("10,10,0.5,40.000004,10,,"));
+    // The design's coil of 10.000001 turns (the float 10.000000953674316):
+    // physics_reference.py coil 10 10 0.5 10.000000953674316 10 gives
+    // 684.3563232 nH, 0.3110674769 pF, Q 149.5233879.
+    const QList<QByteArray> ten = lines[25].split(',');
+    ASSERT_EQ(ten.size(), 15) << lines[25].toStdString();
+    EXPECT_EQ(ten[3], "10.000001");
+    EXPECT_NEAR(ten[10].toDouble(), 684.3563232, 684.3563232 * 1e-7);
+    EXPECT_NEAR(ten[11].toDouble(), 0.3110674769, 0.3110674769 * 1e-7);
+    EXPECT_NEAR(ten[12].toDouble(), 149.5233879, 149.5233879 * 1e-7);
     EXPECT_EQ(Message(), "数据已保存:sweep.csv");
+}
+
+// On a file system without room, each save fails, says which file and why,
+// and leaves the file it would have replaced as it was.
+TEST_F(DesignWindow, SavesOnAFullDiskKeepTheOldFileAndSayWhy) {
+    const auto folder = FullDiskFolder();
+    if (!folder) GTEST_SKIP() << "needs on_full_disk.sh";
+    const QDir dir(QString::fromStdString(*folder));
+    const QByteArray old(8813, 'x');
+    for (const char* name : {"design.csv", "chart.png", "chart.svg"}) {
+        QFile file(dir.filePath(name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        ASSERT_EQ(file.write(old), old.size());
+    }
+    ASSERT_TRUE(FillDisk(*folder));
+    for (const auto& [button, name] :
+         {std::pair{"save_sweep", "design.csv"}, std::pair{"save_chart", "chart.png"},
+          std::pair{"save_chart", "chart.svg"}}) {
+        const QString path = dir.filePath(name);
+        ASSERT_TRUE(SaveAs(button, path)) << name;
+        EXPECT_EQ(Message(), "无法写入文件 " + QDir::toNativeSeparators(path) +
+                                 ":write error: No space left on device。");
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        EXPECT_EQ(file.readAll(), old) << name;
+        EXPECT_EQ(dir.entryList(QDir::Files | QDir::Hidden).size(), 4) << name;  // and the filler
+    }
+}
+
+// Whether widget shows whole on the screen: shown, inside the work area, and
+// not scrolled or clipped out of its window.
+bool InView(QWidget* widget, const QRect& area) {
+    if (!widget->isVisible()) return false;
+    if (!area.contains(QRect(widget->mapToGlobal(QPoint(0, 0)), widget->size()))) return false;
+    for (QWidget* holder = widget->parentWidget(); holder != nullptr;
+         holder = holder->isWindow() ? nullptr : holder->parentWidget()) {
+        if (!holder->rect().contains(QRect(widget->mapTo(holder, QPoint(0, 0)), widget->size())))
+            return false;
+    }
+    return true;
+}
+
+std::string RectText(const QRect& r) {
+    return QStringLiteral("%1,%2 %3x%4")
+        .arg(r.x())
+        .arg(r.y())
+        .arg(r.width())
+        .arg(r.height())
+        .toStdString();
+}
+
+// A label's text is shown whole: as tall as its wrapped text needs.
+testing::AssertionResult ShowsItsWholeText(const QLabel* label) {
+    if (label->height() >= label->heightForWidth(label->width()))
+        return testing::AssertionSuccess();
+    return testing::AssertionFailure()
+           << label->objectName().toStdString() << " " << label->width() << "x" << label->height()
+           << " needs " << label->heightForWidth(label->width()) << ": "
+           << label->text().toStdString();
+}
+
+// Run by design_fits_screen.sh under openbox on each of its screens: the
+// window fits, the chart, the buttons and every message are in view, the
+// chart says why there is no design, and the window stands beside the
+// calculator where the work area holds both.
+TEST_F(DesignWindow, OnTheScreenEveryPartAndMessageIsInView) {
+    if (qEnvironmentVariableIsEmpty("LUMIVEX_SCREEN_CHECK"))
+        GTEST_SKIP() << "run by design_fits_screen.sh";
+    // Opened as a user opens it, once the calculator is in its place.
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return w.dlg.findChild<QObject*>("frame_watch") == nullptr; }));
+    Reopen();
+    const QRect area = design->screen()->availableGeometry();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return area.contains(design->frameGeometry()); }))
+        << "frame outside the work area";
+    const QRect calculator = w.dlg.frameGeometry();
+    if (calculator.width() + design->minimumSizeHint().width() < area.width()) {
+        EXPECT_TRUE(QTest::qWaitFor([&] {
+            return !design->frameGeometry().intersects(w.dlg.frameGeometry());
+        })) << "over the calculator although the two fit side by side: "
+            << RectText(design->frameGeometry()) << " over " << RectText(w.dlg.frameGeometry());
+    }
+    for (const char* button : {"use", "save_chart", "save_sweep", "close"})
+        EXPECT_TRUE(InView(Get<QPushButton>(button), area)) << button;
+    // On a narrow screen the chart has a page of its own.
+    auto* pages = design->findChild<QTabWidget*>("pages");
+    const auto showChart = [&] {
+        if (pages == nullptr) return;
+        QTest::keyClick(
+            pages->currentWidget()->focusWidget() ? pages->currentWidget()->focusWidget() : pages,
+            Qt::Key_Tab, Qt::ControlModifier);
+    };
+    if (pages != nullptr) {
+        EXPECT_EQ(pages->currentIndex(), 0);
+    }
+
+    struct Case {
+        const char* field;
+        const char* typed;
+        QString message;  // its start
+        bool design;
+    };
+    const Case cases[] = {
+        {"target", "1e6", "目标电感无法达到:在给定条件下,可达到的电感为", false},
+        {"f", "300", kCapacitiveWarning, true},
+        {"D", "60", "线圈直径D: “请填入一个在0.1和50之间的数字。”", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.field);
+        const QString before = Text(c.field);
+        if (pages != nullptr) pages->setCurrentIndex(0);
+        Type(c.field, c.typed);
+        QLabel* message = Get<QLabel>("message");
+        EXPECT_TRUE(message->text().startsWith(c.message)) << message->text().toStdString();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return InView(message, area); }))
+            << "message out of view";
+        for (const char* label : {"message", "physical_flags"}) {
+            // The layout follows the new text once the events are through.
+            if (!QTest::qWaitFor([&] { return bool(ShowsItsWholeText(Get<QLabel>(label))); })) {
+                EXPECT_TRUE(ShowsItsWholeText(Get<QLabel>(label)));
+            }
+        }
+        showChart();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return InView(Chart(), area); })) << "chart out of view";
+        EXPECT_TRUE(InView(message, area)) << "message out of view beside the chart";
+        if (!c.design) {
+            EXPECT_EQ(Chart()->chart()->title(), "没有设计:" + message->text());
+        }
+        Type(c.field, before);
+    }
+}
+
+// The save box opens in the folder of the last save, also in a later run.
+TEST_F(DesignWindow, SavesIntoTheFolderOfTheLastSave) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    ASSERT_TRUE(SaveAs("save_sweep", dir.filePath("first.csv")));
+    EXPECT_EQ(StoredSaveFolder(), QFileInfo(dir.path()).absoluteFilePath());
+    QString opened;
+    ASSERT_TRUE(WhileModal<QFileDialog>([&] { w.Click(Get<QPushButton>("save_chart")); },
+                                        [&](QFileDialog* box) {
+                                            opened = box->directory().absolutePath();
+                                            box->reject();
+                                        }));
+    EXPECT_EQ(opened, QFileInfo(dir.path()).absoluteFilePath());
+}
+
+// The chart shows each model's curve, named in its legend.
+TEST_F(DesignWindow, ChartsEveryModel) {
+    QStringList names;
+    for (QAbstractSeries* series : Chart()->chart()->series()) names << series->name();
+    EXPECT_TRUE(names.contains("经典模型"));
+    EXPECT_TRUE(names.contains("物理模型"));
 }
 
 TEST_F(DesignWindow, ResizesWithItsLayout) {
@@ -418,6 +601,62 @@ TEST_F(DesignWindow, EnterPressesTheFocusedButtonAndTabPassesTheChart) {
     }
     EXPECT_FALSE(reached.contains(Chart()));
     EXPECT_TRUE(reached.contains(use));
+}
+
+// Tab goes down the form: the wire-size picker under d comes right after d.
+TEST_F(DesignWindow, TabFollowsTheLayout) {
+    Get("D")->setFocus();
+    QStringList order;
+    for (int i = 0; i < 4; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        order << QApplication::focusWidget()->objectName();
+    }
+    EXPECT_EQ(order, (QStringList{"d", "wire_gauge", "wire_size", "L"}));
+}
+
+// D is defined where it is typed: to the wire centres.
+TEST_F(DesignWindow, TheDiametersTipSaysItIsToTheWireCentres) {
+    QList<QWidget*> shown{Get("D")};
+    for (QLabel* label : design->findChildren<QLabel*>()) {
+        if (label->buddy() == Get("D")) shown << label;
+    }
+    ASSERT_EQ(shown.size(), 2);  // the field and its label
+    for (QWidget* widget : shown)
+        EXPECT_TRUE(widget->toolTip().contains("量到导线中心")) << widget->toolTip().toStdString();
+}
+
+// Close-wound with an enamelled metric wire, the pitch is the enamel's
+// largest overall diameter (IEC 60317-0-1: 0.500 mm grade 2 is 0.566 mm), so
+// the coil is longer by that much a turn; the bare wire winds at d.
+TEST_F(DesignWindow, ClosewoundEnamelledWireWindsAtItsOverallDiameter) {
+    Choose("close_wound");
+    Pick("wire_gauge", 2);  // metric
+    auto* sizes = Get<QComboBox>("wire_size");
+    const int half = sizes->findText("0.500 mm");
+    ASSERT_GT(half, 0);
+    auto* enamel = Get<QComboBox>("enamel");
+    EXPECT_FALSE(enamel->isEnabled());  // no size picked yet
+    sizes->setFocus();
+    QTest::keyClick(sizes, Qt::Key_Home);
+    for (int i = 0; i < half; ++i) QTest::keyClick(sizes, Qt::Key_Down);
+    ASSERT_EQ(Text("d"), "0.5");
+    ASSERT_TRUE(enamel->isEnabled());
+    Type("target", "1000");
+    EXPECT_EQ(Text("pitch"), "0.5");
+    const double bareN = Text("result_N").toDouble();
+    EXPECT_NEAR(Text("result_L").toDouble(), bareN * 0.5, 1e-4);
+
+    Pick("enamel", 2);
+    EXPECT_EQ(Text("pitch"), "0.566");
+    const double N = Text("result_N").toDouble();
+    EXPECT_NEAR(Text("result_L").toDouble(), N * 0.566, 1e-4);
+    EXPECT_GT(N, bareN);  // a looser winding needs more turns for 1000 nH
+    Pick("enamel", 1);
+    EXPECT_EQ(Text("pitch"), "0.544");
+    // A d typed by hand is no picked size: no enamel.
+    Type("d", "0.51");
+    EXPECT_FALSE(enamel->isEnabled());
+    EXPECT_EQ(Text("pitch"), "0.51");
 }
 
 TEST_F(DesignWindow, TabLandsOnTheCheckedWindingAndTheArrowsSelect) {
