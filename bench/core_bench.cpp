@@ -230,18 +230,21 @@ void BM_CalculateFromTexts(benchmark::State& state) {
 BENCHMARK(BM_CalculateFromTexts);
 
 // The typical calculation from its five texts and its floor in turn within
-// one iteration; "ratio" is the calculation's time over the floor's (goal at
-// most 2).
+// one iteration, each repeated so that reading the clock weighs nothing;
+// "ratio" is the calculation's time over the floor's (goal at most 2).
 void BM_TypicalOverFloor(benchmark::State& state) {
+    constexpr int kRepeats = 100;
     const IntegrandFloor floor(kTypical.L, kTypical.D);
     TextCalculation out;
     double calculation = 0, floorTime = 0;
     for (auto _ : state) {
         const double t0 = ThreadSeconds();
-        CalculateFromTexts(kTypicalTexts, {}, out);
-        benchmark::DoNotOptimize(out.outcome.results.inductance.data());
+        for (int i = 0; i < kRepeats; ++i) {
+            CalculateFromTexts(kTypicalTexts, {}, out);
+            benchmark::DoNotOptimize(out.outcome.results.inductance.data());
+        }
         const double t1 = ThreadSeconds();
-        floor.Run();
+        for (int i = 0; i < kRepeats; ++i) floor.Run();
         const double t2 = ThreadSeconds();
         calculation += t1 - t0;
         floorTime += t2 - t1;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -18,3 +20,8 @@ DecimalNumber ExactDecimal(double magnitude);
 // The double nearest to the number, ties to even, with gradual underflow and
 // overflow to infinity: what a correctly rounding conversion gives.
 double NearestDouble(const DecimalNumber& number);
+
+// NearestDouble of integer * 10^exponent where one IEEE operation gives it
+// (an integer below 2^53 and |exponent| <= 22: both factors exact), or
+// nothing. Typed numbers nearly always take this way.
+std::optional<double> QuickNearestDouble(std::uint64_t integer, long exponent);

@@ -253,23 +253,31 @@ void RefineBoth(double k, const double (&phis)[count], double (&F)[count], doubl
     }
     int n = 1;
     for (int pass = 1;; ++pass) {
-        bool allDone = true;
+        // Each amplitude's midpoint sums, the points of all amplitudes in
+        // one loop.
+        bool wantFirst[count], wantSecond[count];
+        double mFirst[count], mSecond[count];
         for (int j = 0; j < count; ++j) {
-            if (first[j].done && second[j].done) continue;
-            const bool wantFirst = !first[j].done;
-            const bool wantSecond = !second[j].done;
-            double mFirst = 0.0;
-            double mSecond = 0.0;
-            double i = 0.5;
-            for (int point = 0; point < n; ++point) {
+            wantFirst[j] = !first[j].done;
+            wantSecond[j] = !second[j].done;
+            mFirst[j] = 0.0;
+            mSecond[j] = 0.0;
+        }
+        double i = 0.5;
+        for (int point = 0; point < n; ++point) {
+            for (int j = 0; j < count; ++j) {
+                if (!wantFirst[j] && !wantSecond[j]) continue;
                 const double s = InlineSine(i * h[j]);
                 const double c = std::sqrt(1.0 - ((s * s) * k) * k);
-                if (wantFirst) mFirst = mFirst + FirstKind::FromRoot(c);
-                if (wantSecond) mSecond = mSecond + c;
-                i = i + 1.0;
+                if (wantFirst[j]) mFirst[j] = mFirst[j] + FirstKind::FromRoot(c);
+                if (wantSecond[j]) mSecond[j] = mSecond[j] + c;
             }
-            if (wantFirst) first[j].Pass(mFirst, h[j], pass);
-            if (wantSecond) second[j].Pass(mSecond, h[j], pass);
+            i = i + 1.0;
+        }
+        bool allDone = true;
+        for (int j = 0; j < count; ++j) {
+            if (wantFirst[j]) first[j].Pass(mFirst[j], h[j], pass);
+            if (wantSecond[j]) second[j].Pass(mSecond[j], h[j], pass);
             h[j] = h[j] * 0.5;
             allDone = allDone && first[j].done && second[j].done;
         }

@@ -8,15 +8,18 @@
 // values of one to three significant digits, so that the Q table is often
 // read on its nodes, and some with L/D exactly a column of the table), a
 // modulus and amplitude anywhere (NaN, infinities and folded amplitudes
-// included) and a point of the Q table (on its nodes, beyond it, NaN). It
-// fails on any difference.
+// included), a point of the Q table (on its nodes, beyond it, NaN), and a
+// number text of up to 25 significant digits read against the C library's
+// correctly rounded strtod in the "C" locale. It fails on any difference.
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <limits>
+#include <optional>
 #include <random>
 
+#include "calc/number_reading.h"
 #include "coil/coil_formulas.h"
 #include "coil/q_table.h"
 #include "frozen_formulas.h"
@@ -116,6 +119,18 @@ int main(int argc, char** argv) {
                 frozen::Interpolate2D(QPitchNodes, QShapeNodes, QCoefficients, kQPitchCount,
                                       kQShapeCount, x, y),
                 x, y, 0);
+        // A plain number text: the digits of a random value, some typed
+        // with few digits, some with more than a 64-bit integer holds.
+        char text[40];
+        const int digits = 1 + draws.Index(25);
+        const double magnitude = std::pow(10.0, draws.Uniform(-8.0, 6.0));
+        std::snprintf(text, sizeof text, draws.Index(2) ? "%.*g" : "%.*e", digits - 1, magnitude);
+        const std::optional<float> read = ReadNumber(text);
+        const float expected = static_cast<float>(std::strtod(text, nullptr));
+        if (!read || BitCast<std::uint32_t>(*read) != BitCast<std::uint32_t>(expected)) {
+            if (++gDifferences <= 20)
+                std::printf("ReadNumber(%s): %.9g\n", text, read.value_or(-1));
+        }
     }
     std::printf("%llu coils: %llu differences\n", static_cast<unsigned long long>(coils),
                 static_cast<unsigned long long>(gDifferences));
