@@ -3,6 +3,9 @@
 
 # The command-line program and its manual page, with or without the window.
 install(TARGETS lumivex RUNTIME DESTINATION bin)
+# It is linked statically (src/cli/CMakeLists.txt), which lintian is told.
+install(FILES ${PROJECT_SOURCE_DIR}/res/debian/lintian-overrides DESTINATION share/lintian/overrides
+        RENAME lumivex)
 # Debian keeps manual pages compressed.
 set(LUMIVEX_MAN_PAGE ${PROJECT_BINARY_DIR}/lumivex.1.gz)
 add_custom_command(OUTPUT ${LUMIVEX_MAN_PAGE}
