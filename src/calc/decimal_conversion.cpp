@@ -88,14 +88,15 @@ DecimalNumber ExactDecimal(double magnitude) {
     return out;
 }
 
-std::optional<double> QuickNearestDouble(std::uint64_t integer, long exponent) {
+bool QuickNearestDouble(std::uint64_t integer, long exponent, double& value) {
     // Both factors exact in double: the one IEEE operation rounds correctly.
     if (integer >= kHidden * 2 || exponent < -kExactPowers || exponent > kExactPowers) {
-        return std::nullopt;
+        return false;
     }
     const double power = kPowersOf10[exponent < 0 ? -exponent : exponent];
     const double exact = static_cast<double>(integer);
-    return exponent < 0 ? exact / power : exact * power;
+    value = exponent < 0 ? exact / power : exact * power;
+    return true;
 }
 
 double NearestDouble(const DecimalNumber& number) {
@@ -110,8 +111,8 @@ double NearestDouble(const DecimalNumber& number) {
     if (digits.size() <= kWordDigits) {
         std::uint64_t integer = 0;
         for (const char c : digits) integer = integer * 10 + static_cast<std::uint64_t>(c - '0');
-        if (const std::optional<double> quick = QuickNearestDouble(integer, exponent))
-            return *quick;
+        double quick;
+        if (QuickNearestDouble(integer, exponent, quick)) return quick;
     }
 
     // value = numerator / denominator, both integers.

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <optional>
 #include <string>
 #include <string_view>
 
@@ -21,7 +20,7 @@ DecimalNumber ExactDecimal(double magnitude);
 // overflow to infinity: what a correctly rounding conversion gives.
 double NearestDouble(const DecimalNumber& number);
 
-// NearestDouble of integer * 10^exponent where one IEEE operation gives it
-// (an integer below 2^53 and |exponent| <= 22: both factors exact), or
-// nothing. Typed numbers nearly always take this way.
-std::optional<double> QuickNearestDouble(std::uint64_t integer, long exponent);
+// NearestDouble of integer * 10^exponent into value where one IEEE operation
+// gives it (an integer below 2^53 and |exponent| <= 22: both factors exact);
+// false otherwise. Typed numbers nearly always take this way.
+bool QuickNearestDouble(std::uint64_t integer, long exponent, double& value);

@@ -101,12 +101,8 @@ std::optional<Scanned> ScanNumber(std::string_view text) {
         }
     }
 
-    std::optional<double> quick;
-    if (significant <= kWordDigits) quick = QuickNearestDouble(integer, exponent);
     double value;
-    if (quick) {
-        value = *quick;
-    } else {
+    if (significant > kWordDigits || !QuickNearestDouble(integer, exponent, value)) {
         std::string digits;
         for (const char c : mantissaText) {
             if (IsDigit(c) && (!digits.empty() || c != '0')) digits += c;

@@ -65,8 +65,9 @@ void FormatNumber(double value, std::string& out) {
         out.assign(negative ? "-0" : "0");
     } else {
         const double magnitude = std::fabs(value);
-        const std::optional<SixDigits> quick = QuickSixDigits(magnitude);
-        Layout(negative, quick ? *quick : ExactSixDigits(magnitude), out);
+        SixDigits rounded;
+        if (!QuickSixDigits(magnitude, rounded)) rounded = ExactSixDigits(magnitude);
+        Layout(negative, rounded, out);
     }
 }
 

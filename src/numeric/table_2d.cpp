@@ -24,7 +24,7 @@ struct Window {
     int first, last, node;
 };
 
-Window AxisWindow(const double* nodes, int n, double v) {
+inline Window AxisWindow(const double* nodes, int n, double v) {
     if (v <= nodes[0]) return {0, std::min(3, n - 1), v == nodes[0] ? 0 : -1};
     if (v >= nodes[n - 1]) return {std::max(0, n - 4), n - 1, v == nodes[n - 1] ? n - 1 : -1};
     int lo = 0;
