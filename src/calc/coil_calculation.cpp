@@ -33,7 +33,7 @@ void CalculateCoil(const CoilInputs& in, CoilOutcome& out) {
     out.turnsFit = true;
 
     const double ind = Inductance(in.L, in.D, in.N);
-    FormatNumber(ind, out.results.inductance);
+    FormatNumberInto(ind, out.results.inductance);
     out.values.inductance = ind;
 
     const double r = static_cast<double>(in.L) / in.D;
@@ -41,7 +41,7 @@ void CalculateCoil(const CoilInputs& in, CoilOutcome& out) {
     double cap = 0;
     if (capacitanceInRange) {
         cap = SelfCapacitance(in.L, in.D);
-        FormatNumber(cap, out.results.capacitance);
+        FormatNumberInto(cap, out.results.capacitance);
         out.values.capacitance = cap;
     } else {
         out.results.capacitance = kNotComputed;
@@ -49,7 +49,7 @@ void CalculateCoil(const CoilInputs& in, CoilOutcome& out) {
 
     if (r >= kMinRatioQ && static_cast<double>(in.d) * in.N / in.L >= kMinPitchRatioQ) {
         const double q = UnloadedQ(in.L, in.D, in.d, in.N, in.f);
-        FormatNumber(q, out.results.q);
+        FormatNumberInto(q, out.results.q);
         out.values.q = q;
     } else {
         out.results.q = kNotComputed;
@@ -57,7 +57,7 @@ void CalculateCoil(const CoilInputs& in, CoilOutcome& out) {
 
     if (capacitanceInRange) {
         const double srf = SelfResonance(ind, cap);
-        FormatNumber(srf, out.results.resonance);
+        FormatNumberInto(srf, out.results.resonance);
         out.values.resonance = srf;
         out.aboveResonance = in.f > srf;
     } else {

@@ -55,7 +55,7 @@ void Layout(bool negative, SixDigits rounded, std::string& out) {
 
 }  // namespace
 
-void FormatNumber(double value, std::string& out) {
+void FormatNumberInto(double value, std::string& out) {
     const bool negative = std::signbit(value);
     if (std::isnan(value)) {
         out.assign("nan");
@@ -73,6 +73,6 @@ void FormatNumber(double value, std::string& out) {
 
 std::string FormatNumber(double value) {
     std::string out;
-    FormatNumber(value, out);
+    FormatNumberInto(value, out);
     return out;
 }

@@ -8,4 +8,4 @@
 std::string FormatNumber(double value);
 
 // The same into out, whose storage is reused.
-void FormatNumber(double value, std::string& out);
+void FormatNumberInto(double value, std::string& out);

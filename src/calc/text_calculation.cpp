@@ -13,8 +13,8 @@ void CalculateFromTexts(const CoilInputTexts& texts, const CoilInputs& previous,
     CalculateCoil(in, out.outcome);
     if (!out.outcome.turnsFit) return;
     for (const CoilField field : kReadingOrder) {
-        WriteBackText(TextOf(texts, field), ValueOf(in, field),
-                      out.writtenBack[static_cast<std::size_t>(field)]);
+        WriteBackTextInto(TextOf(texts, field), ValueOf(in, field),
+                          out.writtenBack[static_cast<std::size_t>(field)]);
     }
 }
 

@@ -41,16 +41,16 @@ bool IsOwnWriteBack(std::string_view t) {
     return significant <= 6;
 }
 
-void WriteBackText(std::string_view typed, float value, std::string& out) {
+void WriteBackTextInto(std::string_view typed, float value, std::string& out) {
     if (IsOwnWriteBack(typed)) {
         out.assign(typed);
     } else {
-        FormatNumber(value, out);
+        FormatNumberInto(value, out);
     }
 }
 
 std::string WriteBackText(std::string_view typed, float value) {
     std::string out;
-    WriteBackText(typed, value, out);
+    WriteBackTextInto(typed, value, out);
     return out;
 }
