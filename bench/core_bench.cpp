@@ -10,6 +10,7 @@
 #include "calc/coil_calculation.h"
 #include "calc/number_reading.h"
 #include "calc/number_text.h"
+#include "calc/text_calculation.h"
 #include "coil/capacitance_table.h"
 #include "coil/coil_constants.h"
 #include "coil/coil_formulas.h"
@@ -180,10 +181,82 @@ BENCHMARK_CAPTURE(BM_Snprintf6g, fixed, kFixedText);
 BENCHMARK_CAPTURE(BM_Snprintf6g, exponent, kExponentText);
 BENCHMARK_CAPTURE(BM_Snprintf6g, tie, kTieText);
 
+// The typical coil's mandated work: every integrand evaluation that its
+// inductance makes (its probed form gives the arguments), each a sine, a
+// square root and a division, on arguments prepared beforehand.
+class IntegrandFloor {
+  public:
+    IntegrandFloor(float L, float D) {
+        const float D2 = D * D;
+        const double k = D / std::sqrt(static_cast<double>(L) * L + D2);
+        SineRecorder recorder;
+        ProbedEllipticF(k, kCompleteAmplitude, recorder);
+        ProbedEllipticE(k, kCompleteAmplitude, recorder);
+        sineArgs_ = std::move(recorder.sineArgs);
+        rootArgs_ = std::move(recorder.rootArgs);
+    }
+
+    void Run() const {
+        for (std::size_t i = 0; i < sineArgs_.size(); ++i) {
+            benchmark::DoNotOptimize(Sine(sineArgs_[i]));
+            benchmark::DoNotOptimize(1.0 / std::sqrt(rootArgs_[i]));
+        }
+    }
+
+    std::size_t Evaluations() const { return sineArgs_.size(); }
+
+  private:
+    std::vector<double> sineArgs_;
+    std::vector<double> rootArgs_;
+};
+
+const CoilInputs kTypical{10, 10, 0.5f, 10, 10};
+const CoilInputTexts kTypicalTexts{.L = "10", .D = "10", .d = "0.5", .N = "10", .f = "10"};
+
+void BM_TypicalFloor(benchmark::State& state) {
+    const IntegrandFloor floor(kTypical.L, kTypical.D);
+    for (auto _ : state) floor.Run();
+    state.counters["evaluations"] = static_cast<double>(floor.Evaluations());
+}
+BENCHMARK(BM_TypicalFloor);
+
+void BM_CalculateFromTexts(benchmark::State& state) {
+    TextCalculation out;
+    for (auto _ : state) {
+        CalculateFromTexts(kTypicalTexts, {}, out);
+        benchmark::DoNotOptimize(out.outcome.results.inductance.data());
+    }
+}
+BENCHMARK(BM_CalculateFromTexts);
+
+// The typical calculation from its five texts and its floor in turn within
+// one iteration, each repeated so that reading the clock weighs nothing;
+// "ratio" is the calculation's time over the floor's (goal at most 2).
+void BM_TypicalOverFloor(benchmark::State& state) {
+    constexpr int kRepeats = 100;
+    const IntegrandFloor floor(kTypical.L, kTypical.D);
+    TextCalculation out;
+    double calculation = 0, floorTime = 0;
+    for (auto _ : state) {
+        const double t0 = ThreadSeconds();
+        for (int i = 0; i < kRepeats; ++i) {
+            CalculateFromTexts(kTypicalTexts, {}, out);
+            benchmark::DoNotOptimize(out.outcome.results.inductance.data());
+        }
+        const double t1 = ThreadSeconds();
+        for (int i = 0; i < kRepeats; ++i) floor.Run();
+        const double t2 = ThreadSeconds();
+        calculation += t1 - t0;
+        floorTime += t2 - t1;
+    }
+    state.counters["ratio"] = calculation / floorTime;
+}
+BENCHMARK(BM_TypicalOverFloor);
+
 void BM_CalculateCoil(benchmark::State& state, CoilInputs in) {
     for (auto _ : state) benchmark::DoNotOptimize(CalculateCoil(in));
 }
-BENCHMARK_CAPTURE(BM_CalculateCoil, typical, CoilInputs{10, 10, 0.5f, 10, 10});
+BENCHMARK_CAPTURE(BM_CalculateCoil, typical, kTypical);
 BENCHMARK_CAPTURE(BM_CalculateCoil, worst, CoilInputs{kWorstL, kWorstD, 0.01f, kWorstN, 1});
 
 }  // namespace

@@ -3,6 +3,9 @@
 
 # The command-line program and its manual page, with or without the window.
 install(TARGETS lumivex RUNTIME DESTINATION bin)
+# It is linked statically (src/cli/CMakeLists.txt), which lintian is told.
+install(FILES ${PROJECT_SOURCE_DIR}/res/debian/lintian-overrides DESTINATION share/lintian/overrides
+        RENAME lumivex)
 # Debian keeps manual pages compressed.
 set(LUMIVEX_MAN_PAGE ${PROJECT_BINARY_DIR}/lumivex.1.gz)
 add_custom_command(OUTPUT ${LUMIVEX_MAN_PAGE}
@@ -98,7 +101,7 @@ the self-resonant frequency of a single-layer air-core coil wound with round
 wire from its winding length, coil and wire diameters, number of turns and
 working frequency. The lumivex command gives the same results for one coil
 or for batches of coils in CSV or JSON Lines files.")
-# Shared libraries (Qt for the window, libcsv3 and libgsl27 for lumivex) come from dpkg-shlibdeps.
+# Shared libraries (Qt for the window and lumivex-plot) come from dpkg-shlibdeps; lumivex is linked statically.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 if(LUMIVEX_BUILD_GUI)
   # The window asks for a Song face; this one has the metrics it is laid out for.

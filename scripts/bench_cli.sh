@@ -1,15 +1,19 @@
 #!/usr/bin/env bash
 # Batch benchmark of lumivex, file to file: a million typical coils (seeded,
-# bench/cli/make_coils.py), with one and two jobs, against CalculateCoil
-# alone on the same rows, and peak memory at 10,000 and 1,000,000 rows.
+# bench/cli/make_coils.py) with 1, 2, 4 and 8 jobs, against CalculateCoil and
+# CalculateFromTexts alone on the same rows, and peak memory at 100,000 rows
+# and at MEMORY_ROWS (10,000,000 by default) with one job and with four.
 # Each figure is the best and the median of RUNS runs (5 by default), wall
 # and CPU time both, because the machine is shared: other work only ever adds
 # time, so the best run is the least disturbed. Read /proc/loadavg beside them.
-# Usage: scripts/bench_cli.sh [ROWS]   (BUILD_DIR=..., RUNS=..., DATA_DIR=...)
+# Usage: scripts/bench_cli.sh [ROWS]   (BUILD_DIR=..., RUNS=..., DATA_DIR=...,
+#        JOBS="1 2 4 8", MEMORY_ROWS=...)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 rows=${1:-1000000}
 runs=${RUNS:-5}
+jobs_list=${JOBS:-1 2 4 8}
+memory_rows=${MEMORY_ROWS:-10000000}
 build="${BUILD_DIR:-build/bench-cli}"
 data="${DATA_DIR:-$build/data}"
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DLUMIVEX_WERROR=ON \
@@ -17,11 +21,13 @@ cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DLUMIVEX_WERROR=ON \
 cmake --build "$build" --target lumivex calculate_rows_bench >/dev/null
 lumivex="$build/src/cli/lumivex"
 mkdir -p "$data"
-for n in "$rows" 10000; do
+for n in "$rows" 100000; do
     for ext in csv jsonl; do
         [ -s "$data/coils$n.$ext" ] || python3 bench/cli/make_coils.py "$n" "$data/coils$n.$ext"
     done
 done
+[ -s "$data/coils$memory_rows.csv" ] ||
+    python3 bench/cli/make_coils.py "$memory_rows" "$data/coils$memory_rows.csv"
 
 median() { sort -g | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'; }
 least() { sort -g | head -n 1; }
@@ -49,22 +55,26 @@ echo "load before: $(cat /proc/loadavg)"
 echo "# rows/s       wall best   wall median  per CPU s best  median   peak KiB"
 results=$data/results
 : >"$results"
-for jobs in 1 2; do
+for jobs in $jobs_list; do
     time_run "csv-j$jobs" "$lumivex" calc -i "$data/coils$rows.csv" -o "$data/out.csv" -j "$jobs" >>"$results"
 done
-time_run "jsonl-j1" "$lumivex" calc -i "$data/coils$rows.jsonl" -o "$data/out.jsonl" -j 1 >>"$results"
-time_run "jsonl-j2" "$lumivex" calc -i "$data/coils$rows.jsonl" -o "$data/out.jsonl" -j 2 >>"$results"
-time_run "csv-10k-j2" "$lumivex" calc -i "$data/coils10000.csv" -o "$data/out10k.csv" -j 2 >>"$results"
-time_run "csv-10k-j1" "$lumivex" calc -i "$data/coils10000.csv" -o "$data/out10k.csv" -j 1 >>"$results"
+for jobs in $jobs_list; do
+    time_run "jsonl-j$jobs" "$lumivex" calc -i "$data/coils$rows.jsonl" -o "$data/out.jsonl" -j "$jobs" >>"$results"
+done
+for jobs in 1 4; do
+    time_run "csv-100k-j$jobs" "$lumivex" calc -i "$data/coils100000.csv" -o "$data/out100k.csv" -j "$jobs" >>"$results"
+    time_run "csv-many-j$jobs" "$lumivex" calc -i "$data/coils$memory_rows.csv" -o "$data/outmany.csv" -j "$jobs" >>"$results"
+done
 while read -r label wall wallm cpu cpum rss; do
     n=$rows
-    [[ $label == *10k* ]] && n=10000
+    [[ $label == *100k* ]] && n=100000
+    [[ $label == *many* ]] && n=$memory_rows
     awk -v l="$label" -v n="$n" -v w="$wall" -v wm="$wallm" -v c="$cpu" -v cm="$cpum" -v m="$rss" \
         'BEGIN { printf "%-12s %11.0f %12.0f %14.0f %8.0f %10s\n", l, n / w, n / wm, n / c, n / cm, m }'
 done <"$results"
 
-# The floor: CalculateCoil alone, on the rows already read; every
-# repetition, real time and CPU time.
+# The floors: CalculateCoil and CalculateFromTexts alone, on the rows already
+# read; every repetition, real time and CPU time.
 "$build/bench/cli/calculate_rows_bench" "$data/coils$rows.csv" \
     --benchmark_repetitions="$runs" --benchmark_format=console 2>/dev/null |
     grep -E '^BM_'

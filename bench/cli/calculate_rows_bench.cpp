@@ -1,9 +1,11 @@
-// The rate of CalculateCoil alone on the rows of a batch file, the floor
-// that the whole program's batch rate is measured against.
+// The rate of CalculateCoil alone, and of CalculateFromTexts alone, on the
+// rows of a batch file: the floors that the whole program's batch rate is
+// measured against.
 //   calculate_rows_bench FILE.csv [benchmark options]
 // FILE: a header row L,D,d,N,f and plain rows, as make_coils.py writes them.
 #include <benchmark/benchmark.h>
 
+#include <array>
 #include <fstream>
 #include <iostream>
 #include <sstream>
@@ -12,10 +14,12 @@
 
 #include "calc/coil_calculation.h"
 #include "calc/coil_input_reading.h"
+#include "calc/text_calculation.h"
 
 namespace {
 
 std::vector<CoilInputs> gRows;
+std::vector<std::array<std::string, 5>> gTexts;
 
 bool Load(const char* path) {
     std::ifstream in(path);
@@ -29,6 +33,7 @@ bool Load(const char* path) {
             {.L = texts[0], .D = texts[1], .d = texts[2], .N = texts[3], .f = texts[4]});
         if (reading.failure) return false;
         gRows.push_back(reading.values);
+        gTexts.push_back({texts[0], texts[1], texts[2], texts[3], texts[4]});
     }
     return !gRows.empty();
 }
@@ -43,6 +48,20 @@ void BM_CalculateCoilOnRows(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(gRows.size()));
 }
 BENCHMARK(BM_CalculateCoilOnRows)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// From the five texts of each row to its result texts and written-back
+// inputs, the strings reused as a batch reuses them.
+void BM_CalculateFromTextsOnRows(benchmark::State& state) {
+    TextCalculation out;
+    for (auto _ : state) {
+        for (const auto& t : gTexts) {
+            CalculateFromTexts({.L = t[0], .D = t[1], .d = t[2], .N = t[3], .f = t[4]}, {}, out);
+            benchmark::DoNotOptimize(out.outcome.results.inductance.data());
+        }
+    }
+    state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(gTexts.size()));
+}
+BENCHMARK(BM_CalculateFromTextsOnRows)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 

@@ -19,13 +19,21 @@ bool TurnsFit(float L, float N, float d) {
     return !(L < static_cast<double>(N) * d);
 }
 
-CoilOutcome CalculateCoil(const CoilInputs& in) {
-    CoilOutcome out;
-    if (!TurnsFit(in.L, in.N, in.d)) return out;
+void CalculateCoil(const CoilInputs& in, CoilOutcome& out) {
+    out.turnsFit = false;
+    out.aboveResonance = false;
+    out.values = CoilValues{};
+    if (!TurnsFit(in.L, in.N, in.d)) {
+        out.results.inductance.clear();
+        out.results.capacitance.clear();
+        out.results.q.clear();
+        out.results.resonance.clear();
+        return;
+    }
     out.turnsFit = true;
 
     const double ind = Inductance(in.L, in.D, in.N);
-    out.results.inductance = FormatNumber(ind);
+    FormatNumberInto(ind, out.results.inductance);
     out.values.inductance = ind;
 
     const double r = static_cast<double>(in.L) / in.D;
@@ -33,7 +41,7 @@ CoilOutcome CalculateCoil(const CoilInputs& in) {
     double cap = 0;
     if (capacitanceInRange) {
         cap = SelfCapacitance(in.L, in.D);
-        out.results.capacitance = FormatNumber(cap);
+        FormatNumberInto(cap, out.results.capacitance);
         out.values.capacitance = cap;
     } else {
         out.results.capacitance = kNotComputed;
@@ -41,7 +49,7 @@ CoilOutcome CalculateCoil(const CoilInputs& in) {
 
     if (r >= kMinRatioQ && static_cast<double>(in.d) * in.N / in.L >= kMinPitchRatioQ) {
         const double q = UnloadedQ(in.L, in.D, in.d, in.N, in.f);
-        out.results.q = FormatNumber(q);
+        FormatNumberInto(q, out.results.q);
         out.values.q = q;
     } else {
         out.results.q = kNotComputed;
@@ -49,11 +57,16 @@ CoilOutcome CalculateCoil(const CoilInputs& in) {
 
     if (capacitanceInRange) {
         const double srf = SelfResonance(ind, cap);
-        out.results.resonance = FormatNumber(srf);
+        FormatNumberInto(srf, out.results.resonance);
         out.values.resonance = srf;
         out.aboveResonance = in.f > srf;
     } else {
         out.results.resonance = kNotComputed;
     }
+}
+
+CoilOutcome CalculateCoil(const CoilInputs& in) {
+    CoilOutcome out;
+    CalculateCoil(in, out);
     return out;
 }

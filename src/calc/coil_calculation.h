@@ -37,3 +37,6 @@ struct CoilOutcome {
 bool TurnsFit(float L, float N, float d);
 
 CoilOutcome CalculateCoil(const CoilInputs& in);
+
+// The same into out, whose strings are reused.
+void CalculateCoil(const CoilInputs& in, CoilOutcome& out);

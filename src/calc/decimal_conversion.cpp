@@ -88,6 +88,17 @@ DecimalNumber ExactDecimal(double magnitude) {
     return out;
 }
 
+bool QuickNearestDouble(std::uint64_t integer, long exponent, double& value) {
+    // Both factors exact in double: the one IEEE operation rounds correctly.
+    if (integer >= kHidden * 2 || exponent < -kExactPowers || exponent > kExactPowers) {
+        return false;
+    }
+    const double power = kPowersOf10[exponent < 0 ? -exponent : exponent];
+    const double exact = static_cast<double>(integer);
+    value = exponent < 0 ? exact / power : exact * power;
+    return true;
+}
+
 double NearestDouble(const DecimalNumber& number) {
     const std::string& digits = number.digits;
     const long exponent = number.exponent;
@@ -96,17 +107,12 @@ double NearestDouble(const DecimalNumber& number) {
     if (leading > kOverflowExponent) return std::numeric_limits<double>::infinity();
     if (leading < kZeroExponent) return 0.0;
 
-    // Both factors exact in double: the one IEEE operation rounds correctly.
-    // Typed numbers nearly always take this way, without big integers.
     constexpr std::size_t kWordDigits = 19;  // always below 2^64
-    if (digits.size() <= kWordDigits && exponent >= -kExactPowers && exponent <= kExactPowers) {
+    if (digits.size() <= kWordDigits) {
         std::uint64_t integer = 0;
         for (const char c : digits) integer = integer * 10 + static_cast<std::uint64_t>(c - '0');
-        if (integer < kHidden * 2) {
-            const double power = kPowersOf10[exponent < 0 ? -exponent : exponent];
-            const double exact = static_cast<double>(integer);
-            return exponent < 0 ? exact / power : exact * power;
-        }
+        double quick;
+        if (QuickNearestDouble(integer, exponent, quick)) return quick;
     }
 
     // value = numerator / denominator, both integers.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -18,3 +19,8 @@ DecimalNumber ExactDecimal(double magnitude);
 // The double nearest to the number, ties to even, with gradual underflow and
 // overflow to infinity: what a correctly rounding conversion gives.
 double NearestDouble(const DecimalNumber& number);
+
+// NearestDouble of integer * 10^exponent into value where one IEEE operation
+// gives it (an integer below 2^53 and |exponent| <= 22: both factors exact);
+// false otherwise. Typed numbers nearly always take this way.
+bool QuickNearestDouble(std::uint64_t integer, long exponent, double& value);

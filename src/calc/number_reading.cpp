@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstddef>
+#include <cstdint>
 #include <limits>
 #include <string>
 #include <utility>
@@ -56,8 +57,12 @@ std::optional<Scanned> ScanNumber(std::string_view text) {
         ++pos;
     }
 
-    // The significant digits, and the decimal exponent of the last one.
-    std::string digits;
+    // The significant digits (as an integer while at most 19 of them), and
+    // the decimal exponent of the last one.
+    constexpr int kWordDigits = 19;  // always below 2^64
+    const std::size_t mantissa = pos;
+    std::uint64_t integer = 0;
+    int significant = 0;
     long exponent = 0;
     int digitCount = 0;
     bool point = false;
@@ -65,7 +70,9 @@ std::optional<Scanned> ScanNumber(std::string_view text) {
         const char c = text[pos];
         if (IsDigit(c)) {
             ++digitCount;
-            if (!digits.empty() || c != '0') digits += c;
+            if (significant > 0 || c != '0') {
+                if (++significant <= kWordDigits) integer = integer * 10 + (c - '0');
+            }
             if (point) --exponent;
         } else if (c == '.' && !point) {
             point = true;
@@ -74,6 +81,7 @@ std::optional<Scanned> ScanNumber(std::string_view text) {
         }
     }
     if (digitCount == 0) return std::nullopt;
+    const std::string_view mantissaText = text.substr(mantissa, pos - mantissa);
 
     if (pos < text.size() &&
         (text[pos] == 'e' || text[pos] == 'E' || text[pos] == 'd' || text[pos] == 'D')) {
@@ -93,7 +101,14 @@ std::optional<Scanned> ScanNumber(std::string_view text) {
         }
     }
 
-    const double value = NearestDouble({std::move(digits), exponent});
+    double value;
+    if (significant > kWordDigits || !QuickNearestDouble(integer, exponent, value)) {
+        std::string digits;
+        for (const char c : mantissaText) {
+            if (IsDigit(c) && (!digits.empty() || c != '0')) digits += c;
+        }
+        value = NearestDouble({std::move(digits), exponent});
+    }
     return Scanned{negative ? -value : value, text.substr(pos)};
 }
 

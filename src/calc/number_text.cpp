@@ -12,7 +12,7 @@ namespace {
 constexpr int kSignificant = 6;
 
 // The "%g" layout of six rounded digits, without trailing zeros.
-std::string Layout(bool negative, SixDigits rounded) {
+void Layout(bool negative, SixDigits rounded, std::string& out) {
     char digits[kSignificant];
     std::uint32_t rest = rounded.significand;
     for (int i = kSignificant - 1; i >= 0; --i, rest /= 10) {
@@ -50,18 +50,29 @@ std::string Layout(bool negative, SixDigits rounded) {
             for (int i = exponent + 1; i < count; ++i) text[length++] = digits[i];
         }
     }
-    return std::string(text, static_cast<std::string::size_type>(length));
+    out.assign(text, static_cast<std::string::size_type>(length));
 }
 
 }  // namespace
 
-std::string FormatNumber(double value) {
-    if (std::isnan(value)) return "nan";
+void FormatNumberInto(double value, std::string& out) {
     const bool negative = std::signbit(value);
-    if (std::isinf(value)) return negative ? "-inf" : "inf";
-    if (value == 0.0) return negative ? "-0" : "0";
+    if (std::isnan(value)) {
+        out.assign("nan");
+    } else if (std::isinf(value)) {
+        out.assign(negative ? "-inf" : "inf");
+    } else if (value == 0.0) {
+        out.assign(negative ? "-0" : "0");
+    } else {
+        const double magnitude = std::fabs(value);
+        SixDigits rounded;
+        if (!QuickSixDigits(magnitude, rounded)) rounded = ExactSixDigits(magnitude);
+        Layout(negative, rounded, out);
+    }
+}
 
-    const double magnitude = std::fabs(value);
-    const std::optional<SixDigits> quick = QuickSixDigits(magnitude);
-    return Layout(negative, quick ? *quick : ExactSixDigits(magnitude));
+std::string FormatNumber(double value) {
+    std::string out;
+    FormatNumberInto(value, out);
+    return out;
 }

@@ -66,7 +66,7 @@ SixDigits ExactSixDigits(double magnitude) {
     return out;
 }
 
-std::optional<SixDigits> QuickSixDigits(double magnitude) {
+bool QuickSixDigits(double magnitude, SixDigits& out) {
     int exponent = DecimalExponentEstimate(magnitude);
     double scaled = Scaled(magnitude, exponent);
     // One step corrects the estimate; a scaled value on the wrong side of
@@ -77,15 +77,15 @@ std::optional<SixDigits> QuickSixDigits(double magnitude) {
     } else if (scaled < kSmallestSignificand) {
         scaled = Scaled(magnitude, --exponent);
     }
-    if (!(scaled >= kSmallestSignificand && scaled < kSignificandLimit)) return std::nullopt;
+    if (!(scaled >= kSmallestSignificand && scaled < kSignificandLimit)) return false;
 
     const auto whole = static_cast<std::uint32_t>(scaled);
     const double fraction = scaled - whole;  // exact: both share the binade
-    if (fraction > 0.5 - kDoubt && fraction < 0.5 + kDoubt) return std::nullopt;
-    SixDigits out{whole + (fraction > 0.5 ? 1u : 0u), exponent};
+    if (fraction > 0.5 - kDoubt && fraction < 0.5 + kDoubt) return false;
+    out = {whole + (fraction > 0.5 ? 1u : 0u), exponent};
     if (out.significand == kSignificandLimit) {
         out.significand = kSmallestSignificand;
         ++out.exponent;
     }
-    return out;
+    return true;
 }

@@ -21,4 +21,10 @@ SixDigits ExactSixDigits(double magnitude);
 // the same result as ExactSixDigits, or nothing where the scaled value lies
 // so near a half that its rounding error could decide the seventh digit
 // (every exact tie among them).
-std::optional<SixDigits> QuickSixDigits(double magnitude);
+bool QuickSixDigits(double magnitude, SixDigits& out);
+
+inline std::optional<SixDigits> QuickSixDigits(double magnitude) {
+    SixDigits out;
+    if (!QuickSixDigits(magnitude, out)) return std::nullopt;
+    return out;
+}

@@ -10,11 +10,11 @@ void CalculateFromTexts(const CoilInputTexts& texts, const CoilInputs& previous,
         return;
     }
     const CoilInputs& in = out.reading.values;
-    out.outcome = CalculateCoil(in);
+    CalculateCoil(in, out.outcome);
     if (!out.outcome.turnsFit) return;
     for (const CoilField field : kReadingOrder) {
-        out.writtenBack[static_cast<std::size_t>(field)] =
-            WriteBackText(TextOf(texts, field), ValueOf(in, field));
+        WriteBackTextInto(TextOf(texts, field), ValueOf(in, field),
+                          out.writtenBack[static_cast<std::size_t>(field)]);
     }
 }
 

@@ -41,7 +41,16 @@ bool IsOwnWriteBack(std::string_view t) {
     return significant <= 6;
 }
 
+void WriteBackTextInto(std::string_view typed, float value, std::string& out) {
+    if (IsOwnWriteBack(typed)) {
+        out.assign(typed);
+    } else {
+        FormatNumberInto(value, out);
+    }
+}
+
 std::string WriteBackText(std::string_view typed, float value) {
-    if (IsOwnWriteBack(typed)) return std::string(typed);
-    return FormatNumber(value);
+    std::string out;
+    WriteBackTextInto(typed, value, out);
+    return out;
 }

@@ -10,5 +10,8 @@
 // back to the same digits, and this skips the costly formatting.
 std::string WriteBackText(std::string_view typed, float value);
 
+// The same into out, whose storage is reused.
+void WriteBackTextInto(std::string_view typed, float value, std::string& out);
+
 // Whether typed is a text that FormatNumber gives back unchanged for its float.
 bool IsOwnWriteBack(std::string_view typed);

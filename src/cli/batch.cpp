@@ -29,23 +29,30 @@ constexpr std::size_t kBlockBytes = std::size_t{1} << 20;
 constexpr std::size_t kReadBytes = std::size_t{1} << 20;
 // A block that has waited this long for more records is written as it is.
 constexpr auto kFlushAfter = std::chrono::seconds(1);
-// Storage above these sizes is given back when a block is emptied: otherwise
-// each reused slot could keep the largest record it ever held.
-constexpr std::size_t kKeepBytes = 4096;
-constexpr std::size_t kKeepFields = 256;
+// Storage above this size is given back when a block is emptied: otherwise
+// a block could keep the largest records it ever held.
+constexpr std::size_t kKeepBytes = 4 * kBlockBytes;
 
+// Where a record's texts lie in its block's byte store.
 struct StoredRecord {
     std::uint64_t line = 0;
-    std::string problem;
-    std::vector<std::string> fields;  // the first fieldCount are this record's
+    std::size_t problem = 0;  // offset of the problem text
+    std::size_t problemSize = 0;
+    std::size_t firstField = 0;  // index of its first field's span
     std::size_t fieldCount = 0;
 };
 
-// Records travel in blocks whose strings are reused, so a steady batch
-// allocates nothing.
+struct Span {
+    std::size_t offset, size;
+};
+
+// Records travel in blocks whose storage is reused, so a steady batch
+// allocates nothing: the bytes of all of a block's texts lie in one string.
 struct Block {
     std::uint64_t sequence = 0;
     std::vector<StoredRecord> records;
+    std::vector<Span> spans;
+    std::string store;
     std::size_t count = 0;
     std::size_t bytes = 0;
     std::string out;
@@ -54,48 +61,49 @@ struct Block {
     bool Full() const { return count >= kBlockRecords || bytes >= kBlockBytes; }
 
     void Clear() {
-        for (std::size_t i = 0; i < count; ++i) Trim(records[i]);
-        if (out.capacity() > 4 * kBlockBytes) std::string().swap(out);
+        if (store.capacity() > kKeepBytes) std::string().swap(store);
+        if (spans.capacity() * sizeof(Span) > kKeepBytes) std::vector<Span>().swap(spans);
+        if (out.capacity() > kKeepBytes) std::string().swap(out);
         count = 0;
         bytes = 0;
+        store.clear();
+        spans.clear();
         out.clear();
         error = false;
-    }
-
-    static void Trim(StoredRecord& r) {
-        if (r.fields.size() > kKeepFields) {
-            std::vector<std::string>().swap(r.fields);
-        } else {
-            for (std::string& field : r.fields) {
-                if (field.capacity() > kKeepBytes) std::string().swap(field);
-            }
-        }
-        if (r.problem.capacity() > kKeepBytes) std::string().swap(r.problem);
     }
 
     void Add(const RecordView& view) {
         if (count == records.size()) records.emplace_back();
         StoredRecord& r = records[count++];
         r.line = view.line;
-        r.problem.assign(view.problem);
+        r.problem = store.size();
+        r.problemSize = view.problem.size();
+        store.append(view.problem);
+        r.firstField = spans.size();
         r.fieldCount = view.fields.size();
-        if (r.fields.size() < r.fieldCount) r.fields.resize(r.fieldCount);
         bytes += view.problem.size() + 32;
-        for (std::size_t i = 0; i < r.fieldCount; ++i) {
-            r.fields[i].assign(view.fields[i]);
-            bytes += view.fields[i].size() + sizeof(std::string);
+        for (const std::string_view field : view.fields) {
+            spans.push_back({store.size(), field.size()});
+            store.append(field);
+            bytes += field.size() + sizeof(std::string);
         }
     }
 };
 
 void Process(const RecordFormat& format, Block& block, RecordScratch& scratch,
              std::vector<std::string_view>& views) {
+    const char* store = block.store.data();
     for (std::size_t i = 0; i < block.count; ++i) {
         const StoredRecord& r = block.records[i];
-        views.assign(r.fields.begin(),
-                     r.fields.begin() + static_cast<std::ptrdiff_t>(r.fieldCount));
-        format.Write(block.out, {.line = r.line, .problem = r.problem, .fields = views}, scratch,
-                     block.error);
+        views.clear();
+        for (std::size_t f = r.firstField; f < r.firstField + r.fieldCount; ++f) {
+            views.emplace_back(store + block.spans[f].offset, block.spans[f].size);
+        }
+        format.Write(block.out,
+                     {.line = r.line,
+                      .problem = std::string_view(store + r.problem, r.problemSize),
+                      .fields = views},
+                     scratch, block.error);
     }
 }
 
@@ -118,10 +126,11 @@ Readiness WaitForInput(int input, int wake, int timeoutMs) {
     }
 }
 
-// Reads the whole input through the format into blocks; submit takes each
-// full block and gives back an empty one. A block that has waited kFlushAfter
-// for more records goes as it is, and so does the format's header alone, so
-// a slow stream shows what it has. Stops early once wake is readable.
+// Reads the whole input through the format into blocks; submit(block, last)
+// takes each full block and gives back an empty one, last telling the final
+// block of the input. A block that has waited kFlushAfter for more records
+// goes as it is, and so does the format's header alone, so a slow stream
+// shows what it has. Stops early once wake is readable.
 template <class Submit>
 void ReadBlocks(int input, RecordFormat& format, Block* block, Submit&& submit, int wake = -1) {
     class Sink : public RecordSink {
@@ -130,7 +139,7 @@ void ReadBlocks(int input, RecordFormat& format, Block* block, Submit&& submit, 
         void Record(const RecordView& view) override {
             block_->Add(view);
             if (block_->Full()) {
-                block_ = submit_(block_);
+                block_ = submit_(block_, false);
                 submitted_ = true;
             }
         }
@@ -156,7 +165,7 @@ void ReadBlocks(int input, RecordFormat& format, Block* block, Submit&& submit, 
         const Readiness readiness = WaitForInput(input, wake, timeoutMs);
         if (readiness == Readiness::Woken) return;
         if (readiness == Readiness::TimedOut) {
-            block = submit(block);
+            block = submit(block, false);
             sink.submitted_ = true;
             waiting = false;
             continue;
@@ -176,7 +185,7 @@ void ReadBlocks(int input, RecordFormat& format, Block* block, Submit&& submit, 
     }
     format.Feed(decoder.Finish(), sink);
     format.Finish(sink);
-    if (block->count > 0) block = submit(block);
+    if (block->count > 0) block = submit(block, true);
 }
 
 // Writes processed blocks in order: the format's preamble before the first
@@ -214,21 +223,10 @@ class BlockWriter {
     bool preamble_ = false;
 };
 
-BatchSummary RunInline(int input, RecordFormat& format, ByteOutput& output,
-                       BatchProgress* progress) {
-    Block block;
-    RecordScratch scratch;
-    std::vector<std::string_view> views;
-    BlockWriter writer(output, format, progress);
-    auto write = [&](Block* full) {
-        Process(format, *full, scratch, views);
-        writer.Emit(*full);
-        return full;
-    };
-    ReadBlocks(input, format, &block, write);
-    return writer.Finish();
-}
-
+// The calling thread reads; the workers compute; a writer thread writes the
+// blocks in order. The threads start with the first block that goes before
+// the input ends: an input of one block is computed and written in the
+// calling thread alone.
 class Pipeline {
   public:
     Pipeline(RecordFormat& format, unsigned jobs) : format_(format), jobs_(jobs) {
@@ -251,57 +249,73 @@ class Pipeline {
     Pipeline& operator=(const Pipeline&) = delete;
 
     BatchSummary Run(int input, ByteOutput& output, BatchProgress* progress) {
-        std::thread reader([&] { Read(input); });
-        std::vector<std::thread> workers;
-        for (unsigned i = 0; i < jobs_; ++i) workers.emplace_back([this] { Work(); });
-        BatchSummary summary;
+        BlockWriter writer(output, format_, progress);
         try {
-            summary = Write(output, progress);
+            Block* first = free_.back();
+            free_.pop_back();
+            ReadBlocks(
+                input, format_, first,
+                [&](Block* full, bool last) { return Submit(full, last, writer); }, wake_[0]);
+        } catch (const Stop&) {
         } catch (...) {
             Fail(std::current_exception());
         }
-        reader.join();
+        if (!writerThread_.joinable()) {
+            if (failure_) std::rethrow_exception(failure_);
+            return writer.Finish();
+        }
+        {
+            std::lock_guard lock(mutex_);
+            readerDone_ = true;
+        }
+        doneReady_.notify_one();
+        writerThread_.join();
         {
             std::lock_guard lock(mutex_);
             stopWorkers_ = true;
         }
-        changed_.notify_all();
-        for (auto& w : workers) w.join();
+        workReady_.notify_all();
+        for (auto& w : workers_) w.join();
         if (failure_) std::rethrow_exception(failure_);
-        return summary;
+        return summary_;
     }
 
   private:
-    void Read(int input) {
-        try {
-            Block* first = TakeFree();
-            if (!first) return;
-            ReadBlocks(
-                input, format_, first, [this](Block* full) { return Submit(full); }, wake_[0]);
-            std::lock_guard lock(mutex_);
-            readerDone_ = true;
-        } catch (...) {
-            Fail(std::current_exception());
-        }
-        changed_.notify_all();
+    void Start(BlockWriter& writer) {
+        for (unsigned i = 0; i < jobs_; ++i) workers_.emplace_back([this] { Work(); });
+        writerThread_ = std::thread([this, &writer] {
+            try {
+                summary_ = Write(writer);
+            } catch (...) {
+                Fail(std::current_exception());
+            }
+        });
     }
 
     Block* TakeFree() {
         std::unique_lock lock(mutex_);
-        changed_.wait(lock, [this] { return failed_ || !free_.empty(); });
+        freeReady_.wait(lock, [this] { return failed_ || !free_.empty(); });
         if (failed_) return nullptr;
         Block* block = free_.back();
         free_.pop_back();
         return block;
     }
 
-    Block* Submit(Block* full) {
+    Block* Submit(Block* full, bool last, BlockWriter& writer) {
+        if (!writerThread_.joinable()) {
+            if (last) {
+                Process(format_, *full, scratch_, views_);
+                writer.Emit(*full);
+                return full;
+            }
+            Start(writer);
+        }
         {
             std::lock_guard lock(mutex_);
             full->sequence = submitted_++;
             work_.push(full);
         }
-        changed_.notify_all();
+        workReady_.notify_one();
         Block* next = TakeFree();
         if (!next) throw Stop();
         return next;
@@ -314,7 +328,7 @@ class Pipeline {
             Block* block = nullptr;
             {
                 std::unique_lock lock(mutex_);
-                changed_.wait(lock, [this] { return stopWorkers_ || failed_ || !work_.empty(); });
+                workReady_.wait(lock, [this] { return stopWorkers_ || failed_ || !work_.empty(); });
                 if (work_.empty() || failed_) return;
                 block = work_.front();
                 work_.pop();
@@ -329,18 +343,17 @@ class Pipeline {
                 std::lock_guard lock(mutex_);
                 done_[block->sequence] = block;
             }
-            changed_.notify_all();
+            doneReady_.notify_one();
         }
     }
 
     // What was written; nothing more once another thread has failed.
-    BatchSummary Write(ByteOutput& output, BatchProgress* progress) {
-        BlockWriter writer(output, format_, progress);
+    BatchSummary Write(BlockWriter& writer) {
         for (std::uint64_t next = 0;; ++next) {
             Block* block = nullptr;
             {
                 std::unique_lock lock(mutex_);
-                changed_.wait(lock, [&] {
+                doneReady_.wait(lock, [&] {
                     return failed_ || done_.count(next) || (readerDone_ && next == submitted_);
                 });
                 if (failed_) return {};
@@ -353,7 +366,7 @@ class Pipeline {
                 std::lock_guard lock(mutex_);
                 free_.push_back(block);
             }
-            changed_.notify_all();
+            freeReady_.notify_one();
         }
         return writer.Finish();
     }
@@ -367,7 +380,9 @@ class Pipeline {
             if (!failed_) failure_ = failure;
             failed_ = true;
         }
-        changed_.notify_all();
+        workReady_.notify_all();
+        doneReady_.notify_all();
+        freeReady_.notify_all();
         // The reader may wait on an input that stalls: wake it.
         [[maybe_unused]] const ssize_t woken = write(wake_[1], "", 1);
     }
@@ -376,9 +391,18 @@ class Pipeline {
     unsigned jobs_;
     std::vector<std::unique_ptr<Block>> blocks_;
     int wake_[2] = {-1, -1};
+    // The calling thread's, for a batch of one block.
+    RecordScratch scratch_;
+    std::vector<std::string_view> views_;
+
+    std::thread writerThread_;
+    std::vector<std::thread> workers_;
+    BatchSummary summary_;
 
     std::mutex mutex_;
-    std::condition_variable changed_;
+    // The workers wait for work, the writer for a computed block, the reader
+    // for a free one.
+    std::condition_variable workReady_, doneReady_, freeReady_;
     std::vector<Block*> free_;
     std::queue<Block*> work_;
     std::map<std::uint64_t, Block*> done_;
@@ -393,7 +417,6 @@ class Pipeline {
 
 BatchSummary RunBatch(int input, ByteOutput& output, const BatchOptions& options) {
     const auto format = MakeRecordFormat(options);
-    if (options.jobs <= 1) return RunInline(input, *format, output, options.progress);
-    Pipeline pipeline(*format, options.jobs);
+    Pipeline pipeline(*format, std::max(1u, options.jobs));
     return pipeline.Run(input, output, options.progress);
 }

@@ -45,7 +45,7 @@ struct BatchOptions {
     BatchFormat format = BatchFormat::Csv;
     char delimiter = 0;         // CSV: 0 to tell from the header row
     bool decimalComma = false;  // CSV: 0,5 is a half
-    unsigned jobs = 1;          // 1: all in the calling thread
+    unsigned jobs = 1;          // the threads that compute records
     BatchProgress* progress = nullptr;
     ModelChoice model;
     const SolveBatch* solve = nullptr;  // CSV: each record is a target to solve for
@@ -61,8 +61,10 @@ struct BatchSummary {
 };
 
 // Reads records from the file descriptor and writes one output record for
-// each, in input order. With more than one job, a reader thread, the workers
-// and the calling thread as writer pass a fixed set of blocks between them,
-// so memory stays bounded. Throws BatchFileError, or std::system_error when
-// reading fails, or what the output throws.
+// each, in input order. The calling thread reads; once a block of records
+// goes before the input ends, `jobs` worker threads compute and a writer
+// thread writes, passing a fixed set of blocks between them, so memory stays
+// bounded. An input of one block (up to 1024 records) starts no thread.
+// Throws BatchFileError, or std::system_error when reading fails, or what
+// the output throws.
 BatchSummary RunBatch(int input, ByteOutput& output, const BatchOptions& options);

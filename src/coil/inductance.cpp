@@ -33,8 +33,8 @@ double Inductance(float L, float D, float N) {
     const double k = D / h;
 
     CCoilMath math;
-    const double K = math.EllipticF(k, kCompleteAmplitude);
-    const double E = math.EllipticE(k, kCompleteAmplitude);
+    double K, E;
+    math.EllipticFE(k, kCompleteAmplitude, K, E);
 
     const double B = (K - E) * L * h / D2 + (E * h - D) / L;
     return static_cast<double>(N) * N * D * D * B * kInductanceFourPi /

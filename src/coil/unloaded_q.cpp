@@ -1,17 +1,18 @@
 #include <cmath>
 
 #include "coil/coil_formulas.h"
-#include "coil/coil_math_instance.h"
 #include "coil/q_table.h"
+#include "numeric/table_2d.h"
 
 namespace {
 
 // Q per millimetre of diameter and per √MHz, for the coefficient Qc.
 constexpr double kQScale = 7.5;
 
+// CCoilMath::Interpolate2D over the table, bit for bit.
 double QCoefficient(double x, double y) {
-    return theCoilMath.Interpolate2D(QPitchNodes, QShapeNodes, QCoefficients, kQPitchCount,
-                                     kQShapeCount, x, y);
+    static const Table2D table(QPitchNodes, QShapeNodes, QCoefficients, kQPitchCount, kQShapeCount);
+    return table.At(x, y);
 }
 
 }  // namespace

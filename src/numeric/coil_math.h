@@ -41,6 +41,8 @@ class CCoilMath {
 
     double EllipticF(double k, double phi) const;
     double EllipticE(double k, double phi) const;
+    // EllipticF and EllipticE of the same arguments, bit for bit, quicker.
+    void EllipticFE(double k, double phi, double& F, double& E) const;
     static double EllipticFCore(double k, double phi);
     static double EllipticECore(double k, double phi);
 

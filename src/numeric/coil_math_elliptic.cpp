@@ -3,7 +3,7 @@
 
 #include "numeric/coil_math.h"
 #include "numeric/coil_math_probe.h"
-#include "numeric/sine.h"
+#include "numeric/sine_inline.h"
 
 namespace {
 
@@ -31,8 +31,9 @@ struct FirstKind {
     static constexpr bool kHasSingularEnd = true;
     static constexpr double kStepLimit = 0.01;
 
-    static double Value(double radicand) {
-        const double c = std::sqrt(radicand);
+    static double Value(double radicand) { return FromRoot(std::sqrt(radicand)); }
+
+    static double FromRoot(double c) {
         // Written so that a NaN root also takes the cap.
         if (c > 1e-35) return 1.0 / c;
         return 1e35;
@@ -54,7 +55,7 @@ struct SecondKind {
 
 template <class Kind, class Probe>
 double Integrand(double k, double t, Probe& probe) {
-    const double s = Sine(t);
+    const double s = InlineSine(t);
     const double radicand = 1.0 - ((s * s) * k) * k;
     probe.Integrand(t, radicand);
     return Kind::Value(radicand);
@@ -100,7 +101,7 @@ double Core(double k, double phi, Probe& probe) {
     if constexpr (Kind::kHasSingularEnd) {
         if (1.0 - k < 1e-20) {
             probe.SingularEndSine(phi);
-            if (std::fabs(Sine(phi) - 1.0) < 1e-20) {
+            if (std::fabs(InlineSine(phi) - 1.0) < 1e-20) {
                 probe.CoreReturned(0);
                 return 1e10;
             }
@@ -155,13 +156,23 @@ void RemovePeriodsAtOnce(double& a, double& m) {
     a = r;
 }
 
-template <class Kind, class Probe>
-double Fold(double k, double phi, Probe& probe) {
+// An amplitude folded into [0, kHalfPeriod]: phi's value is
+// Core(a) * sign + (m * Core(kHalfPeriod)) * 2, negated for a negative phi;
+// when m is 0 it is Core(a), negated likewise. A NaN or infinite phi has its
+// value at once.
+struct Folded {
+    double k;
+    bool immediate;
+    double value;  // when immediate
+    double a, m, sign;
+};
+
+Folded FoldAmplitude(double k, double phi) {
     if (k < 0) k = -k;
     if (k > 1) k = 1.0 / k;
 
-    if (std::isnan(phi)) return phi;
-    if (std::isinf(phi)) return std::isnan(k) ? k : phi;
+    if (std::isnan(phi)) return {k, true, phi, 0, 0, 0};
+    if (std::isinf(phi)) return {k, true, std::isnan(k) ? k : phi, 0, 0, 0};
 
     double a = std::fabs(phi);
     double m = 0.0;
@@ -176,16 +187,107 @@ double Fold(double k, double phi, Probe& probe) {
         m = m + 1.0;
         sign = -1.0;
     }
+    return {k, false, 0, a, m, sign};
+}
 
+double Unfold(const Folded& f, double phi, double atA, double atHalfPeriod) {
     double r;
-    if (m == 0.0) {
-        r = Core<Kind>(k, a, probe);
+    if (f.m == 0.0) {
+        r = atA;
     } else {
-        const double halfPeriodValue = Core<Kind>(k, kHalfPeriod, probe);
-        r = Core<Kind>(k, a, probe) * sign + (m * halfPeriodValue) * 2.0;
+        r = atA * f.sign + (f.m * atHalfPeriod) * 2.0;
     }
     if (phi < 0) r = -r;
     return r;
+}
+
+template <class Kind, class Probe>
+double Fold(double k, double phi, Probe& probe) {
+    const Folded f = FoldAmplitude(k, phi);
+    if (f.immediate) return f.value;
+    if (f.m == 0.0) return Unfold(f, phi, Core<Kind>(f.k, f.a, probe), 0.0);
+    const double halfPeriodValue = Core<Kind>(f.k, kHalfPeriod, probe);
+    return Unfold(f, phi, Core<Kind>(f.k, f.a, probe), halfPeriodValue);
+}
+
+// One kind's refinement, taken a pass at a time by RefineBoth: Refine's
+// arithmetic and end tests, with the midpoint sum handed in.
+template <class Kind>
+struct Stepper {
+    double t = 0, previous = 0, result = 0;
+    bool done = false;
+
+    void Start(double first, double phi) {
+        t = (first + 1.0) * phi * 0.5;
+        previous = t;
+    }
+
+    void Pass(double m, double h, int pass) {
+        const double refined = (m * h + t) * 0.5;
+        const double s = (4.0 * refined - t) * 0.3333333333333333;
+        if (Kind::Converged(s, previous) || h < Kind::kStepLimit || pass == kMaxPasses) {
+            result = s;
+            done = true;
+            return;
+        }
+        t = refined;
+        previous = s;
+    }
+};
+
+// Refine of both kinds on the amplitudes phis[0..count), in lockstep: the
+// kinds share the sine and the square root of every point, the amplitudes
+// share each pass's loop. Each sum is taken in Refine's order, so each
+// result is Refine's bit for bit.
+template <int count>
+void RefineBoth(double k, const double (&phis)[count], double (&F)[count], double (&E)[count]) {
+    Stepper<FirstKind> first[count];
+    Stepper<SecondKind> second[count];
+    double h[count];
+    for (int j = 0; j < count; ++j) {
+        h[j] = phis[j];
+        const double s = InlineSine(phis[j]);
+        const double c = std::sqrt(1.0 - ((s * s) * k) * k);
+        first[j].Start(FirstKind::FromRoot(c), phis[j]);
+        second[j].Start(c, phis[j]);
+    }
+    int n = 1;
+    for (int pass = 1;; ++pass) {
+        // Each amplitude's midpoint sums, the points of all amplitudes in
+        // one loop.
+        bool wantFirst[count], wantSecond[count];
+        double mFirst[count], mSecond[count];
+        for (int j = 0; j < count; ++j) {
+            wantFirst[j] = !first[j].done;
+            wantSecond[j] = !second[j].done;
+            mFirst[j] = 0.0;
+            mSecond[j] = 0.0;
+        }
+        double i = 0.5;
+        for (int point = 0; point < n; ++point) {
+            for (int j = 0; j < count; ++j) {
+                if (!wantFirst[j] && !wantSecond[j]) continue;
+                const double s = InlineSine(i * h[j]);
+                const double c = std::sqrt(1.0 - ((s * s) * k) * k);
+                if (wantFirst[j]) mFirst[j] = mFirst[j] + FirstKind::FromRoot(c);
+                if (wantSecond[j]) mSecond[j] = mSecond[j] + c;
+            }
+            i = i + 1.0;
+        }
+        bool allDone = true;
+        for (int j = 0; j < count; ++j) {
+            if (wantFirst[j]) first[j].Pass(mFirst[j], h[j], pass);
+            if (wantSecond[j]) second[j].Pass(mSecond[j], h[j], pass);
+            h[j] = h[j] * 0.5;
+            allDone = allDone && first[j].done && second[j].done;
+        }
+        if (allDone) break;
+        n = 2 * n;
+    }
+    for (int j = 0; j < count; ++j) {
+        F[j] = first[j].result;
+        E[j] = second[j].result;
+    }
 }
 
 }  // namespace
@@ -208,6 +310,31 @@ double CCoilMath::EllipticF(double k, double phi) const {
 double CCoilMath::EllipticE(double k, double phi) const {
     NoProbe probe;
     return Fold<SecondKind>(k, phi, probe);
+}
+
+void CCoilMath::EllipticFE(double k, double phi, double& F, double& E) const {
+    const Folded f = FoldAmplitude(k, phi);
+    if (f.immediate) {
+        F = E = f.value;
+        return;
+    }
+    if (1.0 - f.k < 1e-20) {
+        // The first kind's singular end: each kind on its own.
+        F = EllipticF(k, phi);
+        E = EllipticE(k, phi);
+        return;
+    }
+    if (f.m == 0.0) {
+        double first[1], second[1];
+        RefineBoth(f.k, {f.a}, first, second);
+        F = Unfold(f, phi, first[0], 0.0);
+        E = Unfold(f, phi, second[0], 0.0);
+        return;
+    }
+    double first[2], second[2];
+    RefineBoth(f.k, {kHalfPeriod, f.a}, first, second);
+    F = Unfold(f, phi, first[1], first[0]);
+    E = Unfold(f, phi, second[1], second[0]);
 }
 
 double ProbedEllipticF(double k, double phi, EllipticProbe& probe) {
