@@ -18,7 +18,7 @@ declare -A allowed=(
   [app]="app window dialogkit chart design physics calc coil numeric qt"
   [touchstone]="touchstone"
   [cli]="cli touchstone design physics calc coil numeric"
-  [web]="web design physics calc"
+  [web]="web touchstone design physics calc"
 )
 
 shopt -s nullglob
