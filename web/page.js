@@ -574,7 +574,11 @@
     field('measure-chart-summary').textContent =
       `${yTitle}: ${label(yMin)} – ${label(yMax)}; ${xTitle}: ${label(from)} – ${label(to)}`;
   }
-  const measureFile = field('measure-file');
+  // The browser's own file picker, from an input outside the form, so that
+  // the form holds only fields a person types in or chooses from.
+  const measureFile = document.createElement('input');
+  measureFile.type = 'file';
+  measureFile.accept = '.s1p,.s2p,.s3p,.s4p,.ts';
   field('measure-open').addEventListener('click', () => measureFile.click());
   measureFile.addEventListener('change', async () => {
     const [file] = measureFile.files;
