@@ -1,8 +1,9 @@
 // The page's measurement in headless Chromium: a Touchstone file chosen
 // through the real file input, its figures beside the models', its |Z| and
 // Q against f with the resonances marked, a bad file's message, and no
-// request for the file. The file and its figures come from
-// measurement/make_coil_file.py (a known L-R-C circuit in closed form).
+// request for the file. The files (one coil in three fixtures) and its
+// figures come from measurement/make_coil_file.py (a known L-R-C circuit in
+// closed form).
 import assert from 'node:assert/strict';
 import { readFileSync } from 'node:fs';
 import path from 'node:path';
@@ -13,7 +14,6 @@ import { webDir } from './web_dir.mjs';
 
 const here = path.join(path.dirname(fileURLToPath(import.meta.url)), 'measurement');
 const coilFile = path.join(here, 'coil.s1p');
-const badFile = path.join(here, 'bad.s1p');
 const expected = JSON.parse(readFileSync(path.join(here, 'coil.json'), 'utf8'));
 const inputs = ['L', 'D', 'd', 'N', 'f'];
 const typical = { L: '10', D: '10', d: '0.5', N: '10', f: String(expected.f_mhz) };
@@ -40,9 +40,10 @@ async function type(id, text) {
   await page.keyboard.type(text);
 }
 
-// The typical coil calculated, the physical model's results shown.
-async function calculateTypical() {
-  for (const id of inputs) await type(id, typical[id]);
+// The typical coil calculated (at another f when given), the physical
+// model's results shown.
+async function calculateTypical(f = typical.f) {
+  for (const id of inputs) await type(id, id === 'f' ? f : typical[id]);
   await page.click('#calculate');
   await page.waitForFunction(() => document.getElementById('physical-inductance').value !== '');
 }
@@ -81,13 +82,16 @@ describe('a measurement on the page', () => {
     await page.goto(server.base);
   });
 
-  it('shows the measured figures beside the models and draws |Z| and Q against f', async () => {
+  // The file and the fixture chosen for it ('' leaves the file's default).
+  const measurements = [['coil.s1p', ''], ['coil_series.s2p', ''], ['coil_shunt.s2p', 'shunt']];
+  for (const [name, fixture] of measurements) it(`shows the figures of ${name} beside the models, |Z| and Q against f`, async () => {
     await calculateTypical();
+    await page.selectOption('#measure-fixture', fixture);
     const shownModels = await page.evaluate(() => Object.fromEntries(
       ['inductance', 'q', 'resonance', 'physical-inductance', 'physical-resonance', 'physical-effectiveQ',
         'physical-resistance', 'physical-effectiveInductance'].map((id) => [id, document.getElementById(id).value])));
     const before = requests.length;
-    await choose(coilFile);
+    await choose(path.join(here, name));
     await page.waitForSelector('#measure-rows tr');
     const rows = await tableRows();
 
@@ -112,7 +116,7 @@ describe('a measurement on the page', () => {
         assert.equal(row.classicDifference, '—', `${key}: no classic difference`);
       }
     }
-    assert.match(await page.textContent('#measure-note'), new RegExp(`coil\\.s1p: ${expected.points} 个点`, 'u'));
+    assert.match(await page.textContent('#measure-note'), new RegExp(`^${name.replace('.', '\\.')}: ${expected.points} 个点`, 'u'));
 
     // |Z| on logarithmic axes from 1 to 400 MHz: every point, the measured
     // resonance where its frequency falls, the models' where theirs do.
@@ -159,17 +163,30 @@ describe('a measurement on the page', () => {
     assert.deepEqual(requests.slice(before), []);
   });
 
-  it('refuses a bad file with the reader\'s line and fault, and draws nothing', async () => {
+  // Bad files: the reader's message with the file, the line and the fault.
+  const badFiles = [
+    ['bad.s1p', /^测量数据无法读取: bad\.s1p:4: not a number: 'x0\.2'$/u],
+    ['falling.s1p', /^测量数据无法读取: falling\.s1p:5: frequency 2\.25 is not above the one before it/u],
+  ];
+  for (const [name, message] of badFiles) it(`refuses ${name} with the reader's line and fault, and draws nothing`, async () => {
     await calculateTypical();
     await choose(coilFile);
     await page.waitForSelector('#measure-chart polyline');
-    await choose(badFile);
-    await page.waitForFunction(() => document.getElementById('measure-note').textContent.includes('bad.s1p'));
-    const note = await page.textContent('#measure-note');
-    // Line 4 holds "x0.2" where a number stands.
-    assert.match(note, /^测量数据无法读取: bad\.s1p:4: .*x0\.2/u);
+    await choose(path.join(here, name));
+    await page.waitForFunction((file) => document.getElementById('measure-note').textContent.includes(file), name);
+    assert.match(await page.textContent('#measure-note'), message);
     assert.equal(await page.$eval('#measure-chart', (svg) => svg.childElementCount), 0);
     assert.equal(await page.$eval('#measure-table', (table) => table.hidden), true);
-    assert.equal(requests.filter((r) => r.includes('.s1p')).length, 0, requests.join('\n'));
+    assert.equal(requests.filter((r) => /\.s\dp/u.test(r)).length, 0, requests.join('\n'));
+  });
+
+  it('gives no figures at an f outside the sweep, and says so', async () => {
+    await calculateTypical('0.5');
+    await choose(coilFile);
+    await page.waitForSelector('#measure-rows tr');
+    assert.match(await page.textContent('#measure-note'), /\n工作频率f不在测量范围内，f 处的值无法给出。$/u);
+    const rows = await tableRows();
+    for (const key of ['q', 'resistance', 'apparent_inductance']) assert.equal(rows[key].measured, '—', key);
+    near(Number.parseFloat(rows.resonance.measured), expected.resonance_mhz, 1e-4, 'resonance');
   });
 });

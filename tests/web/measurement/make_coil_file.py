@@ -1,6 +1,7 @@
 #!/usr/bin/python3
-"""Writes coil.s1p, the reflection of a known circuit, and coil.json, the
-figures that circuit has, both in closed form.
+"""Writes coil.s1p, the reflection of a known circuit, coil_series.s2p and
+coil_shunt.s2p, its transmission in series- and shunt-thru fixtures, and
+coil.json, the figures that circuit has, all in closed form.
 
 The circuit: L in series with a constant R, C across both, from port 1 to
 ground with a 50 ohm reference. Z = (R + jwL) / (1 - w^2 L C + j w R C).
@@ -9,6 +10,9 @@ ground with a 50 ohm reference. Z = (R + jwL) / (1 - w^2 L C + j w R C).
   - At f -> 0, X / w -> L - R^2 C.
   - At the working frequency f (one of the sweep's points), R, Q = X / R
     and X / w straight from Z.
+  - Series-thru S21 = 2 R0 / (Z + 2 R0), shunt-thru S21 = 2 Z / (2 Z + R0)
+    for equal references R0, from the ABCD matrices of a series and a shunt
+    impedance (Pozar, Microwave Engineering, 4th ed., 2012, tables 4.1, 4.2).
 Run with /usr/bin/python3 from this folder.
 """
 import cmath
@@ -37,6 +41,24 @@ def main():
         lines.append(f"{f / 1e6:g} {s11.real:.15e} {s11.imag:.15e}")
     with open("coil.s1p", "w", encoding="ascii") as out:
         out.write("\n".join(lines) + "\n")
+    # Two ports, another unit, form and reference: dB and angle at 75 ohm in
+    # GHz; version 1 order S11 S21 S12 S22.
+    for fixture in ("series", "shunt"):
+        r = 75.0
+        lines = [f"! The same coil in a {fixture}-thru fixture: its S parameters",
+                 "# GHz S DB R 75"]
+        for f in FREQUENCIES:
+            z = impedance(f)
+            if fixture == "series":
+                s11, s21 = z / (z + 2 * r), 2 * r / (z + 2 * r)
+            else:
+                s11, s21 = -r / (r + 2 * z), 2 * z / (2 * z + r)
+            cells = []
+            for value in (s11, s21, s21, s11):
+                cells.append(f"{20 * math.log10(abs(value)):.15e} {math.degrees(cmath.phase(value)):.15e}")
+            lines.append(f"{f / 1e9:g} " + " ".join(cells))
+        with open(f"coil_{fixture}.s2p", "w", encoding="ascii") as out:
+            out.write("\n".join(lines) + "\n")
 
     resonance = math.sqrt(1 / (L * C) - (R / L) ** 2) / (2 * math.pi)
     z = impedance(F_WORK * 1e6)
