@@ -585,7 +585,8 @@
     measureFile.value = '';
     if (!file) return;
     measured = { text: await file.text(), name: file.name };
-    model = await modelling;
+    // Without the full module the notice above the form says why nothing shows.
+    model = await modelling.catch(() => null);
     showMeasurement();
   });
   field('measure-fixture').addEventListener('change', showMeasurement);
@@ -785,6 +786,7 @@
     listWireSizes();
     applyLanguage();
     showPhysical();
+    showMeasurement();
   }, () => {});
 
   calculator.then((loaded) => {
