@@ -560,7 +560,10 @@
     measurement.lines.forEach((line, i) => {
       const kind = line.model === '测量' ? 'resonance measured-resonance' : 'resonance';
       chart.append(svgElement('line', { class: kind, x1: x(line.x), x2: x(line.x), y1: top, y2: bottom }));
-      chart.append(svgElement('text', { x: x(line.x) + 3, y: top + 10 + 11 * i }, tr(line.label)));
+      // A label in the right half stands left of its line, inside the frame.
+      const before = x(line.x) > (left + right) / 2;
+      chart.append(svgElement('text', { x: x(line.x) + (before ? -3 : 3), y: top + 10 + 11 * i,
+        'text-anchor': before ? 'end' : 'start' }, tr(line.label)));
     });
     chart.append(svgElement('text', { x: left, y: bottom + 14, 'text-anchor': 'middle' }, label(from)));
     chart.append(svgElement('text', { x: right, y: bottom + 14, 'text-anchor': 'end' }, label(to)));
