@@ -57,6 +57,11 @@
   let notes = [];
   let designNote = '';
   let designNotes = [];
+  // The measurement: the file loaded ({text, name}), the module's answer for
+  // it, and its note's Chinese text.
+  let measured = null;
+  let measurement = null;
+  let measureNote = '';
   // A list of notes, each in the language shown.
   function showList(id, list) {
     field(id).replaceChildren(...list.map((chinese) => {
@@ -88,12 +93,15 @@
     if (notes.length || field('flags').childElementCount) showNotes(notes);
     showText(field('design-note'), designNote.split('\n').map(tr).join('\n'));
     if (designNotes.length) showDesignNotes(designNotes);
+    showText(field('measure-note'), measureNote.split('\n').map(tr).join('\n'));
+    showMeasurementRows();
   }
   field('language').addEventListener('click', () => {
     language = language === 'en' ? 'zh-CN' : 'en';
     store(storedLanguage, language);
     applyLanguage();
     drawChart();
+    drawMeasurement();
   });
   applyLanguage();
 
@@ -277,11 +285,13 @@
   choice.addEventListener('change', () => {
     keepPermittivity();
     showPhysical();
+    showMeasurement();
     keepCoil();
   });
   custom.addEventListener('change', () => {
     keepPermittivity();
     showPhysical();
+    showMeasurement();
     keepCoil();
   });
 
@@ -465,6 +475,126 @@
   }
   for (const id of ['chart-result', 'chart-input']) field(id).addEventListener('change', drawChart);
 
+  // ---- A measurement: a Touchstone file read here, beside the models. ----
+  // The file is read with the File API and handed to the module; it is
+  // never sent anywhere. Its figures and curves are made anew for each coil
+  // calculated and each former chosen.
+  function showMeasureNote(chinese) {
+    measureNote = chinese;
+    field('measure-note').textContent = chinese.split('\n').map(tr).join('\n');
+  }
+  function clearMeasurement() {
+    measurement = null;
+    field('measure-rows').replaceChildren();
+    field('measure-table').hidden = true;
+    drawMeasurement();
+  }
+  function showMeasurement() {
+    if (!measured || !model) return;
+    const outcome = model.measurement(measured.text, measured.name, field('measure-fixture').value,
+      calculatedCoil ?? {}, choice.selectedIndex, custom.value);
+    if (outcome.failure) {
+      clearMeasurement();
+      showMeasureNote(`测量数据无法读取: ${outcome.failure}`);
+      return;
+    }
+    measurement = outcome;
+    const notes = [`${measured.name}: ${outcome.points} 个点, ${label(outcome.from)} – ${label(outcome.to)} MHz`];
+    if (outcome.f === null) notes.push('计算线圈后，模型的值列在测量值旁。');
+    else if (outcome.outside) notes.push('工作频率f不在测量范围内，f 处的值无法给出。');
+    showMeasureNote(notes.join('\n'));
+    showMeasurementRows();
+    drawMeasurement();
+  }
+  function showMeasurementRows() {
+    if (!measurement) return;
+    field('measure-rows').replaceChildren(...measurement.rows.map((row) => {
+      const line = document.createElement('tr');
+      line.dataset.key = row.key;
+      const name = document.createElement('th');
+      name.scope = 'row';
+      name.textContent = row.unit ? `${tr(row.label)} (${row.unit})` : tr(row.label);
+      line.append(name);
+      for (const key of ['measured', 'classic', 'classicDifference', 'physical', 'physicalDifference']) {
+        const cell = document.createElement('td');
+        cell.dataset.column = key;
+        cell.textContent = row[key] || '—';
+        line.append(cell);
+      }
+      return line;
+    }));
+    field('measure-table').hidden = false;
+  }
+  // |Z| (logarithmic) or Q against f: the measurement, the classic model's Q
+  // where the module gives its curve, and the resonances as lines.
+  function drawMeasurement() {
+    const chart = field('measure-chart');
+    chart.replaceChildren();
+    field('measure-chart-summary').textContent = '';
+    if (!measurement) return;
+    const showing = field('measure-chart-result').value;
+    const curve = showing === 'q' ? measurement.q : measurement.impedance;
+    const { from, to } = measurement;
+    const runs = [];
+    if (showing === 'q' && calculatedCoil && measurement.f !== null) {
+      const plan = model.chartPlan({ ...calculatedCoil, input: 'f', result: 'q', unit: 'nH', pitch: '' });
+      for (const run of plan?.runs ?? []) {
+        const inside = run.filter((p) => p.x >= from && p.x <= to);
+        if (inside.length) runs.push(inside);
+      }
+    }
+    const values = [...curve, ...runs.flat()].map((p) => p.y);
+    if (!values.length) return;
+    const xLog = to >= 100 * from;
+    const yLog = showing !== 'q';
+    const yMin = Math.min(...values);
+    const yMax = Math.max(...values);
+    const { left, right, top, bottom } = chartBox;
+    const x = (value) => along(value, from, to, xLog, left, right);
+    const y = (value) => along(value, yMin, yMax, yLog, bottom, top);
+    const polyline = (points, kind) => svgElement('polyline', { class: kind,
+      points: points.map((p) => `${x(p.x).toFixed(1)},${y(p.y).toFixed(1)}`).join(' ') });
+    chart.append(svgElement('rect', { class: 'frame', x: left, y: top, width: right - left, height: bottom - top }));
+    for (const run of runs) chart.append(polyline(run, 'model'));
+    chart.append(polyline(curve, 'run measured'));
+    measurement.lines.forEach((line, i) => {
+      const kind = line.model === '测量' ? 'resonance measured-resonance' : 'resonance';
+      chart.append(svgElement('line', { class: kind, x1: x(line.x), x2: x(line.x), y1: top, y2: bottom }));
+      // A label in the right half stands left of its line, inside the frame.
+      const before = x(line.x) > (left + right) / 2;
+      chart.append(svgElement('text', { x: x(line.x) + (before ? -3 : 3), y: top + 10 + 11 * i,
+        'text-anchor': before ? 'end' : 'start' }, tr(line.label)));
+    });
+    chart.append(svgElement('text', { x: left, y: bottom + 14, 'text-anchor': 'middle' }, label(from)));
+    chart.append(svgElement('text', { x: right, y: bottom + 14, 'text-anchor': 'end' }, label(to)));
+    chart.append(svgElement('text', { x: left - 4, y: bottom, 'text-anchor': 'end' }, label(yMin)));
+    chart.append(svgElement('text', { x: left - 4, y: top + 8, 'text-anchor': 'end' }, label(yMax)));
+    const xTitle = tr('工作频率 (MHz)');
+    const yTitle = showing === 'q' ? tr('Q值') : tr('阻抗 |Z| (Ω)');
+    chart.append(svgElement('text', { x: (left + right) / 2, y: bottom + 30, 'text-anchor': 'middle' }, xTitle));
+    chart.append(svgElement('text', { x: 12, y: (top + bottom) / 2, 'text-anchor': 'middle',
+      transform: `rotate(-90 12 ${(top + bottom) / 2})` }, yTitle));
+    field('measure-chart-summary').textContent =
+      `${yTitle}: ${label(yMin)} – ${label(yMax)}; ${xTitle}: ${label(from)} – ${label(to)}`;
+  }
+  // The browser's own file picker, from an input outside the form, so that
+  // the form holds only fields a person types in or chooses from.
+  const measureFile = document.createElement('input');
+  measureFile.type = 'file';
+  measureFile.accept = '.s1p,.s2p,.s3p,.s4p,.ts';
+  field('measure-open').addEventListener('click', () => measureFile.click());
+  measureFile.addEventListener('change', async () => {
+    const [file] = measureFile.files;
+    measureFile.value = '';
+    if (!file) return;
+    measured = { text: await file.text(), name: file.name };
+    // Without the full module the notice above the form says why nothing shows.
+    model = await modelling.catch(() => null);
+    showMeasurement();
+  });
+  field('measure-fixture').addEventListener('change', showMeasurement);
+  field('measure-chart-result').addEventListener('change', drawMeasurement);
+
   // The standard wire sizes, by gauge; a size chosen fills d (bare).
   const wireSize = field('wire-size');
   function listWireSizes() {
@@ -608,6 +738,7 @@
       calculatedCoil = texts;
       writtenCoil = outcome.inputs;
       showPhysical();
+      showMeasurement();
       announceResults();
       keepCoil();
     } finally {
@@ -624,6 +755,7 @@
     calculatedCoil = null;
     writtenCoil = null;
     clearPhysical();
+    showMeasurement();
     // Nothing of the coil or its design stays: not on the page, not in the
     // address, not in storage.
     clearDesign();
@@ -657,6 +789,7 @@
     listWireSizes();
     applyLanguage();
     showPhysical();
+    showMeasurement();
   }, () => {});
 
   calculator.then((loaded) => {

@@ -90,11 +90,36 @@ const lumivexEnglish = {
     'The coil length does not hold even 0.1 turns (coil length < wire diameter × turns).',
   '线圈长度最长100,也放不下这些匝(线圈长度<线径×匝数)。':
     'Even the longest coil, 100, does not hold these turns (coil length < wire diameter × turns).',
+  '测量数据': 'Measurement',
+  '测量数据…': 'Measurement…',
+  '夹具': 'Fixture',
+  '按文件': 'As the file gives',
+  '反射 (S11)': 'Reflection (S11)',
+  '串联 (S21)': 'Series-thru (S21)',
+  '并联 (S21)': 'Shunt-thru (S21)',
+  '量': 'Quantity',
+  '测量': 'Measured',
+  '差': 'Difference',
+  '阻抗 |Z|': 'Impedance |Z|',
+  '工作频率': 'Frequency',
+  '低频电感': 'Low-frequency inductance',
+  'f 处Q值': 'Q at f',
+  'f 处串联电阻': 'Series resistance at f',
+  'f 处视在电感': 'Apparent inductance at f',
+  '计算线圈后，模型的值列在测量值旁。': 'Once a coil is calculated, the models’ values stand beside the measured ones.',
+  '工作频率f不在测量范围内，f 处的值无法给出。': 'The frequency f lies outside the sweep, so no values at f can be given.',
+  '文件只在本机读取，不会发送。拟合等效电路所得的自电容由命令行 lumivex measure 计算。':
+    'The file is read on this device only and never sent. The self-capacitance of the fitted equivalent circuit is computed by the command line, lumivex measure.',
 };
 
 // Messages with numbers in them: a pattern of the Chinese text and the
 // English text made from its parts.
 const lumivexEnglishPatterns = [
+  // The measurement's notes and resonance lines, before the axis titles'
+  // pattern, which a reader's message could also match.
+  [/^测量数据无法读取: ([\s\S]*)$/u, (message) => `The measurement cannot be read: ${message}`],
+  [/^(.+): (\d+) 个点, (\S+) – (\S+) MHz$/u, (name, points, from, to) => `${name}: ${points} points, ${from} – ${to} MHz`],
+  [/^自谐振频率\((.+)\) (\S+) MHz$/u, (model, value) => `Self-resonance (${lumivexText(model, 'en')}) ${value} MHz`],
   [/^目标电感无法达到:在给定条件下,可达到的电感为 (\S+) 至 (\S+) (nH|µH)。(.*)$/u,
     (low, high, unit, rest) => `The target inductance cannot be reached: with the values given, the inductance reaches ${low} to ${high} ${unit}.${rest ? ` ${lumivexText(rest, 'en')}` : ''}`],
   // The chart's axis titles, its resonance line and its notices.

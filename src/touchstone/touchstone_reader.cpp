@@ -3,6 +3,8 @@
 #include <charconv>
 #include <cmath>
 #include <cstddef>
+#include <cstdio>
+#include <cstdlib>
 #include <numbers>
 #include <optional>
 #include <string>
@@ -57,11 +59,20 @@ std::optional<double> NumberOf(std::string_view word) {
             return std::nullopt;
         }
     }
+#if defined(__EMSCRIPTEN__)
+    // Emscripten's C++ library has no floating-point std::from_chars; its
+    // strtod reads the same words, correctly rounded, in the C locale alone.
+    const std::string text(word);
+    char* end = nullptr;
+    const double value = std::strtod(text.c_str(), &end);
+    if (end != text.c_str() + text.size() || !std::isfinite(value)) return std::nullopt;
+#else
     double value = 0;
     const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), value);
     if (error != std::errc{} || end != word.data() + word.size() || !std::isfinite(value)) {
         return std::nullopt;
     }
+#endif
     return value;
 }
 
@@ -419,8 +430,18 @@ class Reader {
 
     static std::string FormatValue(double value) {
         char buffer[32];
+#if defined(__EMSCRIPTEN__)
+        // No floating-point std::to_chars there: the fewest %g digits that
+        // read back as the value.
+        for (int digits = 1; digits <= 17; ++digits) {
+            std::snprintf(buffer, sizeof buffer, "%.*g", digits, value);
+            if (std::strtod(buffer, nullptr) == value) break;
+        }
+        return buffer;
+#else
         const auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, value);
         return error == std::errc{} ? std::string(buffer, end) : "?";
+#endif
     }
 
     void EndNetworkData() {

@@ -19,7 +19,7 @@ declare -A allowed=(
   [app]="app window dialogkit chart files design physics calc coil numeric qt"
   [touchstone]="touchstone"
   [cli]="cli touchstone files design physics calc coil numeric"
-  [web]="web design physics calc"
+  [web]="web touchstone design physics calc"
 )
 
 shopt -s nullglob

@@ -784,7 +784,8 @@ describe('English on request', () => {
         'Coil length L', 'Rounded turns N', 'Rounded length L', 'Inductance', 'Pitch p',
         'Length to diameter L/D', 'Lead allowance', 'Wire length', 'Tuning capacitance',
         'Inductance', 'Self-capacitance', 'Unloaded Q', 'Self-resonance', 'Inductance',
-        'Self-capacitance', 'Unloaded Q', 'Self-resonance', 'Chart', 'against', 'OK'],
+        'Self-capacitance', 'Unloaded Q', 'Self-resonance', 'Chart', 'against', 'Measurement',
+        'Measurement…', 'Fixture', 'Chart', 'OK'],
       alt: 'Sketch of the coil: L is its length, D its diameter',
     };
     assert.deepEqual(await shown(), english);

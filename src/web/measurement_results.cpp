@@ -1,0 +1,187 @@
+#include "web/measurement_results.h"
+
+#include <cmath>
+#include <cstdio>
+#include <numbers>
+#include <optional>
+#include <vector>
+
+#include "calc/text_calculation.h"
+#include "design/physical_texts.h"
+#include "design/sweep_chart.h"
+#include "physics/physical_model.h"
+#include "touchstone/coil_impedance.h"
+#include "touchstone/coil_measurement.h"
+#include "touchstone/touchstone_reader.h"
+#include "web/js_texts.h"
+
+using emscripten::val;
+
+namespace {
+
+// Six significant digits, as the physical results are shown.
+std::string Text(std::optional<double> value) {
+    if (!value) return {};
+    char text[32];
+    std::snprintf(text, sizeof text, "%.6g", *value);
+    return text;
+}
+
+// A model's value in per cent of the measured one, as lumivex measure gives it.
+std::string Difference(std::optional<double> model, std::optional<double> measured) {
+    if (!model || !measured || *measured == 0) return {};
+    char text[32];
+    std::snprintf(text, sizeof text, "%+.2f %%", (*model / *measured - 1) * 100);
+    return text;
+}
+
+val Failure(const std::string& message) {
+    val out = val::object();
+    out.set("failure", message);
+    return out;
+}
+
+val Point(double x, double y) {
+    val out = val::object();
+    out.set("x", x);
+    out.set("y", y);
+    return out;
+}
+
+struct Row {
+    const char* key;
+    const char* label;
+    const char* unit;
+    std::optional<double> measured, classic, physical;
+};
+
+}  // namespace
+
+val MeasurementResults(const std::string& text, const std::string& name,
+                       const std::string& fixtureName, const val& texts, int former,
+                       const std::string& typed) {
+    touchstone::Network network;
+    std::vector<touchstone::ImpedancePoint> points;
+    touchstone::Fixture fixture = touchstone::Fixture::Reflection;
+    try {
+        network = touchstone::ReadTouchstone(text, name);
+        fixture =
+            touchstone::FixtureNamed(fixtureName).value_or(touchstone::DefaultFixture(network));
+        points = touchstone::CoilImpedance(network, fixture);
+    } catch (const touchstone::TouchstoneError& e) {
+        return Failure(e.what());
+    } catch (const touchstone::MeasurementError& e) {
+        return Failure(name + ": " + e.what());
+    }
+    if (points.empty()) return Failure(name + ": the file holds no frequencies");
+
+    // The models of the coil calculated, when there is one.
+    std::optional<CoilValues> classic;
+    std::optional<physics::PhysicalResult> physical;
+    std::optional<double> f;  // MHz
+    const TextCalculation page = CalculateFromTexts(JsTexts(texts).View());
+    if (page.Computed()) {
+        const CoilInputs& in = page.reading.values;
+        classic = page.outcome.values;
+        f = in.f;
+        if (const PermittivityReading permittivity = ReadPermittivity(former, typed);
+            permittivity.value) {
+            physical = physics::EvaluatePhysical(PhysicalCoil(in, *permittivity.value));
+        }
+    }
+
+    const std::optional<double> resonance = touchstone::FirstParallelResonance(points);
+    const std::optional<double> inductance = touchstone::LowFrequencyInductance(points, resonance);
+    std::optional<double> q, resistance, apparent;
+    const std::optional<std::complex<double>> atF =
+        f ? touchstone::ImpedanceAt(points, *f * 1e6) : std::nullopt;
+    if (atF) {
+        resistance = atF->real();
+        q = atF->imag() / atF->real();
+        apparent = atF->imag() / (2 * std::numbers::pi * *f * 1e6) * 1e9;
+    }
+    // A model's value, where the model gives one.
+    const auto classicValue = [&](auto member) -> std::optional<double> {
+        if (!classic) return std::nullopt;
+        return member(*classic);
+    };
+    const auto physicalValue = [&](auto member) -> std::optional<double> {
+        if (!physical) return std::nullopt;
+        return member(*physical);
+    };
+    const auto mhz = [](std::optional<double> hz) {
+        return hz ? std::optional<double>(*hz / 1e6) : std::nullopt;
+    };
+    const auto nh = [](std::optional<double> h) {
+        return h ? std::optional<double>(*h * 1e9) : std::nullopt;
+    };
+    using Physical = physics::PhysicalResult;
+    const std::optional<double> classicResonance =
+        classicValue([](const CoilValues& v) { return v.resonance; });
+    const std::optional<double> physicalResonance =
+        physicalValue([](const Physical& p) { return p.resonance; });
+    const Row rows[] = {
+        {"resonance", "自谐振频率", "MHz", mhz(resonance), classicResonance, physicalResonance},
+        {"inductance", "低频电感", "nH", nh(inductance),
+         classicValue([](const CoilValues& v) { return v.inductance; }),
+         physicalValue([](const Physical& p) { return p.inductance; })},
+        {"q", "f 处Q值", "", q, classicValue([](const CoilValues& v) { return v.q; }),
+         physicalValue([](const Physical& p) { return p.effective_q; })},
+        {"resistance", "f 处串联电阻", "Ω", resistance, std::nullopt,
+         physicalValue([](const Physical& p) { return p.resistance; })},
+        {"apparent_inductance", "f 处视在电感", "nH", apparent, std::nullopt,
+         physicalValue([](const Physical& p) { return p.effective_inductance; })},
+    };
+    val shown = val::array();
+    for (const Row& row : rows) {
+        val entry = val::object();
+        entry.set("key", std::string(row.key));
+        entry.set("label", std::string(row.label));
+        entry.set("unit", std::string(row.unit));
+        entry.set("measured", Text(row.measured));
+        entry.set("classic", Text(row.classic));
+        entry.set("classicDifference", Difference(row.classic, row.measured));
+        entry.set("physical", Text(row.physical));
+        entry.set("physicalDifference", Difference(row.physical, row.measured));
+        shown.call<void>("push", entry);
+    }
+
+    val impedance = val::array();
+    val qCurve = val::array();
+    for (const touchstone::ImpedancePoint& p : points) {
+        const double x = p.frequency / 1e6;
+        if (std::abs(p.z) > 0) impedance.call<void>("push", Point(x, std::abs(p.z)));
+        if (p.z.imag() > 0 && p.z.real() > 0)
+            qCurve.call<void>("push", Point(x, p.z.imag() / p.z.real()));
+    }
+    const double from = points.front().frequency / 1e6;
+    const double to = points.back().frequency / 1e6;
+    val lines = val::array();
+    const auto line = [&](std::optional<double> at, const std::string& model) {
+        if (!at || *at < from || *at > to) return;
+        const ChartLine marked = ResonanceLine(*at, model);
+        val entry = val::object();
+        entry.set("x", marked.x);
+        entry.set("label", marked.label);
+        entry.set("model", model);
+        lines.call<void>("push", entry);
+    };
+    line(mhz(resonance), "测量");
+    line(classicResonance, "经典模型");
+    line(physicalResonance, "物理模型");
+
+    val out = val::object();
+    out.set("ports", network.ports);
+    out.set("fixture", std::string(touchstone::FixtureName(fixture)));
+    out.set("points", static_cast<int>(points.size()));
+    out.set("from", from);
+    out.set("to", to);
+    out.set("f", f ? val(*f) : val::null());
+    out.set("outside", f && !atF);
+    out.set("resonance", resonance ? val(*resonance / 1e6) : val::null());
+    out.set("rows", shown);
+    out.set("impedance", impedance);
+    out.set("q", qCurve);
+    out.set("lines", lines);
+    return out;
+}

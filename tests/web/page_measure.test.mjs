@@ -1,0 +1,192 @@
+// The page's measurement in headless Chromium: a Touchstone file chosen
+// through the real file input, its figures beside the models', its |Z| and
+// Q against f with the resonances marked, a bad file's message, and no
+// request for the file. The files (one coil in three fixtures) and its
+// figures come from measurement/make_coil_file.py (a known L-R-C circuit in
+// closed form).
+import assert from 'node:assert/strict';
+import { readFileSync } from 'node:fs';
+import path from 'node:path';
+import { fileURLToPath } from 'node:url';
+import { after, before, beforeEach, describe, it } from 'node:test';
+import { launchBrowser, serve } from './browser.mjs';
+import { webDir } from './web_dir.mjs';
+
+const here = path.join(path.dirname(fileURLToPath(import.meta.url)), 'measurement');
+const coilFile = path.join(here, 'coil.s1p');
+const expected = JSON.parse(readFileSync(path.join(here, 'coil.json'), 'utf8'));
+const inputs = ['L', 'D', 'd', 'N', 'f'];
+const typical = { L: '10', D: '10', d: '0.5', N: '10', f: String(expected.f_mhz) };
+
+let browser;
+let server;
+let page;
+const requests = [];
+
+before(async () => {
+  server = await serve(path.resolve(webDir));
+  browser = await launchBrowser();
+  browser.context.on('request', (request) => requests.push(`${request.method()} ${request.url()}`));
+});
+
+after(async () => {
+  await browser?.close();
+  server?.close();
+});
+
+async function type(id, text) {
+  await page.click(`#${id}`);
+  await page.keyboard.press('Control+A');
+  await page.keyboard.type(text);
+}
+
+// The typical coil calculated (at another f when given), the physical
+// model's results shown.
+async function calculateTypical(f = typical.f) {
+  for (const id of inputs) await type(id, id === 'f' ? f : typical[id]);
+  await page.click('#calculate');
+  await page.waitForFunction(() => document.getElementById('physical-inductance').value !== '');
+}
+
+// A file chosen as a person chooses it: the button, then the file chooser.
+async function choose(file) {
+  const [chooser] = await Promise.all([page.waitForEvent('filechooser'), page.click('#measure-open')]);
+  await chooser.setFiles(file);
+}
+
+// The table's rows by key: {label, measured, classic, ...} as shown.
+const tableRows = () => page.$$eval('#measure-rows tr', (rows) => Object.fromEntries(rows.map((row) => [
+  row.dataset.key,
+  { label: row.querySelector('th').textContent,
+    ...Object.fromEntries([...row.querySelectorAll('td')].map((cell) => [cell.dataset.column, cell.textContent])) },
+])));
+
+function near(actual, wanted, relative, what) {
+  assert.ok(Math.abs(actual / wanted - 1) <= relative, `${what}: ${actual}, expected ${wanted} within ${relative}`);
+}
+
+// A model's difference in per cent from its shown value and the expected
+// measured one; the shown difference has two decimals.
+function differenceAgrees(row, model, wanted, what) {
+  const shown = Number.parseFloat(row[`${model}Difference`]);
+  const computed = (Number.parseFloat(row[model]) / wanted - 1) * 100;
+  assert.ok(Math.abs(shown - computed) <= 0.006 + Math.abs(computed) * 1e-5,
+    `${what} ${model} difference ${row[`${model}Difference`]}, expected ${computed.toFixed(3)} %`);
+}
+
+describe('a measurement on the page', () => {
+  beforeEach(async () => {
+    page = await browser.context.newPage();
+    await page.goto(server.base);
+    await page.evaluate(() => localStorage.clear());
+    await page.goto(server.base);
+  });
+
+  // The file and the fixture chosen for it ('' leaves the file's default).
+  const measurements = [['coil.s1p', ''], ['coil_series.s2p', ''], ['coil_shunt.s2p', 'shunt']];
+  for (const [name, fixture] of measurements) it(`shows the figures of ${name} beside the models, |Z| and Q against f`, async () => {
+    await calculateTypical();
+    await page.selectOption('#measure-fixture', fixture);
+    const shownModels = await page.evaluate(() => Object.fromEntries(
+      ['inductance', 'q', 'resonance', 'physical-inductance', 'physical-resonance', 'physical-effectiveQ',
+        'physical-resistance', 'physical-effectiveInductance'].map((id) => [id, document.getElementById(id).value])));
+    const before = requests.length;
+    await choose(path.join(here, name));
+    await page.waitForSelector('#measure-rows tr');
+    const rows = await tableRows();
+
+    const measured = [
+      ['resonance', expected.resonance_mhz, 1e-4, 'resonance', 'physical-resonance'],
+      ['inductance', expected.inductance_nh, 1e-3, 'inductance', 'physical-inductance'],
+      ['q', expected.q, 1e-5, 'q', 'physical-effectiveQ'],
+      ['resistance', expected.resistance_ohm, 1e-5, null, 'physical-resistance'],
+      ['apparent_inductance', expected.apparent_inductance_nh, 1e-5, null, 'physical-effectiveInductance'],
+    ];
+    for (const [key, wanted, relative, classic, physical] of measured) {
+      const row = rows[key];
+      near(Number.parseFloat(row.measured), wanted, relative, key);
+      // The models' columns hold the values the page shows for the coil.
+      assert.equal(row.physical, shownModels[physical], `${key} physical`);
+      differenceAgrees(row, 'physical', wanted, key);
+      if (classic) {
+        assert.equal(row.classic, shownModels[classic], `${key} classic`);
+        differenceAgrees(row, 'classic', wanted, key);
+      } else {
+        assert.equal(row.classic, '—', `${key}: the classic model gives none`);
+        assert.equal(row.classicDifference, '—', `${key}: no classic difference`);
+      }
+    }
+    assert.match(await page.textContent('#measure-note'), new RegExp(`^${name.replace('.', '\\.')}: ${expected.points} 个点`, 'u'));
+
+    // |Z| on logarithmic axes from 1 to 400 MHz: every point, the measured
+    // resonance where its frequency falls, the models' where theirs do.
+    const chart = await page.evaluate(() => {
+      const svg = document.getElementById('measure-chart');
+      return {
+        points: svg.querySelector('polyline.measured').getAttribute('points').trim().split(/\s+/u).length,
+        models: svg.querySelectorAll('polyline.model').length,
+        marked: Number(svg.querySelector('line.measured-resonance').getAttribute('x1')),
+        lines: [...svg.querySelectorAll('text')].map((t) => t.textContent).filter((t) => t.startsWith('自谐振频率')),
+      };
+    });
+    assert.equal(chart.points, expected.points);
+    assert.equal(chart.models, 0, 'no model curve of |Z|');
+    const left = 56;
+    const right = 348;
+    const at = left + Math.log(expected.resonance_mhz) / Math.log(400) * (right - left);
+    assert.ok(Math.abs(chart.marked - at) < 0.05, `resonance marked at ${chart.marked}, expected ${at}`);
+    const measuredLine = chart.lines.find((t) => t.startsWith('自谐振频率(测量)'));
+    near(Number.parseFloat(measuredLine.split(' ')[1]), expected.resonance_mhz, 1e-4, 'the line\'s label');
+    assert.ok(chart.lines.some((t) => t.startsWith('自谐振频率(经典模型)')), chart.lines.join('; '));
+
+    // Q while the coil is inductive (the points below the resonance), and
+    // the classic model's Q against f as the design chart gives it.
+    await page.selectOption('#measure-chart-result', 'q');
+    const q = await page.evaluate(() => {
+      const svg = document.getElementById('measure-chart');
+      return {
+        points: svg.querySelector('polyline.measured').getAttribute('points').trim().split(/\s+/u).length,
+        models: svg.querySelectorAll('polyline.model').length,
+      };
+    });
+    assert.equal(q.points, Math.floor(expected.resonance_mhz));
+    assert.ok(q.models >= 1, 'the classic model\'s Q curve');
+
+    // The rows and lines in English.
+    await page.click('#language');
+    const english = await tableRows();
+    assert.equal(english.resonance.label, 'Self-resonance (MHz)');
+    assert.equal(english.q.label, 'Q at f');
+    assert.match(await page.textContent('#measure-chart'), /Self-resonance \(Measured\) 254\.8/u);
+
+    // Read here: no request at all since the file was chosen.
+    assert.deepEqual(requests.slice(before), []);
+  });
+
+  // Bad files: the reader's message with the file, the line and the fault.
+  const badFiles = [
+    ['bad.s1p', /^测量数据无法读取: bad\.s1p:4: not a number: 'x0\.2'$/u],
+    ['falling.s1p', /^测量数据无法读取: falling\.s1p:5: frequency 2\.25 is not above the one before it/u],
+  ];
+  for (const [name, message] of badFiles) it(`refuses ${name} with the reader's line and fault, and draws nothing`, async () => {
+    await calculateTypical();
+    await choose(coilFile);
+    await page.waitForSelector('#measure-chart polyline');
+    await choose(path.join(here, name));
+    await page.waitForFunction((file) => document.getElementById('measure-note').textContent.includes(file), name);
+    assert.match(await page.textContent('#measure-note'), message);
+    assert.equal(await page.$eval('#measure-chart', (svg) => svg.childElementCount), 0);
+    assert.equal(await page.$eval('#measure-table', (table) => table.hidden), true);
+    assert.equal(requests.filter((r) => /\.s\dp/u.test(r)).length, 0, requests.join('\n'));
+  });
+
+  it('gives no figures at an f outside the sweep, and says so', async () => {
+    await calculateTypical('0.5');
+    await choose(coilFile);
+    await page.waitForSelector('#measure-rows tr');
+    assert.match(await page.textContent('#measure-note'), /\n工作频率f不在测量范围内，f 处的值无法给出。$/u);
+    const rows = await tableRows();
+    for (const key of ['q', 'resistance', 'apparent_inductance']) assert.equal(rows[key].measured, '—', key);
+    near(Number.parseFloat(rows.resonance.measured), expected.resonance_mhz, 1e-4, 'resonance');
+  });
+});
