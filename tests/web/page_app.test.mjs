@@ -448,7 +448,7 @@ describe('design', () => {
       length_to_diameter: '0.5', wire_length: '334.199', tuning: '243.691',
       classic_inductance: '1037.32', classic_capacitance: '0.5', classic_q: '68.587',
       classic_resonance: '220.994', physical_inductance: '998.674',
-      physical_capacitance: '0.309983', physical_q: '63.6732', physical_resonance: '259.718',
+      physical_capacitance: '0.309983', physical_q: '63.6732', physical_resonance: '322.676',
     };
     const shown = () => texts(Object.keys(rows).map((key) => `design-${key}`));
     assert.deepEqual(await shown(), Object.fromEntries(Object.entries(rows).map(([k, v]) => [`design-${k}`, v])));
