@@ -7,7 +7,7 @@
 namespace physics {
 
 double SelfTermKs(double pitch, double d, double fi) {
-    return 1 + fi / 4 - Logarithm(2 * pitch / d);
+    return 1.5 - fi / 4 - Logarithm(2 * pitch / d);
 }
 
 double MutualTermKm(double N) {

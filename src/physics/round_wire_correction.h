@@ -9,10 +9,11 @@ namespace physics {
 // calculation", 2016, sec. 5): L = L_s - mu0 N (D/2) (k_s + k_m), with D to
 // the wire centres.
 
-// Self-inductance term k_s = 1 + f_i/4 - ln(2p/d) (Rosa's A with the wire's
-// internal-inductance factor f_i: 5/4 - ln(2p/d) at DC, 1 - ln(2p/d) when the
-// skin effect is complete). p the pitch and d the wire diameter in the same
-// unit, d > 0.
+// Self-inductance term k_s = 3/2 - f_i/4 - ln(2p/d): Rosa's A at DC
+// (5/4 - ln(2p/d)) with the wire's internal inductance mu0 f_i/(8 pi) per
+// length, which adds mu0 N (D/2) f_i/4 to L and so enters the subtracted term
+// with a minus: k_s grows, and L falls, as f_i falls from 1 at DC to 0. p the
+// pitch and d the wire diameter in the same unit, d > 0.
 double SelfTermKs(double pitch, double d, double fi);
 
 // Mutual-inductance term k_m (Rosa's B, Grover's correction) by Knight's

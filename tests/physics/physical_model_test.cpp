@@ -46,24 +46,24 @@ struct CoilRow {
 // turns near resonance.
 const CoilRow kCoils[] = {
     {{20, 10, 1.0, 20, 10, 1.0, 1.7241e-08},
-     {1536.5068921728703, 0.38709588303046344, 0.6912199724640216, 0.013799785745046811,
-      139.6683821919404, 171.22755307897256, 1541.7655029019775, 139.1920051736914,
+     {1370.6830057835257, 0.38709588303046344, 0.5162329240949111, 0.013799785745046811,
+      166.82886582329667, 171.22755307897256, 1375.3740933387694, 166.25985058583552,
       628.6367600161275, 0.02089783796937823}},
     {{10, 30, 0.8, 5, 3.5, 1.0, 1.7241e-08},
-     {985.8424539491202, 1.009948972188721, 0.12601986043937208, 0.016167076420644674,
-      172.03485070430267, 159.64905795563791, 986.3164990539833, 171.95216702323228,
+     {936.9211435782047, 1.009948972188721, 0.10825868190604651, 0.016167076420644674,
+      190.32166020171056, 159.64905795563791, 937.3716647339703, 190.23018748331378,
       471.34498939153957, 0.03532379334889431}},
     {{50, 5, 0.3, 60, 30, 2.56, 1.7241e-08},
-     {1770.008715757193, 0.6682018179993242, 2.217496738183054, 0.23020326872524638,
-      150.45739502017716, 156.93678245900284, 1837.1416554771558, 144.95937193622026,
+     {1687.409258710179, 0.6682018179993242, 1.996621672534919, 0.23020326872524638,
+      159.30366589779425, 156.93678245900284, 1751.409363929682, 153.48238185690298,
       943.8031553761845, 0.012065372377101702}},
     {{30, 20, 1.5, 15, 0.5, 1.0, 2.65e-08},
-     {2207.590017896574, 0.6883659881637951, 0.1324154030911508, 0.014140491550905422,
-      52.37569361615696, 107.77898434326953, 2207.637529490853, 52.374566414489145,
-      942.9551400241913, 0.11586654751311853}},
+     {2058.0601311484315, 0.6883659881637951, 0.09640113399795623, 0.014140491550905422,
+      67.06961132634636, 107.77898434326953, 2058.104424571196, 67.0681678900398, 942.9551400241913,
+      0.11586654751311853}},
     {{2, 20, 0.2, 2, 100, 1.0, 1.7241e-08},
-     {189.58789568814427, 1.0888441599510243, 0.579983577336949, 0.06897273383959406,
-      205.38786392477314, 470.62318585227763, 198.55244802643062, 196.11469568079679,
+     {178.3976346012246, 1.0888441599510243, 0.5448635827074911, 0.06897273383959406,
+      205.72220866590067, 470.62318585227763, 186.83306201395246, 196.4339449095765,
       125.67962063016809, 0.00660847661563833}},
 };
 
@@ -93,27 +93,39 @@ unsigned Bits(std::initializer_list<ModelFlag> flags) {
     return bits;
 }
 
-// Each flag at its boundary: d/delta against 3 (delta = 0.0660848 mm at 1 MHz),
-// f against f0/2, d/p against 1, L/D against 10.
-TEST(PhysicalModel, FlagsMarkWhereTheModelsStop) {
+// Each flag at its boundary (README's bounds): N against 2 and 3, d/delta
+// against 10, p/D against 0.3 (delta = 0.0660848 mm at 1 MHz, so d = 0.5 mm crosses it between
+// 1.74 and 1.76 MHz), d against D/10 and p, L/D against 10,
+// f against f0/2; at f = 0 no frequency flag.
+TEST(PhysicalModel, FlagsMarkWhereTheBoundsStop) {
     const double f0 = physics::HelixQuarterWaveResonanceMhz(20, 10, 20);
+    using enum ModelFlag;
     struct Case {
         CoilSpec coil;
         unsigned flags;
     };
     const Case cases[] = {
         {{20, 10, 0.5, 20, 1.0}, 0},
-        {{20, 10, 0.198, 20, 1.0}, Bits({ModelFlag::kThinWire})},
-        {{20, 10, 0.199, 20, 1.0}, 0},
-        {{20, 10, 0.5, 20, 0.0}, Bits({ModelFlag::kThinWire})},
-        {{20, 10, 0.5, 20, f0 / 2 * 0.999}, 0},
-        {{20, 10, 0.5, 20, f0 / 2}, Bits({ModelFlag::kNearResonance})},
-        {{20, 10, 1.0, 20, 1.0}, 0},
-        {{20, 10, 1.01, 20, 1.0}, Bits({ModelFlag::kPitchOutside})},
-        {{100, 10, 1.0, 100, 1.0}, 0},
-        {{101, 10, 1.0, 100, 1.0}, Bits({ModelFlag::kShapeOutside})},
-        {{200, 10, 0.1, 2500, 0.1},
-         Bits({ModelFlag::kThinWire, ModelFlag::kPitchOutside, ModelFlag::kShapeOutside})},
+        {{20, 10, 0.5, 20, 0.0}, 0},
+        {{20, 10, 0.5, 20, 1.74}, 0},
+        {{20, 10, 0.5, 20, 1.76}, Bits({kResistanceOutside})},
+        {{2, 10, 0.5, 2, 0.0}, 0},
+        {{2, 10, 0.5, 1.99, 0.0}, Bits({kFewTurns})},
+        {{2, 10, 0.5, 1.99, 1.0}, Bits({kFewTurns, kResistanceOutside})},
+        {{6, 10, 0.5, 3, 1.0}, 0},
+        {{6, 10, 0.5, 2.99, 1.0}, Bits({kResistanceOutside})},
+        {{30, 10, 0.5, 10, 1.0}, 0},
+        {{30.1, 10, 0.5, 10, 1.0}, Bits({kResistanceOutside, kWidePitch})},
+        {{30.1, 10, 0.5, 10, 0.0}, Bits({kWidePitch})},
+        {{20, 10, 1.0, 10, 0.0}, 0},
+        {{20, 10, 1.01, 10, 0.0}, Bits({kThickWire})},
+        {{20, 20, 1.0, 20, 0.0}, 0},
+        {{20, 20, 1.01, 20, 0.0}, Bits({kPitchOutside})},
+        {{100, 10, 1.0, 100, 0.0}, 0},
+        {{101, 10, 1.0, 100, 0.0}, Bits({kShapeOutside})},
+        {{20, 10, 0.5, 20, f0 / 2 * 0.999}, Bits({kResistanceOutside})},
+        {{20, 10, 0.5, 20, f0 / 2}, Bits({kNearResonance, kResistanceOutside})},
+        {{200, 10, 0.1, 2500, 0.1}, Bits({kPitchOutside, kShapeOutside})},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(physics::EvaluatePhysical(c.coil).flags, c.flags)
@@ -129,12 +141,13 @@ TEST(PhysicalModel, FlagsMarkWhereTheModelsStop) {
         EXPECT_TRUE(keys.insert(key).second) << key;
         EXPECT_FALSE(reason.empty()) << key;
     }
-    EXPECT_EQ(seen, Bits({ModelFlag::kThinWire, ModelFlag::kNearResonance, ModelFlag::kPitchOutside,
-                          ModelFlag::kShapeOutside}));
+    EXPECT_EQ(seen, Bits({kFewTurns, kNearResonance, kPitchOutside, kShapeOutside, kThickWire,
+                          kResistanceOutside, kWidePitch}));
 }
 
 // At and above the self-resonance the effective values do not exist; at DC
-// the resistance is the DC resistance times Phi and Q is 0.
+// the resistance is the DC resistance (no skin effect, no proximity loss) and
+// Q is 0.
 TEST(PhysicalModel, EffectiveValuesOnlyBelowResonanceAndDc) {
     const double f0 = physics::HelixQuarterWaveResonanceMhz(20, 10, 20);
     const PhysicalResult above = physics::EvaluatePhysical({20, 10, 0.5, 20, f0 * 1.01});
@@ -143,7 +156,7 @@ TEST(PhysicalModel, EffectiveValuesOnlyBelowResonanceAndDc) {
     const PhysicalResult dc = physics::EvaluatePhysical({20, 10, 0.5, 20, 0.0});
     EXPECT_EQ(dc.q, 0.0);
     EXPECT_TRUE(std::isinf(dc.skin_depth));
-    EXPECT_NEAR(dc.resistance / dc.dc_resistance, 1.74, 1e-12);  // Phi(L/D 2, d/p 0.5)
+    EXPECT_EQ(dc.resistance, dc.dc_resistance);
 }
 
 }  // namespace

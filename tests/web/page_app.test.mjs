@@ -276,10 +276,11 @@ describe('the physical model', () => {
   }), physical);
   // The typical coil in air, from the independent Python reference
   // (tests/physics/reference), to six digits.
-  const typicalInAir = ['684.356', '0.311067', '0.287576', '149.523', '298.185', '685.127', '149.355',
+  const typicalInAir = ['644.637', '0.311067', '0.236484', '171.275', '298.185', '645.363', '171.082',
     '314.318', '0.0208978'];
   const withCapacitance = (capacitance) => typicalInAir.map((v, i) => (i === 1 ? capacitance : v));
-  const inRange = ['在模型适用范围内'];
+  // 0.5 mm is 24 skin depths at 10 MHz, past the resistance's checked range.
+  const inRange = ['d/δ大于10、匝数少于3或p/D大于0.3:电阻不保证在其误差界内'];
 
   it('shows its results and notes below the classic ones, for each former', async () => {
     await openFresh();
@@ -320,21 +321,24 @@ describe('the physical model', () => {
 
   it('marks what lies outside its models, in both languages', async () => {
     // L/D = 20 is past the proximity table; 500 MHz is above the model's
-    // 107.738 MHz resonance (Python reference), so no effective values; the
-    // classic model warns of its own resonance first.
+    // 107.738 MHz resonance (Python reference), so no effective values, and
+    // 16.9 skin depths past the resistance's checked range; the classic model
+    // warns of its own resonance first.
     await openFresh();
     await typeAll({ L: '100', D: '5', d: '0.05', N: '100', f: '500' });
     await page.click('#calculate');
     await page.locator('#message-ok').click();
     await page.waitForFunction(() => document.getElementById('physical-inductance').value !== '');
     assert.deepEqual(await shown(), {
-      values: ['3139.34', '1.18463', '63.4584', '155.417', '107.738', '—', '—', '1573.98', '0.0029554'],
-      notes: ['频率不低于自谐振频率的一半:集总模型失效', '长径比L/D大于10:邻近效应系数按长线圈极限取值'],
+      values: ['3086.83', '1.18463', '63.0123', '153.899', '107.738', '—', '—', '1573.98', '0.0029554'],
+      notes: ['频率不低于自谐振频率的一半:集总模型失效', '长径比L/D大于10:邻近效应系数按长线圈极限取值',
+        'd/δ大于10、匝数少于3或p/D大于0.3:电阻不保证在其误差界内'],
     });
     await page.click('#language');
     assert.deepEqual((await shown()).notes, [
       'Frequency at or above half the self-resonance: the lumped model fails',
-      'L/D above 10: the proximity factor is read towards the long-coil limit']);
+      'L/D above 10: the proximity factor is read towards the long-coil limit',
+      'd/δ above 10, fewer than 3 turns or p/D above 0.3: the resistance is not held to its bound']);
     assert.deepEqual(await page.$$eval('#permittivity option', (options) => options.map((o) => o.textContent)),
       ['Air (1)', 'PTFE (2.1)', 'Polystyrene (2.56)', 'Custom']);
     assert.equal(await page.getByRole('list', { name: 'Where the models hold' }).count(), 1);
