@@ -12,7 +12,7 @@ namespace physics {
 //   M(s) = mu0/(2 pi) (l asinh(l/s) - sqrt(l^2 + s^2) + s),
 // averaged over the chords s = D sin(t) of the cylinder's circle, t in 0..pi/2.
 // The logarithm's mean over the chords is ln(D/2) exactly; the rest is smooth
-// and taken by 16-point Gauss-Legendre quadrature.
+// and taken by 16-point Gauss-Legendre quadrature (gauss_legendre.h).
 double AxialSheetInductanceNh(double L_mm, double D_mm);
 
 }  // namespace physics

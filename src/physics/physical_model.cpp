@@ -7,6 +7,7 @@
 #include "physics/axial_current.h"
 #include "physics/current_crowding.h"
 #include "physics/current_sheet.h"
+#include "physics/helix_neumann.h"
 #include "physics/helix_resonance.h"
 #include "physics/proximity_factor.h"
 #include "physics/round_wire_correction.h"
@@ -47,6 +48,15 @@ PhysicalResult EvaluatePhysical(const CoilSpec& coil) {
     const double correction =
         kMu0 * N * (D / 2 * 1e-3) * (SelfTermKs(pitch, wire, fi) + MutualTermKm(N) + kc) * 1e9;
     r.inductance = CurrentSheetInductanceNh(L, D, N) + AxialSheetInductanceNh(L, D) - correction;
+    // Below two turns, where Rosa's correction (made for many turns) fails and
+    // would go negative below one, the helix by Neumann's formula: alone up to
+    // one turn, blended linearly into the above by two.
+    if (N < 2) {
+        const double direct =
+            HelixNeumannInductanceNh(L, D, wire, N, fi) - kMu0 * N * (D / 2 * 1e-3) * kc * 1e9;
+        const double share = std::min(2 - N, 1.0);
+        r.inductance = share * direct + (1 - share) * r.inductance;
+    }
     r.capacitance = KnightSelfCapacitancePf(L, D, N, coil.former_permittivity);
 
     const double turn = std::numbers::pi * D;

@@ -184,7 +184,17 @@ def inductance_nh(L, D, d, N, f, rho=COPPER):
     w = min(d, p)
     kc = crowding_kc(N, w / p, w / D) * transverse_response(d, f, rho)[1]
     corr = MU0 * N * (D / 2 * 1e-3) * (ks(p, w, fi) + km(N) + kc) * 1e9
-    return sheet_inductance_nh(L, D, N) + axial_nh(L, D) - corr
+    rosa = sheet_inductance_nh(L, D, N) + axial_nh(L, D) - corr
+    if N >= 2:
+        return rosa
+    # Below two turns Neumann's formula over the helix (helix_reference.py),
+    # alone up to one turn, blended linearly into Rosa's by two.
+    import helix_reference
+    internal = MU0 * wire_length_mm(L, D, N) * 1e-3 * fi / (8 * math.pi) * 1e9
+    direct = (helix_reference.neumann_helix_ext_nh(D, p, N, w / 2) + internal
+              - MU0 * N * (D / 2 * 1e-3) * kc * 1e9)
+    share = min(2 - N, 1.0)
+    return share * direct + (1 - share) * rosa
 
 
 def read_medhurst():
