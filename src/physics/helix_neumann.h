@@ -3,7 +3,7 @@
 namespace physics {
 
 // Inductance, nH, of a round-wire helix of N turns (N > 0; meant for N up to
-// 2) by Neumann's formula over the helix itself. Both points run over the
+// 3) by Neumann's formula over the helix itself. Both points run over the
 // same curve and the integrand depends only on the angle u between them, so
 // the double integral is one (F. W. Grover, Inductance Calculations, 1946,
 // ch. 1, Neumann's formula):

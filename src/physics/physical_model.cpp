@@ -46,15 +46,18 @@ PhysicalResult EvaluatePhysical(const CoilSpec& coil) {
     const double wire = std::min(d, pitch);
     const double kc = CrowdingTermKc(N, wire / pitch, wire / D) * field.reactive;
     const double correction =
-        kMu0 * N * (D / 2 * 1e-3) * (SelfTermKs(pitch, wire, fi) + MutualTermKm(N) + kc) * 1e9;
+        kMu0 * N * (D / 2 * 1e-3) *
+        (SelfTermKs(pitch, wire, fi) + MutualTermKm(N) + PitchCorrectionKm(N, pitch / D) + kc) *
+        1e9;
     r.inductance = CurrentSheetInductanceNh(L, D, N) + AxialSheetInductanceNh(L, D) - correction;
-    // Below two turns, where Rosa's correction (made for many turns) fails and
-    // would go negative below one, the helix by Neumann's formula: alone up to
-    // one turn, blended linearly into the above by two.
-    if (N < 2) {
+    // Below three turns, where the sheet's axial tube and Rosa's correction
+    // (made for many turns) part from the helix and would go negative below
+    // one, the helix by Neumann's formula: alone up to two turns, blended
+    // linearly into the above by three.
+    if (N < 3) {
         const double direct =
             HelixNeumannInductanceNh(L, D, wire, N, fi) - kMu0 * N * (D / 2 * 1e-3) * kc * 1e9;
-        const double share = std::min(2 - N, 1.0);
+        const double share = std::min(3 - N, 1.0);
         r.inductance = share * direct + (1 - share) * r.inductance;
     }
     r.capacitance = KnightSelfCapacitancePf(L, D, N, coil.former_permittivity);

@@ -25,4 +25,18 @@ double SelfTermKs(double pitch, double d, double fi);
 // it is 0 for one turn and below, where there is no neighbouring turn.
 double MutualTermKm(double N);
 
+// The correction to k_m for a pitch that is not small against D: Knight's
+// series (Rosa's B) takes the mutual inductance of two turns as
+// mu0 (D/2) (ln(4D/s) - 2), which holds only for s << D. Against the exact
+// sum over coaxial rings with Maxwell's mutual inductance
+//   M(s) = mu0 (D/2) ((2/k - k) K(k) - (2/k) E(k)),  k^2 = D^2 / (D^2 + s^2)
+// (J. C. Maxwell, A Treatise on Electricity and Magnetism, 1873, art. 701),
+// k_m of n rings at pitch p is
+//   k_m,rings = pi (D/2) K_n / p - S/n - ln(4D/p) + 1/2,
+//   S = 2 sum_{j=1}^{n-1} (n - j) M(j p) / (mu0 D/2),
+// K_n Nagaoka's coefficient of length n p. The correction is
+// k_m,rings - k_m(n), linear in N between whole turn counts, from 32 turns on
+// the 32-turn value times sqrt(32/N); 0 below one turn.
+double PitchCorrectionKm(double N, double pitch_over_diameter);
+
 }  // namespace physics

@@ -67,8 +67,8 @@ TEST(AxialCurrent, MatchesTheQuadrature) {
     }
 }
 
-// Below two turns the model takes Neumann's formula over the helix (alone up
-// to one turn, blended into Rosa's by two): physics_reference.py, which
+// Below three turns the model takes Neumann's formula over the helix (alone
+// up to two turns, blended into Rosa's by three): physics_reference.py, which
 // integrates it with SciPy's nodes of its own. The last coil cannot be wound
 // (the wire is thicker than the coil) and still gets a positive inductance.
 TEST(PhysicalInductance, FewTurnsFollowTheHelixIntegral) {
@@ -79,9 +79,9 @@ TEST(PhysicalInductance, FewTurnsFollowTheHelixIntegral) {
     const Row rows[] = {
         {{0.5, 20.0, 0.5, 0.25, 0.0}, 12.317211253503661},
         {{2.0, 40.0, 0.2, 1.0, 10.0}, 137.45034454962624},
-        {{3.0, 20.0, 0.5, 1.5, 1.0}, 93.29822536492048},
+        {{3.0, 20.0, 0.5, 1.5, 1.0}, 95.65972308805604},
         {{10.0, 10.0, 0.5, 0.1, 0.0}, 7.756849460088194},
-        {{52.14, 0.104, 0.4443, 91.26, 0.0}, 66.81396178519844},
+        {{52.14, 0.104, 0.4443, 91.26, 0.0}, 64.02294545507424},
     };
     for (const Row& r : rows) {
         EXPECT_NEAR(physics::EvaluatePhysical(r.coil).inductance, r.nh, 1e-10 * r.nh)

@@ -452,8 +452,8 @@ def quantiles(errors):
 
 # The bounds README states for the physical model against these references
 # (all with N >= 2, d <= p, f <= f0/3).
-L_CLOSE = 0.02  # d <= D/10, p/D <= 0.3
-L_WIDER = 0.04  # d < D/2
+L_CLOSE = 0.01  # d <= D/10, p/D <= 0.3
+L_WIDER = 0.015  # d < D/2
 R_BOUND = 0.25  # d/delta 0.5 to 10, N >= 3, p/D <= 0.3
 
 

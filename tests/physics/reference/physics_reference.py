@@ -172,6 +172,30 @@ def crowding_kc(N: float, dp: float, dD: float) -> float:
     return scale * (many + (inv - 0.1) / (1 / 3 - 0.1) * (few - many))
 
 
+def pitch_correction_km(N: float, pD: float) -> float:
+    """k_m of coaxial rings (Maxwell's mutual inductance, SciPy's elliptic
+    integrals) less Knight's series: linear in N between whole turns, from
+    32 turns on the 32-turn value times sqrt(32/N), 0 below one turn."""
+    if N < 1:
+        return 0.0
+
+    def excess(n):
+        a = 0.5
+        S = 0.0
+        for j in range(1, n):
+            s = j * pD
+            m = 1 / (1 + s * s)
+            k = math.sqrt(m)
+            S += 2 * (n - j) * ((2 / k - k) * special.ellipk(m) - 2 / k * special.ellipe(m))
+        exact = math.pi * a * nagaoka(n * pD, 1.0) / pD - S / n - math.log(8 * a / pD) + 0.5
+        return exact - km(n)
+
+    low = int(min(math.floor(N), 32))
+    if N >= 32:
+        return excess(32) * math.sqrt(32 / N)
+    return excess(low) + (N - low) * (excess(low + 1) - excess(low))
+
+
 def axial_nh(L: float, D: float) -> float:
     """The axial current's tube (helix_reference.axial_sheet_nh, SciPy's quad)."""
     import helix_reference
@@ -183,17 +207,18 @@ def inductance_nh(L, D, d, N, f, rho=COPPER):
     fi = internal_factor(d, f, rho)
     w = min(d, p)
     kc = crowding_kc(N, w / p, w / D) * transverse_response(d, f, rho)[1]
-    corr = MU0 * N * (D / 2 * 1e-3) * (ks(p, w, fi) + km(N) + kc) * 1e9
+    corr = MU0 * N * (D / 2 * 1e-3) * (ks(p, w, fi) + km(N) + pitch_correction_km(N, p / D)
+                                       + kc) * 1e9
     rosa = sheet_inductance_nh(L, D, N) + axial_nh(L, D) - corr
-    if N >= 2:
+    if N >= 3:
         return rosa
-    # Below two turns Neumann's formula over the helix (helix_reference.py),
-    # alone up to one turn, blended linearly into Rosa's by two.
+    # Below three turns Neumann's formula over the helix (helix_reference.py),
+    # alone up to two turns, blended linearly into Rosa's by three.
     import helix_reference
     internal = MU0 * wire_length_mm(L, D, N) * 1e-3 * fi / (8 * math.pi) * 1e9
     direct = (helix_reference.neumann_helix_ext_nh(D, p, N, w / 2) + internal
               - MU0 * N * (D / 2 * 1e-3) * kc * 1e9)
-    share = min(2 - N, 1.0)
+    share = min(3 - N, 1.0)
     return share * direct + (1 - share) * rosa
 
 
