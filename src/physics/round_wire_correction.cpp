@@ -44,7 +44,10 @@ double RingKmExcess(int n, double p, double S) {
 }  // namespace
 
 double PitchCorrectionKm(double N, double pitch_over_diameter) {
-    if (N < 1) return 0;
+    // Below p/D = 1e-4 the correction is under 1e-5 (it vanishes with the
+    // pitch), and near p/D = 1e-8 the modulus of the nearest rings rounds to 1.
+    constexpr double kSmallestPitch = 1e-4;
+    if (N < 1 || pitch_over_diameter < kSmallestPitch) return 0;
     constexpr int kLastTurns = 32;
     const double p = pitch_over_diameter;
     const int low = static_cast<int>(std::min(std::floor(N), static_cast<double>(kLastTurns)));

@@ -36,7 +36,7 @@ double MutualTermKm(double N);
 //   S = 2 sum_{j=1}^{n-1} (n - j) M(j p) / (mu0 D/2),
 // K_n Nagaoka's coefficient of length n p. The correction is
 // k_m,rings - k_m(n), linear in N between whole turn counts, from 32 turns on
-// the 32-turn value times sqrt(32/N); 0 below one turn.
+// the 32-turn value times sqrt(32/N); 0 below one turn and below p/D 1e-4.
 double PitchCorrectionKm(double N, double pitch_over_diameter);
 
 }  // namespace physics

@@ -145,6 +145,27 @@ TEST(PhysicalModel, FlagsMarkWhereTheBoundsStop) {
                           kResistanceOutside, kWidePitch}));
 }
 
+// Coils at the corners of L 0.01 to 10000 mm, D 0.1 to 2000, d 0.005 to 100,
+// N 0.1 to 100000, f 0 to 100000 MHz, among them ones that cannot be wound
+// (turns overlapping a million-fold, wire thicker than the coil), give a
+// positive, finite L, R and Q (a random 200,000 of them did as well).
+TEST(PhysicalModel, EveryCoilGetsPositiveFiniteResults) {
+    const CoilSpec coils[] = {
+        {1.0818, 808.44, 1.2602, 80109, 0.0688}, {0.01, 0.1, 0.005, 0.1, 0},
+        {10000, 2000, 100, 100000, 100000},      {0.01, 2000, 100, 100000, 0},
+        {10000, 0.1, 0.005, 0.1, 100000},        {0.37, 0.39, 9.22, 0.43, 1504.5},
+        {52.14, 0.104, 0.4443, 91.26, 0},        {0.01, 0.1, 100, 100000, 100000},
+    };
+    for (const CoilSpec& c : coils) {
+        const PhysicalResult r = physics::EvaluatePhysical(c);
+        SCOPED_TRACE(testing::Message() << c.length << " " << c.diameter << " " << c.wire << " "
+                                        << c.turns << " " << c.frequency);
+        EXPECT_TRUE(std::isfinite(r.inductance) && r.inductance > 0) << r.inductance;
+        EXPECT_TRUE(std::isfinite(r.resistance) && r.resistance > 0) << r.resistance;
+        EXPECT_TRUE(std::isfinite(r.q) && r.q >= 0) << r.q;
+    }
+}
+
 // At and above the self-resonance the effective values do not exist; at DC
 // the resistance is the DC resistance (no skin effect, no proximity loss) and
 // Q is 0.

@@ -175,8 +175,9 @@ def crowding_kc(N: float, dp: float, dD: float) -> float:
 def pitch_correction_km(N: float, pD: float) -> float:
     """k_m of coaxial rings (Maxwell's mutual inductance, SciPy's elliptic
     integrals) less Knight's series: linear in N between whole turns, from
-    32 turns on the 32-turn value times sqrt(32/N), 0 below one turn."""
-    if N < 1:
+    32 turns on the 32-turn value times sqrt(32/N), 0 below one turn and
+    below p/D 1e-4."""
+    if N < 1 or pD < 1e-4:
         return 0.0
 
     def excess(n):
