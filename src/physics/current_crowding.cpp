@@ -13,7 +13,7 @@ constexpr std::array<double, 6> kDiameterNodes = {0.02, 0.05, 0.1, 0.2, 0.3, 0.4
 using Table = std::array<std::array<double, kDiameterNodes.size()>, kPitchNodes.size()>;
 
 // k_c with the skin effect complete; rows d/p, columns d/D
-// (helix_reference.py grid, crowding over mu0 N D/2).
+// (helix_reference.py grid, the crowding over mu0 N D/2).
 // clang-format off
 constexpr Table kThreeTurns = {{
     {0.031010977152687313, 0.048442419505574028, 0.074977517273034713,
@@ -35,6 +35,27 @@ constexpr Table kTenTurns = {{
     {0.95784026658703691, 0.95992762587597136, 0.94435953255645122,
      0.92696246077444711, 0.89913241195744853, 0.81864828156974057},  // d/p 0.95
 }};
+// At DC (helix_reference.py grid-dc).
+constexpr Table kThreeTurnsDc = {{
+    {0.0010575658199110038, 0.0034437905754952152, 0.0079023075735758681,
+     0.017030982910742811, 0.026308365997124765, 0.041085331516778165},  // d/p 0.25
+    {0.0016452394463168931, 0.0046432605293621572, 0.010839871992979028,
+     0.024538794536606463, 0.037753640672460627, 0.055797733358188259},  // d/p 0.5
+    {0.0024543790522667652, 0.0058227984162621815, 0.013125888140151578,
+     0.030536974867790796, 0.048490153365997248, 0.073535881958190746},  // d/p 0.75
+    {0.0033052759955038424, 0.0069075798959138818, 0.014897146936830714,
+     0.034708394909088655, 0.05611021233482516, 0.0873027614477416},  // d/p 0.95
+}};
+constexpr Table kTenTurnsDc = {{
+    {0.0025972410728397209, 0.0059840418707948753, 0.010943369404782986,
+     0.019987956481531545, 0.028896364471770356, 0.043151335194880111},  // d/p 0.25
+    {0.00418926499592049, 0.010016579160554501, 0.019268278605527874,
+     0.035416608532585485, 0.049169165914324901, 0.066876059756543912},  // d/p 0.5
+    {0.0057772341704544535, 0.013490289303748288, 0.026855422035090833,
+     0.051310565728762116, 0.072430844167945124, 0.099229006800854433},  // d/p 0.75
+    {0.0070933381063115657, 0.016148781712176066, 0.032650953209765431,
+     0.064064366577338466, 0.09179532586425232, 0.127694067494217},  // d/p 0.95
+}};
 // clang-format on
 
 template <std::size_t n>
@@ -53,18 +74,27 @@ double Read(const Table& table, double dp, double dD) {
     return row(i) + u * (row(i + 1) - row(i));
 }
 
-}  // namespace
-
-double CrowdingTermKc(double N, double wire_over_pitch, double wire_over_diameter) {
+// One pair of tables read at (N, d/p, d/D).
+double ReadPair(const Table& three, const Table& ten, double N, double wire_over_pitch,
+                double wire_over_diameter) {
     const double first = kPitchNodes.front();
     const double dp = std::min(wire_over_pitch, kPitchNodes.back());
     const double scale = dp < first ? (dp / first) * (dp / first) : 1.0;
-    const double few = Read(kThreeTurns, std::max(dp, first), wire_over_diameter);
-    const double many = Read(kTenTurns, std::max(dp, first), wire_over_diameter);
+    const double few = Read(three, std::max(dp, first), wire_over_diameter);
+    const double many = Read(ten, std::max(dp, first), wire_over_diameter);
     // Linear in 1/N: 0 at one turn, the table's values at three and ten.
     const double inverse = 1 / std::clamp(N, 1.0, 10.0);
     if (inverse > 1.0 / 3) return scale * few * (1 - inverse) / (1 - 1.0 / 3);
     return scale * (many + (inverse - 0.1) / (1.0 / 3 - 0.1) * (few - many));
+}
+
+}  // namespace
+
+double CrowdingTermKc(double N, double wire_over_pitch, double wire_over_diameter,
+                      double reactive) {
+    const double dc = ReadPair(kThreeTurnsDc, kTenTurnsDc, N, wire_over_pitch, wire_over_diameter);
+    const double full = ReadPair(kThreeTurns, kTenTurns, N, wire_over_pitch, wire_over_diameter);
+    return dc + (full - dc) * reactive;
 }
 
 }  // namespace physics

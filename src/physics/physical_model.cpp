@@ -44,7 +44,7 @@ PhysicalResult EvaluatePhysical(const CoilSpec& coil) {
     // L = L_s + L_axial - mu0 N (D/2) (k_s + k_m + k_c), in nH. Where the
     // turns would overlap (d > p) the wire is taken as thick as the pitch.
     const double wire = std::min(d, pitch);
-    const double kc = CrowdingTermKc(N, wire / pitch, wire / D) * field.reactive;
+    const double kc = CrowdingTermKc(N, wire / pitch, wire / D, field.reactive);
     const double correction =
         kMu0 * N * (D / 2 * 1e-3) *
         (SelfTermKs(pitch, wire, fi) + MutualTermKm(N) + PitchCorrectionKm(N, pitch / D) + kc) *

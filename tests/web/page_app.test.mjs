@@ -276,7 +276,7 @@ describe('the physical model', () => {
   }), physical);
   // The typical coil in air, from the independent Python reference
   // (tests/physics/reference), to six digits.
-  const typicalInAir = ['643.844', '0.311067', '0.236484', '171.064', '298.185', '644.569', '170.872',
+  const typicalInAir = ['643.792', '0.311067', '0.236484', '171.05', '298.185', '644.516', '170.858',
     '314.318', '0.0208978'];
   const withCapacitance = (capacitance) => typicalInAir.map((v, i) => (i === 1 ? capacitance : v));
   // 0.5 mm is 24 skin depths at 10 MHz, past the resistance's checked range.
@@ -330,7 +330,7 @@ describe('the physical model', () => {
     await page.locator('#message-ok').click();
     await page.waitForFunction(() => document.getElementById('physical-inductance').value !== '');
     assert.deepEqual(await shown(), {
-      values: ['3084.2', '1.18463', '63.0123', '153.769', '107.738', '—', '—', '1573.98', '0.0029554'],
+      values: ['3084.2', '1.18463', '63.0123', '153.768', '107.738', '—', '—', '1573.98', '0.0029554'],
       notes: ['频率不低于自谐振频率的一半:集总模型失效', '长径比L/D大于10:邻近效应系数按长线圈极限取值',
         'd/δ大于10、匝数少于3或p/D大于0.3:电阻不保证在其误差界内'],
     });

@@ -527,11 +527,11 @@ TEST_F(DesignWindow, KeepsTheTargetsModelAndTheFormerForTheNextOpening) {
 }
 
 // The calculator's coil, 10.000001 turns: physics_reference.py coil 10 10 0.5
-// 10.000001 10 gives 643.8442942 nH, 0.3110674769 pF, Q 171.0640074 and
+// 10.000001 10 gives 643.7916601 nH, 0.3110674769 pF, Q 171.0500230 and
 // 298.1847818 MHz; with the permittivity 2.1 (PTFE) and 4 inside, Knight's
 // capacitance is 0.4200875044 and 0.6083948247 pF.
 TEST_F(DesignWindow, ShowsThePhysicalModelBesideTheClassicResults) {
-    EXPECT_EQ(PhysicalResults(), (QStringList{"643.844", "0.311067", "171.064", "298.185"}));
+    EXPECT_EQ(PhysicalResults(), (QStringList{"643.792", "0.311067", "171.05", "298.185"}));
     // 0.5 mm is 24 skin depths at 10 MHz, past the resistance's checked range.
     EXPECT_EQ(Flags(), "d/δ大于10、匝数少于3或p/D大于0.3:电阻不保证在其误差界内");
     EXPECT_FALSE(Get("permittivity")->isEnabled());
@@ -546,7 +546,7 @@ TEST_F(DesignWindow, ShowsThePhysicalModelBesideTheClassicResults) {
     Type("permittivity", "0.5");
     EXPECT_EQ(Text("physical_capacitance"), "");
     EXPECT_EQ(Message(), "骨架介电常数: “请填入一个在1和100之间的数字。”");
-    EXPECT_EQ(Text("physical_q"), "171.064");
+    EXPECT_EQ(Text("physical_q"), "171.05");
     EXPECT_EQ(Text("inductance"), "679.446");
     Pick("former", 0);
     EXPECT_EQ(Text("physical_capacitance"), "0.311067");
@@ -563,20 +563,20 @@ TEST_F(DesignWindow, ShowsThePhysicalModelBesideTheClassicResults) {
 
 // A target of 1000 nH for the physical model in 10 mm:
 // design_cli_reference.py physical_turns_in_length(1000, 10, 10, 0.5, 10)
-// gives 12.575459 turns, whose physical inductance is 1000.0000581 nH (the
-// floats beside it 999.99991 and 1000.00021), the classic one 1074.49036 nH
+// gives 12.575964 turns, whose physical inductance is 1000.0000080 nH (the
+// floats beside it 999.99986 and 1000.00016), the classic one 1074.57673 nH
 // (coil_reference.py).
 TEST_F(DesignWindow, SolvesForThePhysicalModelsInductanceWhenChosen) {
     Pick("target_model", 1);
     Type("target", "1000");
-    EXPECT_EQ(Text("result_N"), "12.5755");
+    EXPECT_EQ(Text("result_N"), "12.576");
     EXPECT_EQ(Text("physical_inductance"), "1000");
-    EXPECT_EQ(Text("inductance"), "1074.49");
+    EXPECT_EQ(Text("inductance"), "1074.58");
     w.Click(Get<QPushButton>("use"));
-    EXPECT_EQ(w.Results().value(0), "1074.49");
+    EXPECT_EQ(w.Results().value(0), "1074.58");
     Pick("target_model", 0);
     EXPECT_EQ(Text("inductance"), "1000");
-    EXPECT_NE(Text("result_N"), "12.5755");
+    EXPECT_NE(Text("result_N"), "12.576");
 }
 
 // Against f from 25 to 400 MHz, the classic self-resonance (284.684 MHz)

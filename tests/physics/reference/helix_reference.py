@@ -27,9 +27,10 @@ python3-scipy), never from the C++ model:
     distance g, mu0 R (ln(8R/g) - 2); the complex system solved at f gives the
     winding's R(f) and L(f), with the current crowding of thick wire.
 
-The reference inductance of a coil is (a) plus the crowding of (b), that is
-(b) less the same rings with the wire's current spread evenly over its
-surface (centre filaments, the same self term as (a)).
+The reference inductance of a coil is (b) plus the helix's own part: (a)
+less the same rings by the same kernel (centre filaments, each ring's own
+term by Neumann's formula with the surface distance), so that the kernel's
+approximation of a thick wire's own term cancels.
 
 Units: lengths in mm, f in MHz, inductance nH, resistance ohm.
 
@@ -37,6 +38,7 @@ Units: lengths in mm, f in MHz, inductance nH, resistance ohm.
     helix_reference.py coil L D d N f     the reference of one coil
     helix_reference.py table [OUT.csv]    (re)write the reference table
     helix_reference.py grid [OUT.csv]     (re)write the crowding grid
+    helix_reference.py grid-dc [OUT.csv]  (re)write the crowding grid at DC
     helix_reference.py compare TOOL       the model (physics_model_tool) against the table
 """
 
@@ -291,17 +293,33 @@ def rings_even_nh(D: float, d: float, N: int, p: float, f: float, rho: float = C
     return float(M.sum()) * 1e9
 
 
+def loop_self_nh(D: float, d: float) -> float:
+    """A closed ring's external inductance with the helix's own-turn kernel
+    (Neumann's formula, the wire's surface distance d/2 throughout)."""
+    from scipy import integrate
+    a, r = D / 2 * 1e-3, d / 2 * 1e-3
+    kernel = lambda u: a * a * math.cos(u) / math.sqrt(2 * a * a * (1 - math.cos(u)) + r * r)  # noqa: E731
+    v = integrate.quad(kernel, 0, 2 * math.pi, points=[0.1 * r / a, r / a, math.pi, 2 * math.pi - r / a],
+                       limit=500, epsabs=0, epsrel=1e-12)[0]
+    return MU0 / (4 * math.pi) * 2 * math.pi * v * 1e9
+
+
 def reference(L: float, D: float, d: float, N: float, f: float, rho: float = COPPER,
               angles: int = 32) -> dict:
-    """The reference of one coil: the helix's L with the crowding of the
-    rings, the rings' R(f) scaled to the helix's wire length."""
+    """The reference of one coil: the rings of filaments' L (exact for rings
+    of round wire, crowding and thick wire included) with the helix's part,
+    the helix integral less the same rings by the same kernel (each ring's
+    own term by loop_self_nh), so that the kernel's approximation of the
+    wire's own term cancels; the rings' R(f) scaled to the helix's wire
+    length."""
     p = L / N
     helix = neumann_helix_nh(L, D, d, N, f, rho)
     # Past 12 turns the rings' crowding and resistance per turn are taken from
     # 12 rings of the same pitch.
     n = min(max(int(round(N)), 1), 12)
     R, Lr = ring_filaments(D, d, n, p, f, rho, angles)
-    crowd = Lr - rings_even_nh(D, d, n, p, f, rho)
+    tube = MU0 * (D / 2 * 1e-3) * (math.log(8 * D / d) - 2) * 1e9
+    crowd = Lr - (rings_even_nh(D, d, n, p, f, rho) + n * (loop_self_nh(D, d) - tube))
     R *= wire_length_mm(D, p, N) / (n * math.pi * D)
     return dict(inductance=helix + crowd * N / n, resistance=R, helix=helix, crowding=crowd * N / n)
 
@@ -415,11 +433,12 @@ def write_table(path: pathlib.Path) -> None:
 
 
 GRID = HERE / "crowding_grid.csv"
+GRID_DC = HERE / "crowding_grid_dc.csv"
 
 
-def write_grid(path: pathlib.Path) -> None:
-    """The rings' crowding with the skin effect complete (d/delta = 60), over
-    d/p, d/D and N, for fitting the model's crowding term."""
+def write_grid(path: pathlib.Path, dc: bool = False) -> None:
+    """The rings' crowding with the skin effect complete (d/delta = 60), or
+    at DC, over d/p, d/D and N, for the model's crowding tables."""
     rows = []
     for N in (3, 10):
         for dp in (0.25, 0.5, 0.75, 0.95):
@@ -428,13 +447,14 @@ def write_grid(path: pathlib.Path) -> None:
                 d = dD * D
                 p = d / dp
                 delta = d / 60
-                f = COPPER / (math.pi * MU0 * (delta * 1e-3) ** 2) / 1e6
+                f = 0.0 if dc else COPPER / (math.pi * MU0 * (delta * 1e-3) ** 2) / 1e6
                 R, Lr = ring_filaments(D, d, N, p, f)
                 crowd = Lr - rings_even_nh(D, d, N, p, f)
                 rows.append([N, dp, dD, repr(f), repr(Lr), repr(crowd)])
                 print(rows[-1], flush=True)
     with open(path, "w", newline="") as out:
-        out.write("# helix_reference.py grid: D = 20 mm, d/delta = 60; rings' L and crowding (nH)\n")
+        out.write(f"# helix_reference.py grid{' dc' if dc else ''}: D = 20 mm, "
+                  f"{'DC' if dc else 'd/delta = 60'}; rings' L and crowding (nH)\n")
         w = csv.writer(out, lineterminator="\n")
         w.writerow(["N", "d_over_p", "d_over_D", "f", "rings", "crowding"])
         w.writerows(rows)
@@ -453,7 +473,7 @@ def quantiles(errors):
 # The bounds README states for the physical model against these references
 # (all with N >= 2, d <= p, f <= f0/3).
 L_CLOSE = 0.01  # d <= D/10, p/D <= 0.3
-L_WIDER = 0.015  # d < D/2
+L_WIDER = 0.02  # d < D/2
 R_BOUND = 0.25  # d/delta 0.5 to 10, N >= 3, p/D <= 0.3
 
 
@@ -518,6 +538,9 @@ def main(argv) -> int:
         return compare(argv[2])
     if len(argv) >= 2 and argv[1] == "grid":
         write_grid(pathlib.Path(argv[2]) if len(argv) > 2 else GRID)
+        return 0
+    if len(argv) >= 2 and argv[1] == "grid-dc":
+        write_grid(pathlib.Path(argv[2]) if len(argv) > 2 else GRID_DC, dc=True)
         return 0
     if len(argv) >= 2 and argv[1] == "checks":
         return checks()

@@ -133,9 +133,10 @@ def transverse_response(d: float, f: float, rho: float = COPPER):
     return loss, (1 - 2 * r / z).real
 
 
-def read_crowding():
-    """The rings' crowding grid (helix_reference.py grid): {N: {(d/p, d/D): k_c}}."""
-    rows = [r for r in csv.reader(open(HERE / "crowding_grid.csv")) if r and not r[0].startswith("#")]
+def read_crowding(name: str = "crowding_grid.csv"):
+    """The rings' crowding grid (helix_reference.py grid or grid-dc):
+    {N: {(d/p, d/D): k_c}}."""
+    rows = [r for r in csv.reader(open(HERE / name)) if r and not r[0].startswith("#")]
     table = {}
     for r in rows[1:]:
         N, dp, dD = int(r[0]), float(r[1]), float(r[2])
@@ -144,11 +145,17 @@ def read_crowding():
     return table
 
 
-def crowding_kc(N: float, dp: float, dD: float) -> float:
+def crowding_kc(N: float, dp: float, dD: float, reactive: float) -> float:
+    """k_c = k_dc + (k_full - k_dc) reactive, each read from its grid."""
+    dc = crowding_read(N, dp, dD, read_crowding("crowding_grid_dc.csv"))
+    full = crowding_read(N, dp, dD, read_crowding())
+    return dc + (full - dc) * reactive
+
+
+def crowding_read(N: float, dp: float, dD: float, table) -> float:
     """k_c read from the grid: bilinear in d/p, d/D (clamped), linear in 1/N
     through 0 at one turn and N = 3 and 10 (N clamped to 1..10), as (d/p)^2
     below d/p 0.25."""
-    table = read_crowding()
     dps = sorted({k[0] for k in table[3]})
     dDs = sorted({k[1] for k in table[3]})
 
@@ -207,7 +214,7 @@ def inductance_nh(L, D, d, N, f, rho=COPPER):
     p = L / N
     fi = internal_factor(d, f, rho)
     w = min(d, p)
-    kc = crowding_kc(N, w / p, w / D) * transverse_response(d, f, rho)[1]
+    kc = crowding_kc(N, w / p, w / D, transverse_response(d, f, rho)[1])
     corr = MU0 * N * (D / 2 * 1e-3) * (ks(p, w, fi) + km(N) + pitch_correction_km(N, p / D)
                                        + kc) * 1e9
     rosa = sheet_inductance_nh(L, D, N) + axial_nh(L, D) - corr
