@@ -1,10 +1,14 @@
 #include "physics/physical_model.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
+#include "physics/axial_current.h"
+#include "physics/current_crowding.h"
 #include "physics/current_sheet.h"
 #include "physics/helix_network.h"
+#include "physics/helix_neumann.h"
 #include "physics/proximity_factor.h"
 #include "physics/round_wire_correction.h"
 #include "physics/self_capacitance.h"
@@ -14,9 +18,9 @@ namespace physics {
 
 namespace {
 
-// Below this d/delta the proximity factor, measured with the skin effect
-// fully developed, no longer holds (Medhurst 1947, part 1).
-constexpr double kThickWire = 3.0;
+// The largest d/delta at which the resistance is checked against the exact
+// ring-filament solution (tests/physics/reference/helix_reference.py).
+constexpr double kResistanceLastThickness = 10.0;
 
 }  // namespace
 
@@ -33,18 +37,41 @@ PhysicalResult EvaluatePhysical(const CoilSpec& coil) {
     r.skin_depth = SkinDepthMm(f, rho);
     const std::complex<double> z = WireImpedanceRatio(d, f, rho);
     const double fi = InternalInductanceFactor(d, f, rho);
+    const TransverseResponse field = TransverseFieldResponse(d, f, rho);
 
-    // Rosa's correction: L = L_s - mu0 N (D/2) (k_s + k_m), in nH.
+    // The helix: the current sheet's circumferential and axial currents less
+    // Rosa's correction to round wire and the current crowding,
+    // L = L_s + L_axial - mu0 N (D/2) (k_s + k_m + k_c), in nH. Where the
+    // turns would overlap (d > p) the wire is taken as thick as the pitch.
+    const double wire = std::min(d, pitch);
+    const double kc = CrowdingTermKc(N, wire / pitch, wire / D, field.reactive);
     const double correction =
-        kMu0 * N * (D / 2 * 1e-3) * (SelfTermKs(pitch, d, fi) + MutualTermKm(N)) * 1e9;
-    r.inductance = CurrentSheetInductanceNh(L, D, N) - correction;
+        kMu0 * N * (D / 2 * 1e-3) *
+        (SelfTermKs(pitch, wire, fi) + MutualTermKm(N) + PitchCorrectionKm(N, pitch / D) + kc) *
+        1e9;
+    r.inductance = CurrentSheetInductanceNh(L, D, N) + AxialSheetInductanceNh(L, D) - correction;
+    // Below three turns, where the sheet's axial tube and Rosa's correction
+    // (made for many turns) part from the helix and would go negative below
+    // one, the helix by Neumann's formula: alone up to two turns, blended
+    // linearly into the above by three.
+    if (N < 3) {
+        const double direct =
+            HelixNeumannInductanceNh(L, D, wire, N, fi) - kMu0 * N * (D / 2 * 1e-3) * kc * 1e9;
+        const double share = std::min(3 - N, 1.0);
+        r.inductance = share * direct + (1 - share) * r.inductance;
+    }
     r.capacitance = KnightSelfCapacitancePf(L, D, N, coil.former_permittivity);
 
     const double turn = std::numbers::pi * D;
     r.wire_length = N * std::sqrt(turn * turn + pitch * pitch);
     const double area = std::numbers::pi * (d * 1e-3) * (d * 1e-3) / 4;
     r.dc_resistance = rho * (r.wire_length * 1e-3) / area;
-    r.resistance = MedhurstProximityFactor(L / D, d / pitch) * z.real() * r.dc_resistance;
+    // Butterworth's form with Medhurst's factor: the straight wire's skin
+    // effect plus the neighbours' proximity loss, (Phi - 1) eta(N) times the
+    // skin effect's once that is complete (see TransverseFieldResponse).
+    const double phi = MedhurstProximityFactor(L / D, d / pitch);
+    const double share = ProximityShareOfTurns(N);
+    r.resistance = (z.real() + (phi - 1) * share * field.loss) * r.dc_resistance;
     r.q = 2 * std::numbers::pi * f * 1e6 * r.inductance * 1e-9 / r.resistance;
 
     const TurnNetwork network =
@@ -59,10 +86,16 @@ PhysicalResult EvaluatePhysical(const CoilSpec& coil) {
     }
 
     unsigned flags = 0;
-    if (d / r.skin_depth < kThickWire) flags |= static_cast<unsigned>(ModelFlag::kThinWire);
-    if (ratio >= 0.5) flags |= static_cast<unsigned>(ModelFlag::kNearResonance);
-    if (d / pitch > 1) flags |= static_cast<unsigned>(ModelFlag::kPitchOutside);
-    if (L / D > kMedhurstLastShape) flags |= static_cast<unsigned>(ModelFlag::kShapeOutside);
+    auto raise = [&flags](ModelFlag flag) { flags |= static_cast<unsigned>(flag); };
+    if (N < 2) raise(ModelFlag::kFewTurns);
+    if (ratio >= 0.5) raise(ModelFlag::kNearResonance);
+    if (d / pitch > 1) raise(ModelFlag::kPitchOutside);
+    if (L / D > kMedhurstLastShape) raise(ModelFlag::kShapeOutside);
+    if (d > D / 10) raise(ModelFlag::kThickWire);
+    if (pitch / D > 0.3) raise(ModelFlag::kWidePitch);
+    if (f > 0 && (d / r.skin_depth > kResistanceLastThickness || N < 3 || pitch / D > 0.3)) {
+        raise(ModelFlag::kResistanceOutside);
+    }
     r.flags = flags;
     return r;
 }

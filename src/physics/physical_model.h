@@ -22,12 +22,16 @@ struct CoilSpec {
     Mounting mounting = Mounting::kFree;      // sets the self-resonance
 };
 
-// Where a result leaves the range its model was made for; one bit each.
+// Where a result leaves the bound README states for it (measured against
+// the exact references, tests/physics/reference); one bit each.
 enum class ModelFlag : unsigned {
-    kThinWire = 1u << 0,       // d/delta < 3
-    kNearResonance = 1u << 1,  // f >= f0 / 2
-    kPitchOutside = 1u << 2,   // d/p outside 0..1
-    kShapeOutside = 1u << 3,   // L/D past the proximity table's last column
+    kFewTurns = 1u << 0,           // N < 2: the inductance's bound does not hold
+    kNearResonance = 1u << 1,      // f >= f0 / 2
+    kPitchOutside = 1u << 2,       // d/p above 1
+    kShapeOutside = 1u << 3,       // L/D past the proximity table's last column
+    kThickWire = 1u << 4,          // d > D/10: the inductance's wider bound
+    kResistanceOutside = 1u << 5,  // f > 0 and d/delta > 10, N < 3 or p/D > 0.3
+    kWidePitch = 1u << 6,          // p/D > 0.3: the inductance's wider bound
 };
 // Each flag with a short key for records and its one-line reason.
 struct ModelFlagFacts {
@@ -36,20 +40,27 @@ struct ModelFlagFacts {
     std::string_view reason;
 };
 inline constexpr ModelFlagFacts kModelFlags[] = {
-    {ModelFlag::kThinWire, "thin_wire",
-     "wire thinner than 3 skin depths: the proximity factor does not hold"},
+    {ModelFlag::kFewTurns, "few_turns",
+     "fewer than 2 turns: the inductance is not held to its bound"},
     {ModelFlag::kNearResonance, "near_resonance",
      "frequency at or above half the self-resonance: the lumped model fails"},
     {ModelFlag::kPitchOutside, "pitch_outside",
-     "wire diameter over pitch outside 0 to 1: the turns overlap"},
+     "wire diameter over pitch above 1: the turns overlap"},
     {ModelFlag::kShapeOutside, "shape_outside",
      "L/D above 10: the proximity factor is read towards the long-coil limit"},
+    {ModelFlag::kThickWire, "thick_wire",
+     "wire thicker than D/10: the inductance holds to the wider bound"},
+    {ModelFlag::kResistanceOutside, "resistance_outside",
+     "d/delta above 10, fewer than 3 turns or p/D above 0.3: the resistance is not held to "
+     "its bound"},
+    {ModelFlag::kWidePitch, "wide_pitch",
+     "pitch above 0.3 D: the inductance holds to the wider bound"},
 };
 
 struct PhysicalResult {
-    double inductance;     // nH at f: current sheet less Rosa's round-wire correction
+    double inductance;     // nH at f: the helix of round wire with its current crowding
     double capacitance;    // pF, Knight's self-capacitance with the former's permittivity
-    double resistance;     // ohm at f: proximity factor times the straight wire's AC resistance
+    double resistance;     // ohm at f: skin effect and proximity loss
     double dc_resistance;  // ohm
     double q;              // 2 pi f L / R
     double resonance;      // MHz, first resonance of the network of turns, as mounted

@@ -4,6 +4,8 @@
 #include <array>
 #include <cstddef>
 
+#include "numeric/logarithm.h"
+
 namespace physics {
 
 namespace {
@@ -61,6 +63,12 @@ double MedhurstProximityFactor(double length_over_diameter, double wire_over_pit
     Locate(kShapeNodes, ld, c, t);
     const double a = column(c);
     return a + t * (column(c + 1) - a);
+}
+
+double ProximityShareOfTurns(double N) {
+    if (N <= 1) return 0;
+    // (1 - 1/N)^2.48 = e^(2.48 ln(1 - 1/N))
+    return 0.788 * Exponential(2.48 * Logarithm(1 - 1 / N));
 }
 
 }  // namespace physics

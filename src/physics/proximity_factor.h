@@ -12,6 +12,14 @@ namespace physics {
 // past L/D = 10 linearly in D/L towards the table's long-coil column.
 double MedhurstProximityFactor(double length_over_diameter, double wire_over_pitch);
 
+// The share eta(N) of Medhurst's proximity loss (Phi - 1) that a winding of N
+// turns has: eta = 0.788 (1 - 1/N)^2.48 (0 up to one turn), fitted to the
+// exact ring-filament solution (tests/physics/reference/helix_reference.py,
+// the coils with d/delta >= 0.5 of its table; least squares in R). Medhurst's
+// coils had many turns; the end turns have fewer neighbours, and the ring
+// solution gives even a long coil about 0.79 of his measured proximity loss.
+double ProximityShareOfTurns(double N);
+
 // The largest finite L/D of the table.
 inline constexpr double kMedhurstLastShape = 10.0;
 

@@ -46,4 +46,20 @@ double InternalInductanceFactor(double d_mm, double f_mhz, double resistivity) {
     return WireImpedanceRatio(d_mm, f_mhz, resistivity).imag() * 8 / (x * x);
 }
 
+TransverseResponse TransverseFieldResponse(double d_mm, double f_mhz, double resistivity) {
+    const double x = SkinArgument(d_mm, f_mhz, resistivity);
+    // Below this x the leading terms of the power series: the exact forms lose
+    // their digits to cancellation (1/4 - x^4/64 ... in the loss's bracket).
+    constexpr double kSeriesX = 0.05;
+    const double x4 = x * x * x * x;
+    if (x < kSeriesX) return {x4 / 32, x4 / 48};
+    using namespace complex_arithmetic;
+    const Complex z = x * kEighthTurn;
+    const Complex rho = Divide(Complex{1, 0}, KelvinRatio(x));
+    const Complex rest = std::conj(Complex{1, 0} - Divide(rho, z));
+    const Complex bracket = Divide(Multiply(Complex{0, 1}, Multiply(rho, rest)), z);
+    const double reactive = 1 - Divide(2.0 * rho, z).real();
+    return {x * x / 2 * bracket.real(), reactive};
+}
+
 }  // namespace physics

@@ -23,4 +23,23 @@ std::complex<double> WireImpedanceRatio(double d_mm, double f_mhz, double resist
 // f_i = Im(Z/R_dc) * 8 / x^2.
 double InternalInductanceFactor(double d_mm, double f_mhz, double resistivity);
 
+// The response of the same wire to a uniform magnetic field across it, the
+// field the neighbouring turns put on each turn. With rho = I1(z)/I0(z):
+// - loss: the eddy-current loss in a transverse field H0 (peak), over the
+//   high-frequency limit's, P(x) = (x^2/2) Re[i rho conj(1 - rho/z) / z];
+//   x^4/32 at low x, tending to Re(Z/R_dc) as x grows (both ~ x/(2 sqrt 2)),
+//   so that R/R_dc = Re(Z/R_dc) + (Phi - 1) P(x) is Phi Re(Z/R_dc) with the
+//   skin effect complete and the straight wire's value as d/delta -> 0;
+// - reactive: the field the wire shuts out, Re(1 - 2 rho/z): 0 at DC
+//   (x^4/48), 1 when the skin effect is complete.
+// (S. Butterworth, "On the alternating current resistance of solenoidal
+// coils", Proc. Roy. Soc. A 107, 1925, pp. 693-715: the round wire in a
+// uniform transverse field; the potential inside C I1(kr) sin(phi) with
+// C = 2 mu0 H0 / (k I0(kr)), the loss from Poynting's vector at the surface.)
+struct TransverseResponse {
+    double loss;
+    double reactive;
+};
+TransverseResponse TransverseFieldResponse(double d_mm, double f_mhz, double resistivity);
+
 }  // namespace physics

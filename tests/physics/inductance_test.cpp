@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
+#include "physics/axial_current.h"
 #include "physics/current_sheet.h"
+#include "physics/physical_model.h"
 #include "physics/round_wire_correction.h"
 
 namespace {
@@ -37,8 +41,69 @@ TEST(RoundWireCorrection, MatchesPublishedValues) {
     EXPECT_NEAR(physics::MutualTermKm(50), 0.31822, 5e-6);
     EXPECT_NEAR(physics::MutualTermKm(100), 0.32689, 5e-6);
     EXPECT_NEAR(physics::SelfTermKs(3, 1.2, 1.0), -0.3594, 5e-5);
+    // With the skin effect complete (f_i = 0) the internal inductance is gone:
+    // 3/2 - ln 5, a larger correction and so a smaller L.
+    EXPECT_NEAR(physics::SelfTermKs(3, 1.2, 0.0), 1.5 - std::log(5.0), 1e-15);
     EXPECT_NEAR(physics::MutualTermKm(1), 0.0, 1e-5);
     EXPECT_EQ(physics::MutualTermKm(0.5), 0.0);
+}
+
+// The axial current's tube against SciPy's quadrature of the same Neumann
+// integral (helix_reference.axial_sheet_nh), from a ring-like short tube to a
+// long one, where it is mu0 L/(2 pi) (ln(2L/a) - 1 + 4a/(pi L)). At L/D 0.01
+// the 16 nodes leave 0.15 % of a term that is 1e-6 of such a coil's L.
+TEST(AxialCurrent, MatchesTheQuadrature) {
+    struct Row {
+        double L, D, nh, tolerance;
+    };
+    const Row rows[] = {{20, 10, 5.468750507476231, 2e-6},
+                        {1, 10, 0.03302476993674564, 1e-4},
+                        {0.1, 10, 0.0004769199667378951, 2e-3},
+                        {1000, 2, 1320.435039817401, 2e-6},
+                        {50, 200, 3.395192121233104, 1e-4}};
+    for (const Row& r : rows) {
+        EXPECT_NEAR(physics::AxialSheetInductanceNh(r.L, r.D), r.nh, r.tolerance * r.nh)
+            << r.L << " " << r.D;
+    }
+}
+
+// Below three turns the model takes Neumann's formula over the helix (alone
+// up to two turns, blended into Rosa's by three): physics_reference.py, which
+// integrates it with SciPy's nodes of its own. The last coil cannot be wound
+// (the wire is thicker than the coil) and still gets a positive inductance.
+TEST(PhysicalInductance, FewTurnsFollowTheHelixIntegral) {
+    struct Row {
+        physics::CoilSpec coil;
+        double nh;
+    };
+    const Row rows[] = {
+        {{0.5, 20.0, 0.5, 0.25, 0.0}, 12.317211253503661},
+        {{2.0, 40.0, 0.2, 1.0, 10.0}, 137.45034454962624},
+        {{3.0, 20.0, 0.5, 1.5, 1.0}, 95.65608153085515},
+        {{10.0, 10.0, 0.5, 0.1, 0.0}, 7.756849460088194},
+        {{52.14, 0.104, 0.4443, 91.26, 0.0}, 63.407733447874975},
+    };
+    for (const Row& r : rows) {
+        EXPECT_NEAR(physics::EvaluatePhysical(r.coil).inductance, r.nh, 1e-10 * r.nh)
+            << r.coil.length << " " << r.coil.diameter << " " << r.coil.turns;
+    }
+}
+
+// The inductance falls as f rises (the internal inductance fades and the
+// current crowds), from DC to far into the skin effect, and stays positive.
+TEST(PhysicalInductance, FallsAsFrequencyRises) {
+    const physics::CoilSpec coils[] = {
+        {20, 20, 1, 8, 0}, {2, 40, 0.2, 1, 0}, {20, 2, 0.3, 20, 0}, {70, 5.6, 1.5, 40, 0}};
+    for (physics::CoilSpec coil : coils) {
+        double last = physics::EvaluatePhysical(coil).inductance;
+        EXPECT_GT(last, 0);
+        for (const double f : {1e-4, 1e-3, 0.01, 0.1, 1.0, 10.0, 100.0}) {
+            coil.frequency = f;
+            const double now = physics::EvaluatePhysical(coil).inductance;
+            EXPECT_LT(now, last) << coil.length << " " << coil.diameter << " at " << f;
+            last = now;
+        }
+    }
 }
 
 }  // namespace

@@ -47,24 +47,24 @@ struct CoilRow {
 // turns near resonance.
 const CoilRow kCoils[] = {
     {{20, 10, 1.0, 20, 10, 1.0, 1.7241e-08},
-     {1536.5068921728703, 0.38709588303046344, 0.6912199724640216, 0.013799785745046811,
-      139.6683821919404, 255.95990420936823, 1538.855735392945, 139.45519837943272,
+     {1369.0606057046293, 0.38709588303046344, 0.5162329240949111, 0.013799785745046811,
+      166.63139991474463, 255.95990420936823, 1371.153475406654, 166.37706091145827,
       628.6367600161275, 0.02089783796937823}},
     {{10, 30, 0.8, 5, 3.5, 1.0, 1.7241e-08},
-     {985.8424539491202, 1.009948972188721, 0.12601986043937208, 0.016167076420644674,
-      172.03485070430267, 210.03672951130997, 986.1162793439938, 171.98707995767484,
+     {936.3178529771009, 1.009948972188721, 0.10825868190604651, 0.016167076420644674,
+      190.19911064716885, 210.03672951130997, 936.5779225295853, 190.14629603730134,
       471.34498939153957, 0.03532379334889431}},
     {{50, 5, 0.3, 60, 30, 2.56, 1.7241e-08},
-     {1770.008715757193, 0.6682018179993242, 2.217496738183054, 0.23020326872524638,
-      150.45739502017716, 271.16652832674646, 1791.9415208891578, 148.61584344766646,
+     {1685.4493957188704, 0.6682018179993242, 1.996621672534919, 0.23020326872524638,
+      159.1186406245469, 271.16652832674646, 1706.3343963558734, 157.17107810813752,
       943.8031553761845, 0.012065372377101702}},
     {{30, 20, 1.5, 15, 0.5, 1.0, 2.65e-08},
-     {2207.590017896574, 0.6883659881637951, 0.1324154030911508, 0.014140491550905422,
-      52.37569361615696, 154.4044435529103, 2207.6131674914564, 52.37514439127157,
+     {2055.152760055017, 0.6883659881637951, 0.09640113399795623, 0.014140491550905422,
+      66.97486373065394, 154.4044435529103, 2055.1743111371616, 66.97416141514617,
       942.9551400241913, 0.11586654751311853}},
     {{2, 20, 0.2, 2, 100, 1.0, 1.7241e-08},
-     {189.58789568814427, 1.0888441599510243, 0.579983577336949, 0.06897273383959406,
-      205.38786392477314, 774.6140825088806, 192.80110293350785, 201.96488676109772,
+     {178.02700919890555, 1.0888441599510243, 0.5448635827074911, 0.06897273383959406,
+      205.2948157998282, 774.6140825088806, 181.04427817460686, 201.87338936851216,
       125.67962063016809, 0.00660847661563833}},
 };
 
@@ -94,27 +94,39 @@ unsigned Bits(std::initializer_list<ModelFlag> flags) {
     return bits;
 }
 
-// Each flag at its boundary: d/delta against 3 (delta = 0.0660848 mm at 1 MHz),
-// f against f0/2, d/p against 1, L/D against 10.
-TEST(PhysicalModel, FlagsMarkWhereTheModelsStop) {
+// Each flag at its boundary (README's bounds): N against 2 and 3, d/delta
+// against 10, p/D against 0.3 (delta = 0.0660848 mm at 1 MHz, so d = 0.5 mm crosses it between
+// 1.74 and 1.76 MHz), d against D/10 and p, L/D against 10,
+// f against f0/2; at f = 0 no frequency flag.
+TEST(PhysicalModel, FlagsMarkWhereTheBoundsStop) {
     const double f0 = physics::EvaluatePhysical({20, 10, 0.5, 20, 1.0}).resonance;
+    using enum ModelFlag;
     struct Case {
         CoilSpec coil;
         unsigned flags;
     };
     const Case cases[] = {
         {{20, 10, 0.5, 20, 1.0}, 0},
-        {{20, 10, 0.198, 20, 1.0}, Bits({ModelFlag::kThinWire})},
-        {{20, 10, 0.199, 20, 1.0}, 0},
-        {{20, 10, 0.5, 20, 0.0}, Bits({ModelFlag::kThinWire})},
-        {{20, 10, 0.5, 20, f0 / 2 * 0.999}, 0},
-        {{20, 10, 0.5, 20, f0 / 2}, Bits({ModelFlag::kNearResonance})},
-        {{20, 10, 1.0, 20, 1.0}, 0},
-        {{20, 10, 1.01, 20, 1.0}, Bits({ModelFlag::kPitchOutside})},
-        {{100, 10, 1.0, 100, 1.0}, 0},
-        {{101, 10, 1.0, 100, 1.0}, Bits({ModelFlag::kShapeOutside})},
-        {{200, 10, 0.1, 2500, 0.1},
-         Bits({ModelFlag::kThinWire, ModelFlag::kPitchOutside, ModelFlag::kShapeOutside})},
+        {{20, 10, 0.5, 20, 0.0}, 0},
+        {{20, 10, 0.5, 20, 1.74}, 0},
+        {{20, 10, 0.5, 20, 1.76}, Bits({kResistanceOutside})},
+        {{2, 10, 0.5, 2, 0.0}, 0},
+        {{2, 10, 0.5, 1.99, 0.0}, Bits({kFewTurns})},
+        {{2, 10, 0.5, 1.99, 1.0}, Bits({kFewTurns, kResistanceOutside})},
+        {{6, 10, 0.5, 3, 1.0}, 0},
+        {{6, 10, 0.5, 2.99, 1.0}, Bits({kResistanceOutside})},
+        {{30, 10, 0.5, 10, 1.0}, 0},
+        {{30.1, 10, 0.5, 10, 1.0}, Bits({kResistanceOutside, kWidePitch})},
+        {{30.1, 10, 0.5, 10, 0.0}, Bits({kWidePitch})},
+        {{20, 10, 1.0, 10, 0.0}, 0},
+        {{20, 10, 1.01, 10, 0.0}, Bits({kThickWire})},
+        {{20, 20, 1.0, 20, 0.0}, 0},
+        {{20, 20, 1.01, 20, 0.0}, Bits({kPitchOutside})},
+        {{100, 10, 1.0, 100, 0.0}, 0},
+        {{101, 10, 1.0, 100, 0.0}, Bits({kShapeOutside})},
+        {{20, 10, 0.5, 20, f0 / 2 * 0.999}, Bits({kResistanceOutside})},
+        {{20, 10, 0.5, 20, f0 / 2}, Bits({kNearResonance, kResistanceOutside})},
+        {{200, 10, 0.1, 2500, 0.1}, Bits({kPitchOutside, kShapeOutside})},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(physics::EvaluatePhysical(c.coil).flags, c.flags)
@@ -130,12 +142,34 @@ TEST(PhysicalModel, FlagsMarkWhereTheModelsStop) {
         EXPECT_TRUE(keys.insert(key).second) << key;
         EXPECT_FALSE(reason.empty()) << key;
     }
-    EXPECT_EQ(seen, Bits({ModelFlag::kThinWire, ModelFlag::kNearResonance, ModelFlag::kPitchOutside,
-                          ModelFlag::kShapeOutside}));
+    EXPECT_EQ(seen, Bits({kFewTurns, kNearResonance, kPitchOutside, kShapeOutside, kThickWire,
+                          kResistanceOutside, kWidePitch}));
+}
+
+// Coils at the corners of L 0.01 to 10000 mm, D 0.1 to 2000, d 0.005 to 100,
+// N 0.1 to 100000, f 0 to 100000 MHz, among them ones that cannot be wound
+// (turns overlapping a million-fold, wire thicker than the coil), give a
+// positive, finite L, R and Q (a random 200,000 of them did as well).
+TEST(PhysicalModel, EveryCoilGetsPositiveFiniteResults) {
+    const CoilSpec coils[] = {
+        {1.0818, 808.44, 1.2602, 80109, 0.0688}, {0.01, 0.1, 0.005, 0.1, 0},
+        {10000, 2000, 100, 100000, 100000},      {0.01, 2000, 100, 100000, 0},
+        {10000, 0.1, 0.005, 0.1, 100000},        {0.37, 0.39, 9.22, 0.43, 1504.5},
+        {52.14, 0.104, 0.4443, 91.26, 0},        {0.01, 0.1, 100, 100000, 100000},
+    };
+    for (const CoilSpec& c : coils) {
+        const PhysicalResult r = physics::EvaluatePhysical(c);
+        SCOPED_TRACE(testing::Message() << c.length << " " << c.diameter << " " << c.wire << " "
+                                        << c.turns << " " << c.frequency);
+        EXPECT_TRUE(std::isfinite(r.inductance) && r.inductance > 0) << r.inductance;
+        EXPECT_TRUE(std::isfinite(r.resistance) && r.resistance > 0) << r.resistance;
+        EXPECT_TRUE(std::isfinite(r.q) && r.q >= 0) << r.q;
+    }
 }
 
 // At and above the self-resonance the effective values do not exist; at DC
-// the resistance is the DC resistance times Phi and Q is 0.
+// the resistance is the DC resistance (no skin effect, no proximity loss) and
+// Q is 0.
 TEST(PhysicalModel, EffectiveValuesOnlyBelowResonanceAndDc) {
     const double f0 = physics::EvaluatePhysical({20, 10, 0.5, 20, 1.0}).resonance;
     const PhysicalResult above = physics::EvaluatePhysical({20, 10, 0.5, 20, f0 * 1.01});
@@ -144,7 +178,7 @@ TEST(PhysicalModel, EffectiveValuesOnlyBelowResonanceAndDc) {
     const PhysicalResult dc = physics::EvaluatePhysical({20, 10, 0.5, 20, 0.0});
     EXPECT_EQ(dc.q, 0.0);
     EXPECT_TRUE(std::isinf(dc.skin_depth));
-    EXPECT_NEAR(dc.resistance / dc.dc_resistance, 1.74, 1e-12);  // Phi(L/D 2, d/p 0.5)
+    EXPECT_EQ(dc.resistance, dc.dc_resistance);
 }
 
 }  // namespace

@@ -48,4 +48,41 @@ TEST(WireImpedance, ThickWireLimits) {
     EXPECT_NEAR(physics::InternalInductanceFactor(d, f, rho), 4 * delta / d, 1e-6);
 }
 
+// The wire in a transverse field against physics_reference.py (Kelvin
+// functions' power series in decimal arithmetic), x from 0.1 to 321; and the
+// limits: loss x^4/32 and reactive x^4/48 at low x, on both sides of the
+// switch to the series at x = 0.05 (d = 0.0046729 mm at 1 MHz); at high x the
+// loss tends to Re(Z/R_dc) and the reactive response to 1.
+TEST(TransverseField, MatchesTheReferenceAndItsLimits) {
+    const double rho = physics::kCopperResistivity;
+    struct Row {
+        double d, f, loss, reactive;
+    };
+    const Row rows[] = {
+        {0.1, 0.01, 4.096217129427145e-06, 2.7308110466250923e-06},
+        {0.3, 0.1, 0.03220135523396453, 0.02144388041260603},
+        {1.0, 0.05, 0.5379112889521768, 0.3471551527182736},
+        {1.0, 1.0, 3.528961148331016, 0.8676652406339112},
+        {0.5, 10.0, 5.728884770328955, 0.9163688960871277},
+        {3.0, 100.0, 113.24046592773843, 0.9955943435547407},
+    };
+    for (const Row& r : rows) {
+        const physics::TransverseResponse got = physics::TransverseFieldResponse(r.d, r.f, rho);
+        EXPECT_NEAR(got.loss, r.loss, 1e-10 * r.loss) << r.d << " " << r.f;
+        EXPECT_NEAR(got.reactive, r.reactive, 1e-10 * r.reactive + 1e-15) << r.d << " " << r.f;
+    }
+    for (const double d : {0.0046729, 0.0046730}) {
+        const double x = std::sqrt(2.0) * d / 2 / physics::SkinDepthMm(1.0, rho);
+        const physics::TransverseResponse got = physics::TransverseFieldResponse(d, 1.0, rho);
+        EXPECT_NEAR(got.loss, std::pow(x, 4) / 32, 1e-5 * got.loss) << d;
+        EXPECT_NEAR(got.reactive, std::pow(x, 4) / 48, 1e-5 * got.reactive) << d;
+    }
+    const physics::TransverseResponse dc = physics::TransverseFieldResponse(1.0, 0.0, rho);
+    EXPECT_EQ(dc.loss, 0.0);
+    EXPECT_EQ(dc.reactive, 0.0);
+    const physics::TransverseResponse thick = physics::TransverseFieldResponse(20, 1000, rho);
+    EXPECT_NEAR(thick.loss / physics::WireImpedanceRatio(20, 1000, rho).real(), 1, 2e-3);
+    EXPECT_NEAR(thick.reactive, 1, 2e-3);
+}
+
 }  // namespace

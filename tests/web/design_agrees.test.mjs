@@ -84,14 +84,15 @@ it('rounds the solved turns as they are wound, with the inductance of the coil w
   const lumivex = await createRequire(import.meta.url)(testModule)();
   // 1 µH close-wound (D 10, d 0.5, 10 MHz) needs N 9.752777; rounded by hand:
   // to 10 whole and half turns (19.51 halves), 9.75 in quarters; close-wound
-  // L follows as N·d. 500 nH in L 20 of the physical model needs N 10.589.
+  // L follows as N·d. 500 nH in L 20 of the physical model needs N 10.964973
+  // (design_cli_reference.py), 11 in whole, half and quarter turns alike.
   const close = { unknown: 'turns', spacing: 'close', unit: 'nH', model: 'classic', target: '1000',
     D: '10', d: '0.5', f: '10' };
   const inLength = { unknown: 'turns', spacing: 'length', unit: 'nH', model: 'physical', target: '500',
     L: '20', D: '10', d: '0.5', f: '10' };
   const cases = [
     [close, 'whole', '10', '5'], [close, 'half', '10', '5'], [close, 'quarter', '9.75', '4.875'],
-    [inLength, 'whole', '11', '20'], [inLength, 'half', '10.5', '20'], [inLength, 'quarter', '10.5', '20'],
+    [inLength, 'whole', '11', '20'], [inLength, 'half', '11', '20'], [inLength, 'quarter', '11', '20'],
   ];
   for (const [problem, rounding, N, L] of cases) {
     const label = `${problem.model} ${rounding}`;

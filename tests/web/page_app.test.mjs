@@ -279,13 +279,14 @@ describe('the physical model', () => {
   }), physical);
   // The typical coil in air, from the independent Python reference
   // (tests/physics/reference), to six digits.
-  const typicalInAir = ['684.356', '0.311067', '0.287576', '149.523', '407.776', '684.768', '149.433',
+  const typicalInAir = ['643.792', '0.311067', '0.236484', '171.05', '407.776', '644.179', '170.947',
     '314.318', '0.0208978'];
   // A former changes the self-capacitance and, through it, the self-resonance
   // and the effective values.
   const withFormer = (capacitance, resonance, inductance, q) => typicalInAir.map(
     (v, i) => ({ 1: capacitance, 4: resonance, 5: inductance, 6: q })[i] ?? v);
-  const inRange = ['在模型适用范围内'];
+  // 0.5 mm is 24 skin depths at 10 MHz, past the resistance's checked range.
+  const inRange = ['d/δ大于10、匝数少于3或p/D大于0.3:电阻不保证在其误差界内'];
 
   it('shows its results and notes below the classic ones, for each former', async () => {
     await openFresh();
@@ -294,8 +295,8 @@ describe('the physical model', () => {
     await calculateShown('679.446');
     assert.deepEqual(await shown(), { values: typicalInAir, notes: inRange });
     // PTFE, polystyrene and a custom 4.
-    for (const [choice, ...values] of [['2.1', '0.420088', '350.897', '684.912', '149.402'],
-      ['2.56', '0.465678', '333.278', '684.973', '149.389'], ['custom', '0.608395', '291.579', '685.162', '149.348']]) {
+    for (const [choice, ...values] of [['2.1', '0.420088', '350.897', '644.315', '170.911'],
+      ['2.56', '0.465678', '333.278', '644.372', '170.896'], ['custom', '0.608395', '291.579', '644.55', '170.849']]) {
       await page.selectOption('#permittivity', choice);
       await page.waitForFunction((c) => document.getElementById('physical-capacitance').value === c, values[0]);
       assert.deepEqual(await shown(), { values: withFormer(...values), notes: inRange }, choice);
@@ -341,21 +342,24 @@ describe('the physical model', () => {
 
   it('marks what lies outside its models, in both languages', async () => {
     // L/D = 20 is past the proximity table; 500 MHz is above the model's
-    // 182.781 MHz resonance (Python reference), so no effective values; the
-    // classic model warns of its own resonance first.
+    // 182.781 MHz resonance (Python reference), so no effective values, and
+    // 16.9 skin depths past the resistance's checked range; the classic model
+    // warns of its own resonance first.
     await openFresh();
     await typeAll({ L: '100', D: '5', d: '0.05', N: '100', f: '500' });
     await page.click('#calculate');
     await page.locator('#message-ok').click();
     await page.waitForFunction(() => document.getElementById('physical-inductance').value !== '');
     assert.deepEqual(await shown(), {
-      values: ['3139.34', '1.18463', '63.4584', '155.417', '182.781', '—', '—', '1573.98', '0.0029554'],
-      notes: ['频率不低于自谐振频率的一半:集总模型失效', '长径比L/D大于10:邻近效应系数按长线圈极限取值'],
+      values: ['3084.2', '1.18463', '63.0123', '153.768', '182.781', '—', '—', '1573.98', '0.0029554'],
+      notes: ['频率不低于自谐振频率的一半:集总模型失效', '长径比L/D大于10:邻近效应系数按长线圈极限取值',
+        'd/δ大于10、匝数少于3或p/D大于0.3:电阻不保证在其误差界内'],
     });
     await page.click('#language');
     assert.deepEqual((await shown()).notes, [
       'Frequency at or above half the self-resonance: the lumped model fails',
-      'L/D above 10: the proximity factor is read towards the long-coil limit']);
+      'L/D above 10: the proximity factor is read towards the long-coil limit',
+      'd/δ above 10, fewer than 3 turns or p/D above 0.3: the resistance is not held to its bound']);
     assert.deepEqual(await page.$$eval('#permittivity option', (options) => options.map((o) => o.textContent)),
       ['Air (1)', 'PTFE (2.1)', 'Polystyrene (2.56)', 'Custom']);
     assert.equal(await page.getByRole('list', { name: 'Where the models hold', exact: true }).count(), 1);
@@ -447,8 +451,8 @@ describe('design', () => {
       solved_N: '9.75278', solved_L: '4.87639', N: '10', L: '5', inductance: '1037.32', pitch: '0.5',
       length_to_diameter: '0.5', wire_length: '334.199', tuning: '243.691',
       classic_inductance: '1037.32', classic_capacitance: '0.5', classic_q: '68.587',
-      classic_resonance: '220.994', physical_inductance: '998.674',
-      physical_capacitance: '0.309983', physical_q: '63.6732', physical_resonance: '322.676',
+      classic_resonance: '220.994', physical_inductance: '917.378',
+      physical_capacitance: '0.309983', physical_q: '92.1804', physical_resonance: '322.676',
     };
     const shown = () => texts(Object.keys(rows).map((key) => `design-${key}`));
     assert.deepEqual(await shown(), Object.fromEntries(Object.entries(rows).map(([k, v]) => [`design-${k}`, v])));
@@ -458,7 +462,7 @@ describe('design', () => {
     // rows; unrounded, the rounded rows go out of view.
     await page.selectOption('#permittivity', '2.56');
     await page.waitForFunction(() => document.getElementById('design-physical_capacitance').value !== '0.309983');
-    assert.equal((await texts(['design-physical_inductance']))['design-physical_inductance'], '998.674');
+    assert.equal((await texts(['design-physical_inductance']))['design-physical_inductance'], '917.378');
     await page.selectOption('#rounding', 'exact');
     await page.waitForFunction(() => document.getElementById('design-N').value === '9.75278');
     assert.equal(await page.isVisible('#design-N'), false);

@@ -311,13 +311,13 @@ TEST_F(DesignWindow, SavesTheChartAsAnImageOfItsSizeAndTheSweepAsCsv) {
     EXPECT_TRUE(lines[121].startsWith("10,10,0.5,40.000004,10,,"));
     // The design's coil of 10.000001 turns (the float 10.000000953674316):
     // physics_reference.py coil 10 10 0.5 10.000000953674316 10 gives
-    // 684.3563232 nH, 0.3110674769 pF, Q 149.5233879.
+    // 643.7916544 nH, 0.3110674769 pF, Q 171.0500228.
     const QList<QByteArray> ten = lines[25].split(',');
     ASSERT_EQ(ten.size(), 15) << lines[25].toStdString();
     EXPECT_EQ(ten[3], "10.000001");
-    EXPECT_NEAR(ten[10].toDouble(), 684.3563232, 684.3563232 * 1e-7);
+    EXPECT_NEAR(ten[10].toDouble(), 643.7916544, 643.7916544 * 1e-7);
     EXPECT_NEAR(ten[11].toDouble(), 0.3110674769, 0.3110674769 * 1e-7);
-    EXPECT_NEAR(ten[12].toDouble(), 149.5233879, 149.5233879 * 1e-7);
+    EXPECT_NEAR(ten[12].toDouble(), 171.0500228, 171.0500228 * 1e-7);
     EXPECT_EQ(Message(), "数据已保存:sweep.csv");
 }
 
@@ -766,12 +766,13 @@ TEST_F(DesignWindow, KeepsTheTargetsModelAndTheFormerForTheNextOpening) {
 }
 
 // The calculator's coil, 10.000001 turns: physics_reference.py coil 10 10 0.5
-// 10.000001 10 gives 684.3563232 nH, 0.3110674769 pF, Q 149.5233879 and
+// 10.000001 10 gives 643.7916601 nH, 0.3110674769 pF, Q 171.0500230 and
 // 407.7762967 MHz (free); with the permittivity 2.1 (PTFE) and 4 inside, Knight's
 // capacitance is 0.4200875044 and 0.6083948247 pF.
 TEST_F(DesignWindow, ShowsThePhysicalModelBesideTheClassicResults) {
-    EXPECT_EQ(PhysicalResults(), (QStringList{"684.356", "0.311067", "149.523", "407.776"}));
-    EXPECT_EQ(Flags(), "在模型适用范围内");
+    EXPECT_EQ(PhysicalResults(), (QStringList{"643.792", "0.311067", "171.05", "407.776"}));
+    // 0.5 mm is 24 skin depths at 10 MHz, past the resistance's checked range.
+    EXPECT_EQ(Flags(), "d/δ大于10、匝数少于3或p/D大于0.3:电阻不保证在其误差界内");
     EXPECT_FALSE(Get("permittivity")->isEnabled());
 
     Pick("former", 1);
@@ -784,16 +785,15 @@ TEST_F(DesignWindow, ShowsThePhysicalModelBesideTheClassicResults) {
     Type("permittivity", "0.5");
     EXPECT_EQ(Text("physical_capacitance"), "");
     EXPECT_EQ(Message(), "骨架介电常数: “请填入一个在1和100之间的数字。”");
-    EXPECT_EQ(Text("physical_q"), "149.523");
+    EXPECT_EQ(Text("physical_q"), "171.05");
     EXPECT_EQ(Text("inductance"), "679.446");
     Pick("former", 0);
     EXPECT_EQ(Text("physical_capacitance"), "0.311067");
     EXPECT_EQ(Message(), "");
 
-    // 0.05 mm is 2.4 skin depths (0.0209 mm at 10 MHz): too thin for the
-    // proximity factor.
+    // 0.05 mm wire (2.4 skin depths) is within every bound.
     Type("d", "0.05");
-    EXPECT_EQ(Flags(), "导线细于3倍趋肤深度:邻近效应系数不适用");
+    EXPECT_EQ(Flags(), "在模型适用范围内");
     // No coil, no column.
     Type("D", "60");
     EXPECT_EQ(PhysicalResults(), (QStringList{"", "", "", ""}));
@@ -802,20 +802,20 @@ TEST_F(DesignWindow, ShowsThePhysicalModelBesideTheClassicResults) {
 
 // A target of 1000 nH for the physical model in 10 mm:
 // design_cli_reference.py physical_turns_in_length(1000, 10, 10, 0.5, 10)
-// gives 12.192073 turns, whose physical inductance is 1000.0000133 nH (the
-// floats beside it 999.99986 and 1000.00016), the classic one 1009.97346 nH
+// gives 12.575964 turns, whose physical inductance is 1000.0000080 nH (the
+// floats beside it 999.99986 and 1000.00016), the classic one 1074.57673 nH
 // (coil_reference.py).
 TEST_F(DesignWindow, SolvesForThePhysicalModelsInductanceWhenChosen) {
     Pick("target_model", 1);
     Type("target", "1000");
-    EXPECT_EQ(Text("result_N"), "12.1921");
+    EXPECT_EQ(Text("result_N"), "12.576");
     EXPECT_EQ(Text("physical_inductance"), "1000");
-    EXPECT_EQ(Text("inductance"), "1009.97");
+    EXPECT_EQ(Text("inductance"), "1074.58");
     w.Click(Get<QPushButton>("use"));
-    EXPECT_EQ(w.Results().value(0), "1009.97");
+    EXPECT_EQ(w.Results().value(0), "1074.58");
     Pick("target_model", 0);
     EXPECT_EQ(Text("inductance"), "1000");
-    EXPECT_NE(Text("result_N"), "12.1921");
+    EXPECT_NE(Text("result_N"), "12.576");
 }
 
 // Against f from 27.5 to 440 MHz, the classic self-resonance (284.684 MHz)

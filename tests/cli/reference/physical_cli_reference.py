@@ -6,10 +6,13 @@ layouts come from cli_reference.py, the physical results from
 tests/physics/reference/physics_reference.py (SciPy, Debian python3-scipy),
 rounded as printf's %.6g, with the flags' rules of lumivex(1):
 
-  thin_wire       d / skin depth < 3
-  near_resonance  f >= f0 / 2
-  pitch_outside   d / p > 1, p = L / N
-  shape_outside   L / D > 10
+  few_turns           N < 2
+  near_resonance      f >= f0 / 2
+  pitch_outside       d / p > 1, p = L / N
+  shape_outside       L / D > 10
+  thick_wire          d > D / 10
+  resistance_outside  f > 0 and (d / skin depth > 10 or N < 3 or p / D > 0.3)
+  wide_pitch          p / D > 0.3
 
 Each input in tests/cli/golden/physical has its options in NAME.args; the
 one-coil cases single_*.args hold the whole command line after "calc".
@@ -36,7 +39,8 @@ GOLDEN = HERE.parent / "golden" / "physical"
 NAMES = ("inductance", "capacitance", "resistance", "q", "resonance", "effective_inductance",
          "effective_q", "impedance", "phase", "series_resistance", "series_reactance",
          "apparent_inductance", "wire_length", "skin_depth", "flags")
-FLAGS = ("thin_wire", "near_resonance", "pitch_outside", "shape_outside")
+FLAGS = ("few_turns", "near_resonance", "pitch_outside", "shape_outside", "thick_wire",
+         "resistance_outside", "wide_pitch")
 
 
 def g6(x: float) -> str:
@@ -62,14 +66,20 @@ def physical(texts: dict, eps_i: float, rho: float, mounting: str = "free") -> t
               *parts, r["wire_length"], r["skin_depth"]]
     delta = r["skin_depth"]
     flags = []
-    if d / delta < 3:
-        flags.append("thin_wire")
+    if N < 2:
+        flags.append("few_turns")
     if f / f0 >= 0.5:
         flags.append("near_resonance")
     if d * N / L > 1:
         flags.append("pitch_outside")
     if L / D > 10:
         flags.append("shape_outside")
+    if d > D / 10:
+        flags.append("thick_wire")
+    if f > 0 and (d / delta > 10 or N < 3 or L / N / D > 0.3):
+        flags.append("resistance_outside")
+    if L / N / D > 0.3:
+        flags.append("wide_pitch")
     return values, flags
 
 
@@ -160,10 +170,14 @@ def single_case(texts: list, model: str, eps_i: float, rho: float,
     for (label, unit), x in zip(labels, values):
         out += label + ("none" if x is None else g6(x) + (" " + unit if unit else "")) + "\n"
     reasons = {
-        "thin_wire": "wire thinner than 3 skin depths: the proximity factor does not hold",
+        "few_turns": "fewer than 2 turns: the inductance is not held to its bound",
         "near_resonance": "frequency at or above half the self-resonance: the lumped model fails",
-        "pitch_outside": "wire diameter over pitch outside 0 to 1: the turns overlap",
+        "pitch_outside": "wire diameter over pitch above 1: the turns overlap",
         "shape_outside": "L/D above 10: the proximity factor is read towards the long-coil limit",
+        "thick_wire": "wire thicker than D/10: the inductance holds to the wider bound",
+        "resistance_outside": ("d/delta above 10, fewer than 3 turns or p/D above 0.3: the "
+                               "resistance is not held to its bound"),
+        "wide_pitch": "pitch above 0.3 D: the inductance holds to the wider bound",
     }
     for flag in flags:
         out += f"flag                {flag}: {reasons[flag]}\n"

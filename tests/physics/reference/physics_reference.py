@@ -110,14 +110,125 @@ def internal_factor(d: float, f: float, rho: float = COPPER) -> float:
 
 
 def ks(p: float, d: float, fi: float) -> float:
-    return 1 + fi / 4 - math.log(2 * p / d)
+    """Rosa's A with the internal inductance: 5/4 - ln(2p/d) at DC; the
+    internal inductance mu0 f_i/(8 pi) per length adds to L, so it enters
+    the subtracted term as -f_i/4."""
+    return 1.5 - fi / 4 - math.log(2 * p / d)
+
+
+def transverse_response(d: float, f: float, rho: float = COPPER):
+    """(loss, reactive) of the round wire in a uniform transverse field
+    (Butterworth 1925): loss (x^2/2) Re[i r conj(1 - r/z) / z], reactive
+    Re(1 - 2 r/z), r = I1(z)/I0(z), z = x e^(i pi/4)."""
+    delta = skin_depth_mm(f, rho)
+    if math.isinf(delta):
+        return 0.0, 0.0
+    x = math.sqrt(2) * (d / 2) / delta
+    if x < 0.05:
+        return x**4 / 32, x**4 / 48
+    ber, bei, berp, beip = kelvin(x)
+    e = complex(1, 1) / math.sqrt(2)
+    z = x * e
+    r = (complex(berp, beip) / e) / complex(ber, bei)
+    loss = x * x / 2 * (1j * r * (1 - r / z).conjugate() / z).real
+    return loss, (1 - 2 * r / z).real
+
+
+def read_crowding(name: str = "crowding_grid.csv"):
+    """The rings' crowding grid (helix_reference.py grid or grid-dc):
+    {N: {(d/p, d/D): k_c}}."""
+    rows = [r for r in csv.reader(open(HERE / name)) if r and not r[0].startswith("#")]
+    table = {}
+    for r in rows[1:]:
+        N, dp, dD = int(r[0]), float(r[1]), float(r[2])
+        D = 20.0
+        table.setdefault(N, {})[(dp, dD)] = -float(r[5]) / (MU0 * N * (D / 2 * 1e-3) * 1e9)
+    return table
+
+
+def crowding_kc(N: float, dp: float, dD: float, reactive: float) -> float:
+    """k_c = k_dc + (k_full - k_dc) reactive, each read from its grid."""
+    dc = crowding_read(N, dp, dD, read_crowding("crowding_grid_dc.csv"))
+    full = crowding_read(N, dp, dD, read_crowding())
+    return dc + (full - dc) * reactive
+
+
+def crowding_read(N: float, dp: float, dD: float, table) -> float:
+    """k_c read from the grid: bilinear in d/p, d/D (clamped), linear in 1/N
+    through 0 at one turn and N = 3 and 10 (N clamped to 1..10), as (d/p)^2
+    below d/p 0.25."""
+    dps = sorted({k[0] for k in table[3]})
+    dDs = sorted({k[1] for k in table[3]})
+
+    def bilinear(t, x, y):
+        def seg(nodes, v):
+            for i in range(len(nodes) - 1):
+                if v <= nodes[i + 1] or i == len(nodes) - 2:
+                    return i, min(max((v - nodes[i]) / (nodes[i + 1] - nodes[i]), 0.0), 1.0)
+        i, u = seg(dps, x)
+        j, w = seg(dDs, y)
+        row = lambda a: t[(dps[a], dDs[j])] + w * (t[(dps[a], dDs[j + 1])] - t[(dps[a], dDs[j])])  # noqa: E731
+        return row(i) + u * (row(i + 1) - row(i))
+
+    dp = min(dp, dps[-1])
+    scale = (dp / dps[0]) ** 2 if dp < dps[0] else 1.0
+    few = bilinear(table[3], max(dp, dps[0]), dD)
+    many = bilinear(table[10], max(dp, dps[0]), dD)
+    inv = 1 / min(max(N, 1.0), 10.0)
+    if inv > 1 / 3:
+        return scale * few * (1 - inv) / (1 - 1 / 3)
+    return scale * (many + (inv - 0.1) / (1 / 3 - 0.1) * (few - many))
+
+
+def pitch_correction_km(N: float, pD: float) -> float:
+    """k_m of coaxial rings (Maxwell's mutual inductance, SciPy's elliptic
+    integrals) less Knight's series: linear in N between whole turns, from
+    32 turns on the 32-turn value times sqrt(32/N), 0 below one turn and
+    below p/D 1e-4."""
+    if N < 1 or pD < 1e-4:
+        return 0.0
+
+    def excess(n):
+        a = 0.5
+        S = 0.0
+        for j in range(1, n):
+            s = j * pD
+            m = 1 / (1 + s * s)
+            k = math.sqrt(m)
+            S += 2 * (n - j) * ((2 / k - k) * special.ellipk(m) - 2 / k * special.ellipe(m))
+        exact = math.pi * a * nagaoka(n * pD, 1.0) / pD - S / n - math.log(8 * a / pD) + 0.5
+        return exact - km(n)
+
+    low = int(min(math.floor(N), 32))
+    if N >= 32:
+        return excess(32) * math.sqrt(32 / N)
+    return excess(low) + (N - low) * (excess(low + 1) - excess(low))
+
+
+def axial_nh(L: float, D: float) -> float:
+    """The axial current's tube (helix_reference.axial_sheet_nh, SciPy's quad)."""
+    import helix_reference
+    return helix_reference.axial_sheet_nh(L, D)
 
 
 def inductance_nh(L, D, d, N, f, rho=COPPER):
     p = L / N
     fi = internal_factor(d, f, rho)
-    corr = MU0 * N * (D / 2 * 1e-3) * (ks(p, d, fi) + km(N)) * 1e9
-    return sheet_inductance_nh(L, D, N) - corr
+    w = min(d, p)
+    kc = crowding_kc(N, w / p, w / D, transverse_response(d, f, rho)[1])
+    corr = MU0 * N * (D / 2 * 1e-3) * (ks(p, w, fi) + km(N) + pitch_correction_km(N, p / D)
+                                       + kc) * 1e9
+    rosa = sheet_inductance_nh(L, D, N) + axial_nh(L, D) - corr
+    if N >= 3:
+        return rosa
+    # Below three turns Neumann's formula over the helix (helix_reference.py),
+    # alone up to two turns, blended linearly into Rosa's by three.
+    import helix_reference
+    internal = MU0 * wire_length_mm(L, D, N) * 1e-3 * fi / (8 * math.pi) * 1e9
+    direct = (helix_reference.neumann_helix_ext_nh(D, p, N, w / 2) + internal
+              - MU0 * N * (D / 2 * 1e-3) * kc * 1e9)
+    share = min(3 - N, 1.0)
+    return share * direct + (1 - share) * rosa
 
 
 def read_medhurst():
@@ -169,7 +280,9 @@ def resistance(L, D, d, N, f, rho=COPPER):
     length = wire_length_mm(L, D, N) * 1e-3
     rdc = rho * length / (math.pi * (d * 1e-3) ** 2 / 4)
     z, _ = wire_impedance_ratio(d, f, rho)
-    return medhurst_phi(L / D, d * N / L) * z.real * rdc, rdc
+    loss = transverse_response(d, f, rho)[0]
+    share = 0.788 * (1 - 1 / N) ** 2.48 if N > 1 else 0.0
+    return (z.real + (medhurst_phi(L / D, d * N / L) - 1) * share * loss) * rdc, rdc
 
 
 def knight_capacitance_pf(L, D, N, eps_i=1.0, eps_x=1.0, pitch=True):
