@@ -259,6 +259,11 @@ void CDesignDlg::BuildLayout() {
     formerRow->addWidget(m_former);
     formerRow->addWidget(m_permittivity, 1);
     givenForm->addRow(KeyLabel(kFormerLabel, kFormerKey, m_former), former);
+    m_mounting = new QComboBox;
+    m_mounting->setObjectName("mounting");
+    for (const char* choice : kMountingChoices) m_mounting->addItem(QString::fromUtf8(choice));
+    m_mounting->setToolTip(QString::fromUtf8(kMountingTip));
+    givenForm->addRow(KeyLabel(kMountingLabel, kMountingKey, m_mounting), m_mounting);
 
     auto* results = new QGroupBox(QStringLiteral("设计结果"));
     auto* resultForm = new QFormLayout(results);
@@ -412,6 +417,10 @@ void CDesignDlg::Connect() {
     connect(m_former, &QComboBox::currentIndexChanged, this, [this] {
         StoreChoices();
         UpdateEnabled();
+        Recompute();
+    });
+    connect(m_mounting, &QComboBox::currentIndexChanged, this, [this] {
+        StoreChoices();
         Recompute();
     });
     connect(m_permittivity, &QLineEdit::textChanged, this, [this] {

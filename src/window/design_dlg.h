@@ -7,6 +7,7 @@
 
 #include "design/coil_solver.h"
 #include "design/coil_sweep.h"
+#include "design/design_report.h"
 #include "design/inductance_unit.h"
 #include "design/physical_texts.h"
 #include "design/turn_rounding.h"
@@ -46,7 +47,7 @@ class CDesignDlg : public QDialog {
     void BuildLayout();
     void Connect();
     // The choices kept from the last opening (unit, winding, chart, model,
-    // former), and stored as they change.
+    // former, mounting), and stored as they change.
     void RestoreChoices();
     void StoreChoices() const;
     void StartFrom(CSolenoidDlg* calculator);
@@ -55,15 +56,11 @@ class CDesignDlg : public QDialog {
     PermittivityReading Permittivity() const;
     void Recompute();
     void ShowProblem(const QString& text, QLineEdit* field);
+    // The design's report, for the coil to be wound, in the result rows.
     void ShowDesign(const Design& design);
-    // The physical model's column for the designed coil; the permittivity's
-    // problem, if it is not read.
-    QString ShowPhysical(const Design& design);
     // The greyed L, N and pitch show the designed coil's values, or nothing.
     void ShowDerivedInputs();
     TargetUnit Unit() const;
-    // The coil to wind: the design with its turns rounded as chosen.
-    RoundedDesign Wound() const;
     void FillWireSizes();
     void PickWireSize();
     // The enamel is chosen for a metric size picked, else greyed.
@@ -93,6 +90,7 @@ class CDesignDlg : public QDialog {
     QComboBox* m_model = nullptr;         // in the order of TargetModel
     QComboBox* m_former = nullptr;        // in the order of kFormerChoices
     QLineEdit* m_permittivity = nullptr;  // the one typed
+    QComboBox* m_mounting = nullptr;      // in the order of physics::Mounting
     QLineEdit* m_lead = nullptr;          // the lead allowance, mm
     QComboBox* m_rounding = nullptr;      // in the order of TurnStep
     QComboBox* m_gauge = nullptr;         // in the order of kWireGauges
@@ -116,6 +114,7 @@ class CDesignDlg : public QDialog {
 
     DesignProblem m_problem;  // the last one read
     std::optional<Design> m_design;
+    std::optional<DesignReport> m_report;  // of m_design
     std::vector<SweepRecord> m_sweep;
 };
 

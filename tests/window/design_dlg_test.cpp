@@ -706,7 +706,7 @@ TEST_F(DesignWindow, AltShortcutsReachTheControlsAndNoneClashes) {
         {Qt::Key_T, "target"},      {Qt::Key_S, "solve_turns"},
         {Qt::Key_W, "in_length"},   {Qt::Key_R, "chart_result"},
         {Qt::Key_X, "chart_input"}, {Qt::Key_M, "target_model"},
-        {Qt::Key_K, "former"},
+        {Qt::Key_K, "former"},      {Qt::Key_B, "mounting"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.focused);
@@ -831,6 +831,47 @@ TEST_F(DesignWindow, MarksBothModelsSelfResonanceAgainstFrequency) {
     EXPECT_TRUE(Chart()->Plan().lines.empty());
 }
 
+// The calculator's coil as above: physics_reference.py's network of coupled
+// turns gives 407.7762983 MHz free and 312.8121432 MHz with one end grounded;
+// at 180 MHz the grounded coil is past half its resonance, the free one not,
+// and both have the lumped Q 657.1305364.
+TEST_F(DesignWindow, TheMountingSetsThePhysicalResonanceAndIsKept) {
+    Type("f", "180");
+    Pick("chart_result", 2);  // self-resonance
+    Pick("chart_input", 4);   // against f
+    struct Case {
+        int mounting;
+        const char* resonance;
+        double mhz;
+        const char* flags;
+    };
+    const Case cases[] = {
+        {0, "407.776", 407.7762983, "在模型适用范围内"},
+        {1, "312.812", 312.8121432, "频率不低于自谐振频率的一半:集总模型失效"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.mounting);
+        Pick("mounting", c.mounting);
+        EXPECT_EQ(Text("physical_resonance"), c.resonance);
+        EXPECT_EQ(Flags(), c.flags);
+        EXPECT_EQ(Text("physical_q"), "657.131");  // the lumped Q knows no mounting
+        EXPECT_EQ(Text("resonance"), "284.684");   // nor does the classic model
+        const ChartPlan plan = Chart()->Plan();
+        ASSERT_EQ(plan.curves.size(), 1u);
+        ASSERT_FALSE(plan.curves[0].runs.empty());
+        for (const auto& run : plan.curves[0].runs) {
+            for (const ChartPoint& point : run) EXPECT_NEAR(point.y, c.mhz, c.mhz * 1e-6);
+        }
+        QStringList labels;
+        for (const ChartLine& line : plan.lines) labels << QString::fromStdString(line.label);
+        EXPECT_TRUE(labels.contains(QStringLiteral("自谐振频率(物理模型) ") + c.resonance + " MHz"))
+            << labels.join(", ").toStdString();
+    }
+    Reopen();
+    EXPECT_EQ(Get<QComboBox>("mounting")->currentIndex(), 1);
+    EXPECT_EQ(Text("physical_resonance"), "312.812");
+}
+
 TEST_F(DesignWindow, ShowsWhatWindingTheCoilTakes) {
     // 10.000001 turns in 10 mm on 10 mm: the wire N·√((πD)² + p²) worked by
     // hand as 314.3184114 mm; the tuning capacitance 372.34815464 pF from
@@ -877,6 +918,41 @@ TEST_F(DesignWindow, RoundsTheTurnsAndHandsOverTheRoundedCoil) {
     Choose("solve_length");  // given turns are not rounded
     EXPECT_FALSE(Get<QComboBox>("rounding")->isEnabled());
     EXPECT_EQ(Text("rounded_N"), "");
+}
+
+// 9.75278 close-wound turns for 1000 nH, rounded: every result describes the
+// coil to be wound. design_report_reference.py classic nH 4.87639 9.75278
+// 5 10 0.5 10 10 0 1 (whole turns) and ... 4.875 10 0.5 9.75 10 0 1 (a
+// quarter); the unrounded coil's Q is 67.806, its resonance 223.961 MHz.
+TEST_F(DesignWindow, ShowsTheRoundedCoilsResultsAndWinding) {
+    Choose("close_wound");
+    Type("target", "1000");
+    struct Case {
+        int step;
+        QStringList classic;   // inductance, capacitance, Q, self-resonance
+        QStringList physical;  // the same of the physical model
+        QStringList winding;   // L/D, wire length, tuning capacitance
+    };
+    const Case cases[] = {
+        {1,
+         {"1037.32", "0.5", "68.587", "220.994"},
+         {"998.674", "0.309983", "63.6732", "322.676"},
+         {"0.5", "314.199", "243.691"}},
+        {3,
+         {"999.583", "0.505061", "67.7971", "223.995"},
+         {"961.993", "0.311082", "63.0103", "328.703"},
+         {"0.4875", "306.344", "252.904"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.step);
+        Pick("rounding", c.step);
+        EXPECT_EQ(Results().mid(2), c.classic);
+        EXPECT_EQ(PhysicalResults(), c.physical);
+        EXPECT_EQ((QStringList{Text("length_to_diameter"), Text("wire_length"), Text("tuning")}),
+                  c.winding);
+        EXPECT_EQ(Text("rounded_inductance"), c.classic[0]);
+        EXPECT_EQ(Text("result_N"), "9.75278");
+    }
 }
 
 TEST_F(DesignWindow, ARoundedCoilBeyondTheLongestLengthIsNotHandedOver) {
