@@ -193,12 +193,17 @@ void CDesignDlg::UpdateChart() {
         m_problem.unknown == Unknown::Turns && m_problem.spacing == Spacing::Pitch
             ? std::optional<float>(m_problem.pitch)
             : std::nullopt;
-    const SweepSpec spec = SweepAround(m_design->coil, input, kChartSteps, pitch);
+    const std::optional<double> permittivity = Permittivity().value;
+    // The physical model's self-resonance is the same at every f.
+    const double resonance =
+        physics::EvaluatePhysical(PhysicalSpec(m_problem, m_design->coil, permittivity)).resonance;
+    SweepSpec spec = SweepAround(m_design->coil, input, kChartSteps, pitch);
+    // The impedance is charted through its resonance.
+    if (PhysicalOnly(result)) spec = SweepThroughResonance(spec, resonance);
     m_sweep = Sweep(spec);
     ChartPlan plan =
         PlanChart(spec, m_sweep, result, SweepRecord{m_design->coil, m_design->outcome}, Unit());
     // The physical model's curve beside the classic one, for the same coils.
-    const std::optional<double> permittivity = Permittivity().value;
     ChartCurve physical = PhysicalCurve(
         spec, m_sweep, result,
         [this, permittivity](const CoilInputs& coil) {
@@ -207,14 +212,7 @@ void CDesignDlg::UpdateChart() {
         Unit());
     physical.name = kPhysicalHeading;
     AddCurve(plan, kClassicHeading, std::move(physical));
-    // The physical model's self-resonance is the same at every f.
-    if (input == CoilField::f) {
-        MarkResonance(
-            plan,
-            physics::EvaluatePhysical(PhysicalSpec(m_problem, m_design->coil, permittivity))
-                .resonance,
-            kPhysicalHeading);
-    }
+    if (input == CoilField::f) MarkResonance(plan, resonance, kPhysicalHeading);
     m_chart->ShowPlan(plan);
 }
 

@@ -21,6 +21,7 @@
 #include <QSvgRenderer>
 #include <QTabWidget>
 #include <QTemporaryDir>
+#include <cmath>
 #include <iostream>
 
 #include "calculator_window.h"
@@ -29,6 +30,9 @@
 #include "modal_run.h"
 
 namespace {
+
+// Points of the design window's chart.
+constexpr int kChartSteps = 121;
 
 // The calculator with a coil typed in, and its design window opened from
 // the window menu. Expected texts come from tests/design/reference and
@@ -870,6 +874,53 @@ TEST_F(DesignWindow, TheMountingSetsThePhysicalResonanceAndIsKept) {
     Reopen();
     EXPECT_EQ(Get<QComboBox>("mounting")->currentIndex(), 1);
     EXPECT_EQ(Text("physical_resonance"), "312.812");
+}
+
+// The impedance of the calculator's coil against f, from 2.5 MHz to past its
+// physical resonance: physics_reference.py's network_impedance at 2.5 MHz
+// (with the resistance at 2.5 MHz) gives |Z| 10.28656770 ohm at 89.16401621°,
+// R 0.1500825865 ohm, X 10.28547277 ohm, X/(2πf) 654.7935336 nH free;
+// grounded, fed at the grounded end, 48429.72182 ohm at -89.99996747°.
+TEST_F(DesignWindow, ChartsTheImpedanceThroughResonance) {
+    Pick("chart_input", 4);  // f
+    struct Case {
+        int mounting;
+        int result;  // impedance, phase, R, X, apparent inductance
+        double first;
+    };
+    const Case cases[] = {
+        {0, 4, 10.28656770}, {0, 5, 89.16401621}, {0, 6, 0.1500825865}, {0, 7, 10.28547277},
+        {0, 8, 654.7935336}, {1, 4, 48429.72182}, {1, 5, -89.99996747},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.mounting << " " << c.result);
+        Pick("mounting", c.mounting);
+        Pick("chart_result", c.result);
+        const ChartPlan plan = Chart()->Plan();
+        EXPECT_TRUE(plan.runs.empty());  // the classic model has no impedance
+        ASSERT_EQ(plan.curves.size(), 1u);
+        ASSERT_FALSE(plan.curves[0].runs.empty());
+        const ChartPoint first = plan.curves[0].runs.front().front();
+        EXPECT_EQ(first.x, 2.5);
+        EXPECT_NEAR(first.y, c.first, std::fabs(c.first) * 2e-6);
+    }
+    // Free, |Z| peaks at the physical resonance (407.776 MHz), within a step
+    // of the sweep, which reaches past it; above it the coil is capacitive.
+    Pick("mounting", 0);
+    Pick("chart_result", 4);
+    ChartPlan plan = Chart()->Plan();
+    EXPECT_GE(plan.xMax, 1.5 * 407.776);
+    ChartPoint peak{0, 0};
+    for (const auto& run : plan.curves[0].runs) {
+        for (const ChartPoint& point : run) {
+            if (point.y > peak.y) peak = point;
+        }
+    }
+    EXPECT_NEAR(peak.x, 407.776, (plan.xMax - 2.5) / (kChartSteps - 1));
+    EXPECT_TRUE(plan.yLog);
+    Pick("chart_result", 5);
+    plan = Chart()->Plan();
+    EXPECT_LT(plan.curves[0].runs.back().back().y, -80);
 }
 
 TEST_F(DesignWindow, ShowsWhatWindingTheCoilTakes) {
