@@ -125,6 +125,13 @@ SweepSpec SweepThroughResonance(SweepSpec spec, double mhz) {
     return spec;
 }
 
+SweepSpec SweepOver(SweepSpec spec, double low, double high) {
+    const InputRange& range = RangeOf(spec.field);
+    if (low < spec.from) spec.from = static_cast<float>(std::max<double>(range.min, low));
+    if (high > spec.to) spec.to = static_cast<float>(std::min<double>(range.max, high));
+    return spec;
+}
+
 ChartPlan PlanChart(const SweepSpec& spec, const std::vector<SweepRecord>& records,
                     ChartResult result, const std::optional<SweepRecord>& mark, TargetUnit unit) {
     const double scale = IsInductance(result) ? NanohenryPer(unit) : 1.0;

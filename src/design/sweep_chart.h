@@ -58,6 +58,9 @@ SweepSpec SweepAround(const CoilInputs& coil, CoilField input, int steps,
 // least 1.5 times it, within the range of f. Other sweeps as they are.
 SweepSpec SweepThroughResonance(SweepSpec spec, double mhz);
 
+// A sweep that spans at least from low to high, within the input's range.
+SweepSpec SweepOver(SweepSpec spec, double low, double high);
+
 struct ChartPoint {
     double x;
     double y;

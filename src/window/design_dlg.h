@@ -9,6 +9,7 @@
 #include "design/coil_sweep.h"
 #include "design/design_report.h"
 #include "design/inductance_unit.h"
+#include "design/measured_curve.h"
 #include "design/physical_texts.h"
 #include "design/turn_rounding.h"
 
@@ -73,6 +74,10 @@ class CDesignDlg : public QDialog {
     void UseDesign();
     void SaveChart();
     void SaveSweep();
+    // Reads a Touchstone file of the coil measured, for the chart against f.
+    void LoadMeasurement();
+    // The measured figures beside the models' for the coil to be wound.
+    void ShowMeasuredDifferences();
 
     CSolenoidDlg* m_calculator;
     QLineEdit* m_target = nullptr;
@@ -111,6 +116,13 @@ class CDesignDlg : public QDialog {
     QPushButton* m_use = nullptr;
     QPushButton* m_saveChart = nullptr;
     QPushButton* m_saveSweep = nullptr;
+    QPushButton* m_measure = nullptr;
+    QLabel* m_differences = nullptr;  // the measured figures, under the chart
+
+    // The coil measured: its impedance, f in MHz; empty until a file is read.
+    std::vector<MeasuredPoint> m_measured;
+    std::optional<double> m_measuredResonance;   // MHz
+    std::optional<double> m_measuredInductance;  // nH
 
     DesignProblem m_problem;  // the last one read
     std::optional<Design> m_design;

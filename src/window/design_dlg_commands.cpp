@@ -92,6 +92,7 @@ void CDesignDlg::Recompute() {
 void CDesignDlg::ShowProblem(const QString& text, QLineEdit* field) {
     m_design.reset();
     m_report.reset();
+    ShowMeasuredDifferences();
     m_noDesign = text;
     for (QLineEdit* result : m_results) result->clear();
     for (QLineEdit* result : m_physical) result->clear();
@@ -149,6 +150,7 @@ void CDesignDlg::ShowDesign(const Design& design) {
     for (auto& [id, edit] : m_inputs) edit->setStyleSheet(QString());
     ShowDerivedInputs();
     UpdateChart();
+    ShowMeasuredDifferences();
     // Only a coil that can be wound is handed over.
     m_use->setEnabled(report.CanBeWound());
 }
@@ -200,6 +202,9 @@ void CDesignDlg::UpdateChart() {
     SweepSpec spec = SweepAround(m_design->coil, input, kChartSteps, pitch);
     // The impedance is charted through its resonance.
     if (PhysicalOnly(result)) spec = SweepThroughResonance(spec, resonance);
+    // And over the whole measurement.
+    const bool measured = !m_measured.empty() && input == CoilField::f;
+    if (measured) spec = SweepOver(spec, m_measured.front().f, m_measured.back().f);
     m_sweep = Sweep(spec);
     ChartPlan plan =
         PlanChart(spec, m_sweep, result, SweepRecord{m_design->coil, m_design->outcome}, Unit());
@@ -213,6 +218,13 @@ void CDesignDlg::UpdateChart() {
     physical.name = kPhysicalHeading;
     AddCurve(plan, kClassicHeading, std::move(physical));
     if (input == CoilField::f) MarkResonance(plan, resonance, kPhysicalHeading);
+    if (measured) {
+        if (auto curve = MeasuredCurve(m_measured, result, Unit())) {
+            curve->name = kMeasuredHeading;
+            AddCurve(plan, kClassicHeading, std::move(*curve));
+        }
+        if (m_measuredResonance) MarkResonance(plan, *m_measuredResonance, kMeasuredHeading);
+    }
     m_chart->ShowPlan(plan);
 }
 

@@ -43,6 +43,7 @@ inline constexpr char kSaveSweepKey = 'V';
 inline constexpr char kCloseKey = 'C';
 inline constexpr char kModelKey = 'M';
 inline constexpr char kFormerKey = 'K';
+inline constexpr char kMeasureKey = 'H';
 
 // The given inputs in the order they are shown and read.
 inline constexpr DesignInputRow kDesignInputRows[] = {
@@ -151,6 +152,7 @@ inline constexpr const char* kDiameterTip = "线圈直径D量到导线中心：�
 
 inline constexpr const char* kClassicHeading = "经典模型";
 inline constexpr const char* kPhysicalHeading = "物理模型";
+inline constexpr const char* kMeasuredHeading = "测量";
 inline constexpr const char* kFlagsLabel = "适用范围";
 // The first of the classic results the physical column stands beside.
 inline constexpr int kPhysicalFirstRow = 2;

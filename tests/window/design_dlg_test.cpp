@@ -22,6 +22,7 @@
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <cmath>
+#include <complex>
 #include <iostream>
 
 #include "calculator_window.h"
@@ -164,6 +165,23 @@ class DesignWindow : public ::testing::Test {
                                                               Qt::LeftButton);
                                         });
             });
+    }
+
+    // Presses 测量数据..., types the file's whole path in the box it opens
+    // and presses Return.
+    bool OpenMeasurement(const QString& path) {
+        return WhileModal<QFileDialog>([&] { w.Click(Get<QPushButton>("measure")); },
+                                       [&](QFileDialog* box) {
+                                           auto* name = box->findChild<QLineEdit*>("fileNameEdit");
+                                           ASSERT_NE(name, nullptr);
+                                           QApplication::processEvents();
+                                           box->activateWindow();
+                                           EXPECT_TRUE(QTest::qWaitForWindowActive(box));
+                                           name->setFocus();
+                                           name->setCompleter(nullptr);
+                                           QTest::keyClicks(name, path);
+                                           QTest::keyClick(name, Qt::Key_Return);
+                                       });
     }
 
     CalculatorWindow w;
@@ -921,6 +939,72 @@ TEST_F(DesignWindow, ChartsTheImpedanceThroughResonance) {
     Pick("chart_result", 5);
     plan = Chart()->Plan();
     EXPECT_LT(plan.curves[0].runs.back().back().y, -80);
+}
+
+// A coil measured as 1 µH with 1 ohm in series and 1 pF across it, from 1 to
+// 300 MHz by 1 MHz, as S11 of a 50 ohm port. Worked by hand: its reactance
+// turns capacitive at sqrt(1/(LC) - R²/L²)/2π = 159.1548635 MHz; |Z| at
+// 1 MHz is 6.362516314 ohm. Beside the calculator's coil: the classic
+// self-resonance 284.684 MHz is 78.9 % above it, the physical 407.776 MHz
+// (free) 156.2 % above; the inductances 679.446 and 684.356 nH 32.1 % and
+// 31.6 % below 1 µH.
+TEST_F(DesignWindow, DrawsAMeasuredCoilBesideTheModels) {
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString path = folder.filePath("coil.s1p");
+    {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        QByteArray text = "! a coil measured\n# MHz S RI R 50\n";
+        for (int f = 1; f <= 300; ++f) {
+            const double w = 2 * M_PI * f * 1e6;
+            const std::complex<double> coil(1, w * 1e-6), across(0, -1 / (w * 1e-12));
+            const std::complex<double> z = coil * across / (coil + across);
+            const std::complex<double> s11 = (z - 50.0) / (z + 50.0);
+            text += QByteArray::number(f) + ' ' + QByteArray::number(s11.real(), 'g', 17) + ' ' +
+                    QByteArray::number(s11.imag(), 'g', 17) + '\n';
+        }
+        ASSERT_EQ(file.write(text), text.size());
+    }
+    Pick("chart_input", 4);   // f
+    Pick("chart_result", 4);  // |Z|
+    ASSERT_TRUE(OpenMeasurement(path));
+    EXPECT_EQ(Message(), "已读入测量数据:coil.s1p");
+    const ChartPlan plan = Chart()->Plan();
+    ASSERT_EQ(plan.curves.size(), 2u);
+    EXPECT_EQ(plan.curves[1].name, "测量");
+    ASSERT_FALSE(plan.curves[1].runs.empty());
+    EXPECT_EQ(plan.curves[1].runs.front().front().x, 1);
+    EXPECT_NEAR(plan.curves[1].runs.front().front().y, 6.362516314, 1e-8);
+    EXPECT_LE(plan.xMin, 1);
+    EXPECT_GE(plan.xMax, 300);
+    std::optional<double> marked;
+    for (const ChartLine& line : plan.lines) {
+        if (QString::fromStdString(line.label).startsWith("自谐振频率(测量) ")) marked = line.x;
+    }
+    ASSERT_TRUE(marked.has_value());
+    EXPECT_NEAR(*marked, 159.1548635, 159.1548635 * 1e-4);
+    const QString differences = Get<QLabel>("measured_differences")->text();
+    EXPECT_TRUE(differences.contains(
+        QStringLiteral("MHz: 经典模型 284.684 MHz (+78.9%), 物理模型 407.776 MHz (+156.2%)")))
+        << differences.toStdString();
+    EXPECT_TRUE(differences.contains(
+        QStringLiteral("nH: 经典模型 679.446 nH (-32.1%), 物理模型 684.356 nH (-31.6%)")))
+        << differences.toStdString();
+    EXPECT_TRUE(Get<QLabel>("measured_differences")->isVisible());
+    // Against another input the measurement is not drawn.
+    Pick("chart_input", 3);
+    EXPECT_EQ(Chart()->Plan().curves.size(), 1u);
+
+    // A file that is no Touchstone file is refused with its line and reason.
+    const QString bad = folder.filePath("bad.s1p");
+    {
+        QFile file(bad);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("# MHz S RI R 50\n1 x 0\n");
+    }
+    ASSERT_TRUE(OpenMeasurement(bad));
+    EXPECT_TRUE(Message().startsWith("bad.s1p:2")) << Message().toStdString();
 }
 
 TEST_F(DesignWindow, ShowsWhatWindingTheCoilTakes) {
