@@ -98,7 +98,7 @@ the self-resonant frequency of a single-layer air-core coil wound with round
 wire from its winding length, coil and wire diameters, number of turns and
 working frequency. The lumivex command gives the same results for one coil
 or for batches of coils in CSV or JSON Lines files.")
-# Shared libraries (Qt for the window, libcsv3 and libgsl27 for lumivex) come from dpkg-shlibdeps.
+# Shared libraries (Qt for the window, libcsv3 for lumivex, libgsl27 for both) come from dpkg-shlibdeps.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 if(LUMIVEX_BUILD_GUI)
   # The window asks for a Song face; this one has the metrics it is laid out for.
