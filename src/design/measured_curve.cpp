@@ -1,6 +1,5 @@
 #include "design/measured_curve.h"
 
-#include <charconv>
 #include <cmath>
 #include <iterator>
 #include <utility>
@@ -35,12 +34,11 @@ std::optional<double> MeasuredValue(const MeasuredPoint& point, ChartResult resu
 
 // A difference in per cent with its sign, to a tenth, without a locale.
 void AppendPercent(std::string& text, double value) {
-    char digits[32];
-    const char* end =
-        std::to_chars(digits, digits + sizeof digits, value, std::chars_format::fixed, 1).ptr;
-    text.append(" (");
-    if (value >= 0) text.push_back('+');
-    text.append(digits, static_cast<std::size_t>(end - digits));
+    const long long tenths = std::llround(std::fabs(value) * 10);
+    text.append(value < 0 && tenths != 0 ? " (-" : " (+");
+    text.append(std::to_string(tenths / 10));
+    text.push_back('.');
+    text.append(std::to_string(tenths % 10));
     text.append("%)");
 }
 

@@ -2,6 +2,8 @@
 
 #include <charconv>
 #include <iterator>
+#include <locale>
+#include <sstream>
 
 #include "calc/exact_text.h"
 #include "calc/number_reading.h"
@@ -20,18 +22,12 @@ const char* MountingName(physics::Mounting mounting) {
     return mounting == physics::Mounting::kGrounded ? "grounded" : "free";
 }
 
-// The shortest text that reads back as the same double.
-std::string DoubleText(double value) {
-    char text[32];
-    const auto end = std::to_chars(text, text + sizeof text, value).ptr;
-    return {text, end};
-}
-
+// A double as ShortestText writes it, read without a locale; the whole text.
 std::optional<double> ReadDouble(std::string_view text) {
+    std::istringstream in{std::string(text)};
+    in.imbue(std::locale::classic());
     double value = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc() || end != text.data() + text.size() || text.empty())
-        return std::nullopt;
+    if (!(in >> value) || in.peek() != std::char_traits<char>::eof()) return std::nullopt;
     return value;
 }
 
@@ -56,8 +52,8 @@ std::vector<std::string> PlotArguments(const PlotRequest& request) {
         args.push_back(ExactFloatText(ValueOf(s.fixed, field)));
     }
     args.emplace_back(MountingName(request.model.mounting));
-    args.push_back(DoubleText(request.model.permittivity));
-    args.push_back(DoubleText(request.model.resistivity));
+    args.push_back(ShortestText(request.model.permittivity));
+    args.push_back(ShortestText(request.model.resistivity));
     for (const ChartResult result : request.results) args.emplace_back(ResultKey(result));
     return args;
 }
