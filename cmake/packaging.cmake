@@ -101,7 +101,7 @@ the self-resonant frequency of a single-layer air-core coil wound with round
 wire from its winding length, coil and wire diameters, number of turns and
 working frequency. The lumivex command gives the same results for one coil
 or for batches of coils in CSV or JSON Lines files.")
-# Shared libraries (Qt for the window and lumivex-plot) come from dpkg-shlibdeps; lumivex is linked statically.
+# Shared libraries (Qt and libgsl27 for the window, Qt for lumivex-plot) come from dpkg-shlibdeps; lumivex is linked statically.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 if(LUMIVEX_BUILD_GUI)
   # The window asks for a Song face; this one has the metrics it is laid out for.

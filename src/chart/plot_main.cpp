@@ -9,6 +9,8 @@
 #include "calc/coil_inputs.h"
 #include "calc/number_text.h"
 #include "chart/chart_image.h"
+#include "design/design_problem.h"
+#include "design/model_curves.h"
 #include "design/plot_request.h"
 
 namespace {
@@ -40,7 +42,7 @@ std::string FixedInputsTitle(const SweepSpec& sweep) {
     return title;
 }
 
-// Why a chart has no point: the calculator gives the result for none of the
+// Why a chart has no point: the model gives the result for none of the
 // swept coils.
 std::string NoPointText(const SweepSpec& sweep, ChartResult result) {
     return "没有可画的点:" + AxisTitle(sweep.field) + " 从 " + FormatNumber(sweep.from) + " 到 " +
@@ -69,7 +71,15 @@ int main(int argc, char* argv[]) {
     const std::vector<SweepRecord> records = Sweep(request.sweep);
     std::vector<ChartPlan> plans;
     for (const ChartResult result : request.results) {
-        ChartPlan plan = PlanChart(request.sweep, records, result);
+        ChartPlan plan =
+            PhysicalOnly(result)
+                ? PhysicalPlan(request.sweep, records, result,
+                               [&request](const CoilInputs& coil) {
+                                   const PlotModel& model = request.model;
+                                   return PhysicalCoil(coil, model.permittivity, model.resistivity,
+                                                       model.mounting);
+                               })
+                : PlanChart(request.sweep, records, result);
         plan.title = FixedInputsTitle(request.sweep);
         if (plan.runs.empty()) {
             plan.empty = NoPointText(request.sweep, result);

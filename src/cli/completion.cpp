@@ -27,7 +27,10 @@ ValueWords ValuesOf(const CLI::Option& option) {
     if (name == "--input" || name == "--output" || name == "--plot") return {true, {}};
     if (name == "--format") return {false, "text csv jsonl"};
     if (name == "--vary") return {false, "L D d N f"};
-    if (name == "--results") return {false, "inductance q resonance tuning_capacitance"};
+    if (name == "--results")
+        return {false,
+                "inductance q resonance tuning_capacitance impedance phase series_resistance "
+                "series_reactance apparent_inductance"};
     if (name == "--delimiter") return {false, "tab , ;"};
     if (name == "--model") return {false, "classic physical both"};
     if (name == "--fixture") return {false, "reflection series shunt"};

@@ -132,7 +132,8 @@ CommandReport RunSweep(const SweepOptions& o) {
     CommandReport report{records.text, {}, records.anyError ? 1 : 0, {}};
     if (o.plot.empty()) return report;
 
-    PlotRequest request{spec, {}, o.plot};
+    PlotRequest request{
+        spec, {}, o.plot, {o.model.mounting, o.model.formerPermittivity, o.model.resistivity}};
     for (const std::string& key : o.results) {
         if (const auto result = ResultFromKey(key)) request.results.push_back(*result);
     }

@@ -27,8 +27,10 @@ struct SweepOptions {
     SweepTexts texts;
     BatchFormat format = BatchFormat::Csv;
     std::string plot;                  // .png or .svg; empty: none
-    std::vector<std::string> results;  // inductance, q, resonance, tuning_capacitance
-    ModelChoice model;                 // the records' results; the chart's are classic
+    std::vector<std::string> results;  // as ResultKey names them
+    // The records' results; the chart's are classic but for those the
+    // physical model alone gives (the impedance's), drawn with its options.
+    ModelChoice model;
 };
 
 CommandReport RunSweep(const SweepOptions& options);

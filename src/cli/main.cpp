@@ -458,8 +458,9 @@ void AddSweep(CLI::App& app, DesignOptions& o) {
             ->check(ImageSuffix);
     sweep
         ->add_option("--results", o.sweep.results,
-                     "what the chart shows: inductance, q, resonance, tuning_capacitance "
-                     "(default: inductance)")
+                     "what the chart shows: inductance, q, resonance, tuning_capacitance; "
+                     "the physical model's impedance, phase, series_resistance, "
+                     "series_reactance, apparent_inductance (default: inductance)")
         ->delimiter(',')
         ->check(CLI::IsMember(ResultKeys()))
         ->needs(plot);

@@ -7,6 +7,26 @@
 #include "calc/tuning_capacitance.h"
 #include "design/sweep_table.h"
 
+namespace {
+
+double ImpedancePart(const physics::CoilImpedance& z, ChartResult chart) {
+    switch (chart) {
+        case ChartResult::Phase:
+            return z.phase;
+        case ChartResult::SeriesResistance:
+            return z.series_resistance;
+        case ChartResult::SeriesReactance:
+            return z.series_reactance;
+        case ChartResult::ApparentInductance:
+            return z.apparent_inductance;
+        default:
+            break;
+    }
+    return z.magnitude;
+}
+
+}  // namespace
+
 std::optional<double> PhysicalResultOf(const physics::PhysicalResult& result, float f,
                                        ChartResult chart) {
     double value = 0;
@@ -25,6 +45,10 @@ std::optional<double> PhysicalResultOf(const physics::PhysicalResult& result, fl
             value = TuningCapacitance(result.inductance, result.capacitance, f);
             if (!(value > 0)) return std::nullopt;
             break;
+        default:
+            if (!result.impedance) return std::nullopt;
+            value = ImpedancePart(*result.impedance, chart);
+            break;
     }
     if (!std::isfinite(value)) return std::nullopt;
     return value;
@@ -34,7 +58,7 @@ ChartCurve PhysicalCurve(const SweepSpec& spec, const std::vector<SweepRecord>& 
                          ChartResult result,
                          const std::function<physics::CoilSpec(const CoilInputs&)>& coilSpec,
                          TargetUnit unit) {
-    const double scale = result == ChartResult::Inductance ? NanohenryPer(unit) : 1.0;
+    const double scale = IsInductance(result) ? NanohenryPer(unit) : 1.0;
     ChartCurve curve;
     std::vector<ChartPoint> run;
     for (const SweepRecord& record : records) {
@@ -72,6 +96,20 @@ void AddCurve(ChartPlan& plan, const std::string& planName, ChartCurve curve) {
         plan.yLog = low > 0 && high >= 100 * low;
     }
     plan.curves.push_back(std::move(curve));
+}
+
+ChartPlan PhysicalPlan(const SweepSpec& spec, const std::vector<SweepRecord>& records,
+                       ChartResult result,
+                       const std::function<physics::CoilSpec(const CoilInputs&)>& coilSpec,
+                       TargetUnit unit) {
+    ChartPlan plan = PlanChart(spec, {}, result, std::nullopt, unit);
+    AddCurve(plan, {}, PhysicalCurve(spec, records, result, coilSpec, unit));
+    plan.runs = std::move(plan.curves.front().runs);
+    plan.curves.clear();
+    plan.name.clear();
+    if (spec.field == CoilField::f)
+        MarkResonance(plan, physics::EvaluatePhysical(coilSpec(spec.fixed)).resonance);
+    return plan;
 }
 
 std::string BothModelsTableCsv(const std::vector<SweepRecord>& records,

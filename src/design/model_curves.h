@@ -10,7 +10,8 @@
 #include "physics/physical_model.h"
 
 // A physical model's result at a coil's working frequency f; nothing where
-// the model gives none (a tuning capacitance that is not positive, or at f = 0).
+// the model gives none (a tuning capacitance that is not positive, or at f =
+// 0; no impedance at f = 0).
 std::optional<double> PhysicalResultOf(const physics::PhysicalResult& result, float f,
                                        ChartResult chart);
 
@@ -20,6 +21,15 @@ ChartCurve PhysicalCurve(const SweepSpec& spec, const std::vector<SweepRecord>& 
                          ChartResult result,
                          const std::function<physics::CoilSpec(const CoilInputs&)>& coilSpec,
                          TargetUnit unit = TargetUnit::Nanohenry);
+
+// The plan of a result that the physical model alone gives: its curve as
+// the plan's own, the value axis spanning it, and against f the model's
+// self-resonance marked (the same at every f, taken at the sweep's fixed
+// coil).
+ChartPlan PhysicalPlan(const SweepSpec& spec, const std::vector<SweepRecord>& records,
+                       ChartResult result,
+                       const std::function<physics::CoilSpec(const CoilInputs&)>& coilSpec,
+                       TargetUnit unit = TargetUnit::Nanohenry);
 
 // Adds the curve to the plan under the names given, the plan's own curve
 // named first; the value axis then spans both, logarithmic where all values

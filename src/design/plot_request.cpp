@@ -1,14 +1,35 @@
 #include "design/plot_request.h"
 
 #include <charconv>
+#include <iterator>
+#include <locale>
+#include <sstream>
 
 #include "calc/exact_text.h"
 #include "calc/number_reading.h"
 
 namespace {
 
-constexpr const char* kResultKeys[] = {"inductance", "q", "resonance", "tuning_capacitance"};
-constexpr std::size_t kFixedArguments = 11;  // output to f
+// In the order of ChartResult.
+constexpr const char* kResultKeys[] = {
+    "inductance",         "q",     "resonance",         "tuning_capacitance",
+    "impedance",          "phase", "series_resistance", "series_reactance",
+    "apparent_inductance"};
+static_assert(std::size(kResultKeys) == std::size(kChartResults));
+constexpr std::size_t kFixedArguments = 14;  // output to the resistivity
+
+const char* MountingName(physics::Mounting mounting) {
+    return mounting == physics::Mounting::kGrounded ? "grounded" : "free";
+}
+
+// A double as ShortestText writes it, read without a locale; the whole text.
+std::optional<double> ReadDouble(std::string_view text) {
+    std::istringstream in{std::string(text)};
+    in.imbue(std::locale::classic());
+    double value = 0;
+    if (!(in >> value) || in.peek() != std::char_traits<char>::eof()) return std::nullopt;
+    return value;
+}
 
 }  // namespace
 
@@ -30,6 +51,9 @@ std::vector<std::string> PlotArguments(const PlotRequest& request) {
     for (const CoilField field : kColumnOrder) {
         args.push_back(ExactFloatText(ValueOf(s.fixed, field)));
     }
+    args.emplace_back(MountingName(request.model.mounting));
+    args.push_back(ShortestText(request.model.permittivity));
+    args.push_back(ShortestText(request.model.resistivity));
     for (const ChartResult result : request.results) args.emplace_back(ResultKey(result));
     return args;
 }
@@ -63,6 +87,19 @@ PlotParse ParsePlotArguments(std::span<const std::string_view> args) {
             return {std::nullopt, std::string("input ") + FieldName(f) + " is not a number"};
         ValueOf(s.fixed, f) = *value;
     }
+    PlotModel& model = request.model;
+    if (args[at] != MountingName(physics::Mounting::kFree) &&
+        args[at] != MountingName(physics::Mounting::kGrounded))
+        return {std::nullopt, "the mounting is neither free nor grounded"};
+    model.mounting = args[at++] == MountingName(physics::Mounting::kGrounded)
+                         ? physics::Mounting::kGrounded
+                         : physics::Mounting::kFree;
+    const std::optional<double> permittivity = ReadDouble(args[at++]);
+    const std::optional<double> resistivity = ReadDouble(args[at++]);
+    if (!permittivity || !resistivity)
+        return {std::nullopt, "the permittivity or the resistivity is not a number"};
+    model.permittivity = *permittivity;
+    model.resistivity = *resistivity;
     for (; at < args.size(); ++at) {
         const std::optional<ChartResult> result = ResultFromKey(args[at]);
         if (!result) return {std::nullopt, "no result named " + std::string(args[at])};

@@ -8,23 +8,34 @@
 
 #include "design/coil_sweep.h"
 #include "design/sweep_chart.h"
+#include "physics/physical_model.h"
 
 // What the command line asks the chart renderer (lumivex-plot) to draw: the
 // sweep, computed again there by the same library, the results one chart
 // each, and the image file.
+// The physical model's coil options, for the results it alone gives.
+struct PlotModel {
+    physics::Mounting mounting = physics::Mounting::kFree;
+    double permittivity = 1.0;                         // the former's, relative
+    double resistivity = physics::kCopperResistivity;  // ohm m
+};
+
 struct PlotRequest {
     SweepSpec sweep;
     std::vector<ChartResult> results;
     std::string output;  // .png or .svg
+    PlotModel model;
 };
 
 // A result as the record schema names it: inductance, q, resonance,
-// tuning_capacitance.
+// tuning_capacitance; the physical model's impedance, phase,
+// series_resistance, series_reactance, apparent_inductance.
 const char* ResultKey(ChartResult result);
 std::optional<ChartResult> ResultFromKey(std::string_view key);
 
 // The renderer's arguments, in order: OUTPUT FIELD FROM TO STEPS lin|log
-// L D d N f RESULT..., every number in a text that reads back exactly.
+// L D d N f free|grounded PERMITTIVITY RESISTIVITY RESULT..., every number
+// in a text that reads back exactly.
 std::vector<std::string> PlotArguments(const PlotRequest& request);
 
 // The request those arguments make, or why they make none.

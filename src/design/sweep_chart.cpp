@@ -31,6 +31,14 @@ const char* ResultUnit(ChartResult result, TargetUnit unit) {
             return "";
         case ChartResult::Resonance:
             return "MHz";
+        case ChartResult::Impedance:
+        case ChartResult::SeriesResistance:
+        case ChartResult::SeriesReactance:
+            return "Ω";
+        case ChartResult::Phase:
+            return "°";
+        case ChartResult::ApparentInductance:
+            return UnitSymbol(unit);
         case ChartResult::TuningCapacitance:
             break;
     }
@@ -57,6 +65,16 @@ std::string ResultName(ChartResult result) {
             return "空载Q值";
         case ChartResult::Resonance:
             return "自谐振频率";
+        case ChartResult::Impedance:
+            return "阻抗|Z|";
+        case ChartResult::Phase:
+            return "阻抗相位";
+        case ChartResult::SeriesResistance:
+            return "串联电阻";
+        case ChartResult::SeriesReactance:
+            return "串联电抗";
+        case ChartResult::ApparentInductance:
+            return "视在电感";
         case ChartResult::TuningCapacitance:
             break;
     }
@@ -64,7 +82,7 @@ std::string ResultName(ChartResult result) {
 }
 
 std::optional<double> ResultOf(const CoilOutcome& outcome, float f, ChartResult result) {
-    if (!outcome.turnsFit) return std::nullopt;
+    if (!outcome.turnsFit || PhysicalOnly(result)) return std::nullopt;
     switch (result) {
         case ChartResult::Inductance:
             return outcome.values.inductance;
@@ -72,7 +90,7 @@ std::optional<double> ResultOf(const CoilOutcome& outcome, float f, ChartResult 
             return outcome.values.q;
         case ChartResult::Resonance:
             return outcome.values.resonance;
-        case ChartResult::TuningCapacitance:
+        default:
             break;
     }
     return TuningCapacitanceOf(outcome, f);
@@ -100,9 +118,23 @@ SweepSpec SweepAround(const CoilInputs& coil, CoilField input, int steps,
     return spec;
 }
 
+SweepSpec SweepThroughResonance(SweepSpec spec, double mhz) {
+    if (spec.field != CoilField::f || !std::isfinite(mhz) || mhz <= 0) return spec;
+    const double past = std::min<double>(RangeOf(CoilField::f).max, 1.5 * mhz);
+    if (past > spec.to) spec.to = static_cast<float>(past);
+    return spec;
+}
+
+SweepSpec SweepOver(SweepSpec spec, double low, double high) {
+    const InputRange& range = RangeOf(spec.field);
+    if (low < spec.from) spec.from = static_cast<float>(std::max<double>(range.min, low));
+    if (high > spec.to) spec.to = static_cast<float>(std::min<double>(range.max, high));
+    return spec;
+}
+
 ChartPlan PlanChart(const SweepSpec& spec, const std::vector<SweepRecord>& records,
                     ChartResult result, const std::optional<SweepRecord>& mark, TargetUnit unit) {
-    const double scale = result == ChartResult::Inductance ? NanohenryPer(unit) : 1.0;
+    const double scale = IsInductance(result) ? NanohenryPer(unit) : 1.0;
     ChartPlan plan;
     plan.xTitle = AxisTitle(spec.field);
     plan.yTitle = AxisTitle(result, unit);

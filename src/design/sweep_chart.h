@@ -9,11 +9,33 @@
 #include "design/coil_sweep.h"
 #include "design/inductance_unit.h"
 
-// The results a chart can show against an input.
-enum class ChartResult { Inductance, Q, Resonance, TuningCapacitance };
-inline constexpr ChartResult kChartResults[] = {ChartResult::Inductance, ChartResult::Q,
-                                                ChartResult::Resonance,
-                                                ChartResult::TuningCapacitance};
+// The results a chart can show against an input: the calculator's four,
+// then the parts of the physical model's impedance through resonance (|Z|,
+// its phase, series R and X, X/(2πf)), which the classic model has none of.
+enum class ChartResult {
+    Inductance,
+    Q,
+    Resonance,
+    TuningCapacitance,
+    Impedance,
+    Phase,
+    SeriesResistance,
+    SeriesReactance,
+    ApparentInductance
+};
+inline constexpr ChartResult kChartResults[] = {
+    ChartResult::Inductance,        ChartResult::Q,
+    ChartResult::Resonance,         ChartResult::TuningCapacitance,
+    ChartResult::Impedance,         ChartResult::Phase,
+    ChartResult::SeriesResistance,  ChartResult::SeriesReactance,
+    ChartResult::ApparentInductance};
+
+// Whether only the physical model gives the result.
+constexpr bool PhysicalOnly(ChartResult result) { return result >= ChartResult::Impedance; }
+// Whether the result is an inductance, shown in the unit chosen.
+constexpr bool IsInductance(ChartResult result) {
+    return result == ChartResult::Inductance || result == ChartResult::ApparentInductance;
+}
 
 // Axis titles with their units; an inductance in the unit given.
 std::string AxisTitle(CoilField input);
@@ -31,6 +53,13 @@ std::optional<double> ResultOf(const CoilOutcome& outcome, float f, ChartResult 
 // the length stays in its range.
 SweepSpec SweepAround(const CoilInputs& coil, CoilField input, int steps,
                       std::optional<float> pitch = std::nullopt);
+
+// A sweep of f that reaches past a self-resonance at mhz: its upper end at
+// least 1.5 times it, within the range of f. Other sweeps as they are.
+SweepSpec SweepThroughResonance(SweepSpec spec, double mhz);
+
+// A sweep that spans at least from low to high, within the input's range.
+SweepSpec SweepOver(SweepSpec spec, double low, double high);
 
 struct ChartPoint {
     double x;

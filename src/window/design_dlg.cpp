@@ -259,6 +259,11 @@ void CDesignDlg::BuildLayout() {
     formerRow->addWidget(m_former);
     formerRow->addWidget(m_permittivity, 1);
     givenForm->addRow(KeyLabel(kFormerLabel, kFormerKey, m_former), former);
+    m_mounting = new QComboBox;
+    m_mounting->setObjectName("mounting");
+    for (const char* choice : kMountingChoices) m_mounting->addItem(QString::fromUtf8(choice));
+    m_mounting->setToolTip(QString::fromUtf8(kMountingTip));
+    givenForm->addRow(KeyLabel(kMountingLabel, kMountingKey, m_mounting), m_mounting);
 
     auto* results = new QGroupBox(QStringLiteral("设计结果"));
     auto* resultForm = new QFormLayout(results);
@@ -333,6 +338,10 @@ void CDesignDlg::BuildLayout() {
     m_chart->setObjectName("chart");
     m_hover = new QLabel;
     m_hover->setObjectName("hover");
+    m_differences = new WrappingLabel;
+    m_differences->setObjectName("measured_differences");
+    m_differences->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    m_differences->hide();  // until a measurement is read
 
     m_chartPane = new QWidget;
     m_chartPane->setObjectName("chart_pane");
@@ -341,6 +350,7 @@ void CDesignDlg::BuildLayout() {
     right->addLayout(chartChoice);
     right->addWidget(m_chart, 1);
     right->addWidget(m_hover);
+    right->addWidget(m_differences);
 
     m_column = new ScrollingColumn(column);
     m_columns = new QHBoxLayout;
@@ -362,12 +372,15 @@ void CDesignDlg::BuildLayout() {
     m_saveChart->setText(m_saveChart->text() + QStringLiteral("..."));
     m_saveSweep = MakeButton("保存数据", kSaveSweepKey, "save_sweep");
     m_saveSweep->setText(m_saveSweep->text() + QStringLiteral("..."));
+    m_measure = MakeButton("测量数据", kMeasureKey, "measure");
+    m_measure->setText(m_measure->text() + QStringLiteral("..."));
     QPushButton* close = MakeButton("关闭", kCloseKey, "close");
     connect(close, &QPushButton::clicked, this, &QDialog::close);
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(m_use);
     buttons->addStretch(1);
-    for (QPushButton* button : {m_saveChart, m_saveSweep, close}) buttons->addWidget(button);
+    for (QPushButton* button : {m_measure, m_saveChart, m_saveSweep, close})
+        buttons->addWidget(button);
 
     auto* whole = new QVBoxLayout(this);
     whole->addLayout(m_columns, 1);
@@ -414,6 +427,10 @@ void CDesignDlg::Connect() {
         UpdateEnabled();
         Recompute();
     });
+    connect(m_mounting, &QComboBox::currentIndexChanged, this, [this] {
+        StoreChoices();
+        Recompute();
+    });
     connect(m_permittivity, &QLineEdit::textChanged, this, [this] {
         StoreChoices();
         Recompute();
@@ -441,6 +458,7 @@ void CDesignDlg::Connect() {
     connect(m_use, &QPushButton::clicked, this, [this] { UseDesign(); });
     connect(m_saveChart, &QPushButton::clicked, this, [this] { SaveChart(); });
     connect(m_saveSweep, &QPushButton::clicked, this, [this] { SaveSweep(); });
+    connect(m_measure, &QPushButton::clicked, this, [this] { LoadMeasurement(); });
 }
 
 void CDesignDlg::StartFrom(CSolenoidDlg* calculator) {

@@ -7,7 +7,9 @@
 
 #include "design/coil_solver.h"
 #include "design/coil_sweep.h"
+#include "design/design_report.h"
 #include "design/inductance_unit.h"
+#include "design/measured_curve.h"
 #include "design/physical_texts.h"
 #include "design/turn_rounding.h"
 
@@ -46,7 +48,7 @@ class CDesignDlg : public QDialog {
     void BuildLayout();
     void Connect();
     // The choices kept from the last opening (unit, winding, chart, model,
-    // former), and stored as they change.
+    // former, mounting), and stored as they change.
     void RestoreChoices();
     void StoreChoices() const;
     void StartFrom(CSolenoidDlg* calculator);
@@ -55,15 +57,11 @@ class CDesignDlg : public QDialog {
     PermittivityReading Permittivity() const;
     void Recompute();
     void ShowProblem(const QString& text, QLineEdit* field);
+    // The design's report, for the coil to be wound, in the result rows.
     void ShowDesign(const Design& design);
-    // The physical model's column for the designed coil; the permittivity's
-    // problem, if it is not read.
-    QString ShowPhysical(const Design& design);
     // The greyed L, N and pitch show the designed coil's values, or nothing.
     void ShowDerivedInputs();
     TargetUnit Unit() const;
-    // The coil to wind: the design with its turns rounded as chosen.
-    RoundedDesign Wound() const;
     void FillWireSizes();
     void PickWireSize();
     // The enamel is chosen for a metric size picked, else greyed.
@@ -76,6 +74,10 @@ class CDesignDlg : public QDialog {
     void UseDesign();
     void SaveChart();
     void SaveSweep();
+    // Reads a Touchstone file of the coil measured, for the chart against f.
+    void LoadMeasurement();
+    // The measured figures beside the models' for the coil to be wound.
+    void ShowMeasuredDifferences();
 
     CSolenoidDlg* m_calculator;
     QLineEdit* m_target = nullptr;
@@ -93,6 +95,7 @@ class CDesignDlg : public QDialog {
     QComboBox* m_model = nullptr;         // in the order of TargetModel
     QComboBox* m_former = nullptr;        // in the order of kFormerChoices
     QLineEdit* m_permittivity = nullptr;  // the one typed
+    QComboBox* m_mounting = nullptr;      // in the order of physics::Mounting
     QLineEdit* m_lead = nullptr;          // the lead allowance, mm
     QComboBox* m_rounding = nullptr;      // in the order of TurnStep
     QComboBox* m_gauge = nullptr;         // in the order of kWireGauges
@@ -113,9 +116,17 @@ class CDesignDlg : public QDialog {
     QPushButton* m_use = nullptr;
     QPushButton* m_saveChart = nullptr;
     QPushButton* m_saveSweep = nullptr;
+    QPushButton* m_measure = nullptr;
+    QLabel* m_differences = nullptr;  // the measured figures, under the chart
+
+    // The coil measured: its impedance, f in MHz; empty until a file is read.
+    std::vector<MeasuredPoint> m_measured;
+    std::optional<double> m_measuredResonance;   // MHz
+    std::optional<double> m_measuredInductance;  // nH
 
     DesignProblem m_problem;  // the last one read
     std::optional<Design> m_design;
+    std::optional<DesignReport> m_report;  // of m_design
     std::vector<SweepRecord> m_sweep;
 };
 

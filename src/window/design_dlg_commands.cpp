@@ -9,15 +9,14 @@
 #include <QSignalBlocker>
 
 #include "calc/number_text.h"
-#include "calc/tuning_capacitance.h"
 #include "chart/chart_image.h"
 #include "chart/chart_view.h"
 #include "design/derived_inputs.h"
 #include "design/design_reading.h"
+#include "design/design_report.h"
 #include "design/model_curves.h"
 #include "design/sweep_chart.h"
 #include "design/sweep_table.h"
-#include "design/winding_geometry.h"
 #include "physics/physical_model.h"
 #include "window/design_dlg.h"
 #include "window/design_fields.h"
@@ -81,6 +80,7 @@ void CDesignDlg::Recompute() {
     }
     m_problem = reading.problem;
     m_problem.model = static_cast<TargetModel>(m_model->currentIndex());
+    m_problem.mounting = static_cast<physics::Mounting>(m_mounting->currentIndex());
     const SolveResult result = Solve(m_problem);
     if (result.failure) {
         ShowProblem(QString::fromStdString(result.failure->message), nullptr);
@@ -91,6 +91,8 @@ void CDesignDlg::Recompute() {
 
 void CDesignDlg::ShowProblem(const QString& text, QLineEdit* field) {
     m_design.reset();
+    m_report.reset();
+    ShowMeasuredDifferences();
     m_noDesign = text;
     for (QLineEdit* result : m_results) result->clear();
     for (QLineEdit* result : m_physical) result->clear();
@@ -105,95 +107,56 @@ void CDesignDlg::ShowProblem(const QString& text, QLineEdit* field) {
     UpdateChart();
 }
 
-namespace {
-
-// An inductance in the unit: the calculator's text in nH, else the value.
-std::string InductanceText(const CoilOutcome& outcome, TargetUnit unit) {
-    const CoilResults& results = outcome.results;
-    return unit == TargetUnit::Nanohenry || results.inductance == kNotComputed
-               ? results.inductance
-               : FormatNumber(InUnit(outcome.values.inductance, unit));
-}
-
-}  // namespace
-
 void CDesignDlg::ShowDesign(const Design& design) {
     m_design = design;
-    const CoilResults& results = design.outcome.results;
-    const TargetUnit unit = Unit();
-    const RoundedDesign wound = Wound();
-    const bool rounded = m_rounding->isEnabled() && m_rounding->currentIndex() > 0;
-    const bool woundFits = !wound.lengthProblem && wound.outcome.turnsFit;
-    const CoilInputs& coil = wound.coil;
     // The wire to cut, once the lead allowance reads as a length of 0 or more.
     bool leadRead = false;
     const double lead = m_lead->text().toDouble(&leadRead);
-    const std::string wire =
-        woundFits && leadRead && lead >= 0
-            ? FormatNumber(WireLength(coil.D, coil.N, WindingPitch(coil), lead))
-            : std::string();
-    const std::optional<double> tuning =
-        woundFits ? TuningCapacitanceOf(wound.outcome, coil.f) : std::nullopt;
-    const auto shown = [](bool shown, const std::string& text) {
-        return shown ? text : std::string();
-    };
-    const std::string texts[] = {FormatNumber(design.coil.N),
-                                 FormatNumber(design.coil.L),
-                                 InductanceText(design.outcome, unit),
-                                 results.capacitance,
-                                 results.q,
-                                 results.resonance,
-                                 shown(rounded, FormatNumber(coil.N)),
-                                 shown(rounded, FormatNumber(coil.L)),
-                                 shown(rounded && woundFits, InductanceText(wound.outcome, unit)),
-                                 shown(woundFits, FormatNumber(LengthToDiameter(coil))),
-                                 wire,
-                                 tuning ? FormatNumber(*tuning) : std::string()};
-    static_assert(std::size(texts) == std::size(kDesignResultRows));
+    const PermittivityReading permittivity = Permittivity();
+    const auto step = static_cast<TurnStep>(m_rounding->currentIndex());
+    m_report =
+        ReportDesign(m_problem, design,
+                     {.rounding = m_rounding->isEnabled() ? step : TurnStep::Exact,
+                      .lead = leadRead && lead >= 0 ? std::optional<double>(lead) : std::nullopt,
+                      .permittivity = permittivity.value});
+    const DesignReport& report = *m_report;
+    std::map<std::string, std::string> texts;
+    for (ReportText& row : ReportTexts(report, Unit())) texts[row.key] = std::move(row.text);
     for (std::size_t i = 0; i < m_results.size(); ++i) {
-        m_results[i]->setText(QString::fromStdString(texts[i]));
+        const char* key = kDesignResultRows[i].report;
+        const bool shown = !kDesignResultRows[i].rounded || report.rounded;
+        m_results[i]->setText(shown ? QString::fromStdString(texts[key]) : QString());
     }
+    for (std::size_t i = 0; i < m_physical.size(); ++i)
+        m_physical[i]->setText(QString::fromStdString(texts[kPhysicalRows[i].name]));
+    m_flags->setText(report.physical ? QString::fromStdString(FlagsText(*report.physical))
+                                     : QString());
+    m_permittivity->setStyleSheet(permittivity.value ? QString() : kFieldProblemStyle);
+
+    QStringList warnings;
+    if (report.windingProblem) {
+        const QString problem = QString::fromStdString(*report.windingProblem);
+        warnings << (*report.windingProblem == kWindingMessage
+                         ? problem
+                         : QStringLiteral("取整后的线圈长度: ") + problem);
+    }
+    if (report.aboveResonance) warnings << QString::fromUtf8(kCapacitiveWarning);
+    if (!permittivity.value)
+        warnings << QString::fromUtf8(kFormerLabel) + ": " +
+                        QString::fromStdString(permittivity.message);
     m_message->setStyleSheet(kWarningStyle);
-    QString warning =
-        design.outcome.aboveResonance ? QString::fromUtf8(kCapacitiveWarning) : QString();
-    if (wound.lengthProblem) {
-        warning =
-            QStringLiteral("取整后的线圈长度: ") + QString::fromStdString(*wound.lengthProblem);
-    } else if (!wound.outcome.turnsFit) {
-        warning = QString::fromUtf8(kWindingMessage);
-    }
-    const QString permittivityProblem = ShowPhysical(design);
-    if (!permittivityProblem.isEmpty())
-        warning += (warning.isEmpty() ? QString() : QStringLiteral("\n")) + permittivityProblem;
-    m_message->setText(warning);
+    m_message->setText(warnings.join('\n'));
     m_target->setStyleSheet(QString());
     for (auto& [id, edit] : m_inputs) edit->setStyleSheet(QString());
     ShowDerivedInputs();
     UpdateChart();
+    ShowMeasuredDifferences();
     // Only a coil that can be wound is handed over.
-    m_use->setEnabled(woundFits);
+    m_use->setEnabled(report.CanBeWound());
 }
 
 PermittivityReading CDesignDlg::Permittivity() const {
     return ReadPermittivity(m_former->currentIndex(), m_permittivity->text().toStdString());
-}
-
-QString CDesignDlg::ShowPhysical(const Design& design) {
-    const PermittivityReading permittivity = Permittivity();
-    const physics::PhysicalResult physical =
-        physics::EvaluatePhysical(PhysicalSpec(m_problem, design.coil, permittivity.value));
-    const auto texts = PhysicalTexts(physical, Unit(), permittivity.value.has_value());
-    for (std::size_t i = 0; i < m_physical.size(); ++i)
-        m_physical[i]->setText(QString::fromStdString(texts[i]));
-    m_flags->setText(QString::fromStdString(FlagsText(physical)));
-    m_permittivity->setStyleSheet(permittivity.value ? QString() : kFieldProblemStyle);
-    if (permittivity.value) return {};
-    return QString::fromUtf8(kFormerLabel) + ": " + QString::fromStdString(permittivity.message);
-}
-
-RoundedDesign CDesignDlg::Wound() const {
-    const auto step = static_cast<TurnStep>(m_rounding->currentIndex());
-    return RoundDesign(m_problem, *m_design, m_rounding->isEnabled() ? step : TurnStep::Exact);
 }
 
 TargetUnit CDesignDlg::Unit() const {
@@ -232,12 +195,20 @@ void CDesignDlg::UpdateChart() {
         m_problem.unknown == Unknown::Turns && m_problem.spacing == Spacing::Pitch
             ? std::optional<float>(m_problem.pitch)
             : std::nullopt;
-    const SweepSpec spec = SweepAround(m_design->coil, input, kChartSteps, pitch);
+    const std::optional<double> permittivity = Permittivity().value;
+    // The physical model's self-resonance is the same at every f.
+    const double resonance =
+        physics::EvaluatePhysical(PhysicalSpec(m_problem, m_design->coil, permittivity)).resonance;
+    SweepSpec spec = SweepAround(m_design->coil, input, kChartSteps, pitch);
+    // The impedance is charted through its resonance.
+    if (PhysicalOnly(result)) spec = SweepThroughResonance(spec, resonance);
+    // And over the whole measurement.
+    const bool measured = !m_measured.empty() && input == CoilField::f;
+    if (measured) spec = SweepOver(spec, m_measured.front().f, m_measured.back().f);
     m_sweep = Sweep(spec);
     ChartPlan plan =
         PlanChart(spec, m_sweep, result, SweepRecord{m_design->coil, m_design->outcome}, Unit());
     // The physical model's curve beside the classic one, for the same coils.
-    const std::optional<double> permittivity = Permittivity().value;
     ChartCurve physical = PhysicalCurve(
         spec, m_sweep, result,
         [this, permittivity](const CoilInputs& coil) {
@@ -246,20 +217,20 @@ void CDesignDlg::UpdateChart() {
         Unit());
     physical.name = kPhysicalHeading;
     AddCurve(plan, kClassicHeading, std::move(physical));
-    // The physical model's self-resonance is the same at every f.
-    if (input == CoilField::f) {
-        MarkResonance(plan,
-                      physics::EvaluatePhysical(PhysicalSpec(m_problem, m_design->coil)).resonance,
-                      kPhysicalHeading);
+    if (input == CoilField::f) MarkResonance(plan, resonance, kPhysicalHeading);
+    if (measured) {
+        if (auto curve = MeasuredCurve(m_measured, result, Unit())) {
+            curve->name = kMeasuredHeading;
+            AddCurve(plan, kClassicHeading, std::move(*curve));
+        }
+        if (m_measuredResonance) MarkResonance(plan, *m_measuredResonance, kMeasuredHeading);
     }
     m_chart->ShowPlan(plan);
 }
 
 void CDesignDlg::UseDesign() {
-    if (!m_design) return;
-    const RoundedDesign wound = Wound();
-    if (wound.lengthProblem || !wound.outcome.turnsFit) return;
-    m_calculator->ShowCoil(wound.coil, wound.outcome.results);
+    if (!m_report || !m_report->CanBeWound() || !m_report->classic) return;
+    m_calculator->ShowCoil(m_report->coil, m_report->classic->results);
     m_message->setStyleSheet(QString());
     m_message->setText(QStringLiteral("已将此设计填入计算器。"));
     // The calculator comes forward to show the coil it was given.

@@ -9,8 +9,8 @@
 
 // The design window's choices, kept between openings and runs: the
 // inductance unit, what is solved, the winding, the chart's two choices, the
-// rounding of the turns, the wire gauge, the target's model and the former
-// with its typed permittivity; and the folder of the last file saved.
+// rounding of the turns, the wire gauge, the target's model, the former
+// with its typed permittivity and the mounting; and the folder of the last file saved.
 
 namespace {
 
@@ -28,6 +28,7 @@ constexpr const char* kStoredGauge = "wire_gauge";
 constexpr const char* kStoredModel = "target_model";
 constexpr const char* kStoredFormer = "former";
 constexpr const char* kStoredPermittivity = "permittivity";
+constexpr const char* kStoredMounting = "mounting";
 constexpr const char* kStoredSaveFolder = "save_folder";
 
 // The stored index of a combo box's item, where it names one.
@@ -60,6 +61,7 @@ void CDesignDlg::RestoreChoices() {
     RestoreIndex(store, kStoredModel, m_model);
     RestoreIndex(store, kStoredFormer, m_former);
     m_permittivity->setText(store.value(kStoredPermittivity).toString());
+    RestoreIndex(store, kStoredMounting, m_mounting);
 }
 
 void CDesignDlg::StoreChoices() const {
@@ -75,6 +77,7 @@ void CDesignDlg::StoreChoices() const {
     store.setValue(kStoredModel, m_model->currentIndex());
     store.setValue(kStoredFormer, m_former->currentIndex());
     store.setValue(kStoredPermittivity, m_permittivity->text());
+    store.setValue(kStoredMounting, m_mounting->currentIndex());
 }
 
 QString StoredSaveFolder() {

@@ -43,6 +43,7 @@ inline constexpr char kSaveSweepKey = 'V';
 inline constexpr char kCloseKey = 'C';
 inline constexpr char kModelKey = 'M';
 inline constexpr char kFormerKey = 'K';
+inline constexpr char kMeasureKey = 'H';
 
 // The given inputs in the order they are shown and read.
 inline constexpr DesignInputRow kDesignInputRows[] = {
@@ -78,25 +79,28 @@ struct DesignResultRow {
     const char* name;
     const char* label;
     const char* unit;
+    const char* report;    // the key of its text among the design report's
+    bool rounded = false;  // shown only where the turns are rounded
 };
 
-// The designed coil's turns and length and the calculator's four results;
-// with the turns rounded, the rounded coil's turns, length and inductance;
-// then what winding the coil to be wound takes: L/D, the wire to cut (with
-// the lead allowance) and the capacitance that tunes it to f.
+// The designed coil's turns and length; the calculator's four results for
+// the coil to be wound; with the turns rounded, the rounded coil's turns,
+// length and inductance (of the target's model); then what winding the coil
+// to be wound takes: L/D, the wire to cut (with the lead allowance) and the
+// capacitance that tunes it to f.
 inline constexpr DesignResultRow kDesignResultRows[] = {
-    {"result_N", FactsOf(CoilField::N).label, FactsOf(CoilField::N).unit},
-    {"result_L", FactsOf(CoilField::L).label, FactsOf(CoilField::L).unit},
-    {"inductance", "电感", "nH"},
-    {"capacitance", "自分布电容", "pF"},
-    {"q", "空载Q值", ""},
-    {"resonance", "自谐振频率", "MHz"},
-    {"rounded_N", "取整后匝数N", ""},
-    {"rounded_L", "取整后长度L", "mm"},
-    {"rounded_inductance", "取整后电感", "nH"},
-    {"length_to_diameter", "长径比L/D", ""},
-    {"wire_length", "导线长度", "mm"},
-    {"tuning", "调谐电容", "pF"},
+    {"result_N", FactsOf(CoilField::N).label, FactsOf(CoilField::N).unit, "solved_N"},
+    {"result_L", FactsOf(CoilField::L).label, FactsOf(CoilField::L).unit, "solved_L"},
+    {"inductance", "电感", "nH", "classic_inductance"},
+    {"capacitance", "自分布电容", "pF", "classic_capacitance"},
+    {"q", "空载Q值", "", "classic_q"},
+    {"resonance", "自谐振频率", "MHz", "classic_resonance"},
+    {"rounded_N", "取整后匝数N", "", "N", true},
+    {"rounded_L", "取整后长度L", "mm", "L", true},
+    {"rounded_inductance", "取整后电感", "nH", "inductance", true},
+    {"length_to_diameter", "长径比L/D", "", "length_to_diameter"},
+    {"wire_length", "导线长度", "mm", "wire_length"},
+    {"tuning", "调谐电容", "pF", "tuning"},
 };
 
 // Where the rounding's choice goes among the result rows: before the
@@ -126,6 +130,15 @@ inline constexpr const char* kModelChoices[] = {"经典", "物理"};
 // field of the one typed.
 inline constexpr const char* kFormerLabel = "骨架介电常数";
 
+// How the coil is mounted, under the former, for the physical model's
+// self-resonance; in the order of physics::Mounting.
+inline constexpr const char* kMountingLabel = "安装方式";
+inline constexpr char kMountingKey = 'B';
+inline constexpr const char* kMountingChoices[] = {"自由（两端接入电路）", "一端接地"};
+inline constexpr const char* kMountingTip =
+    "自由：线圈两端接入电路，远离其他导体（一般的电感）。"
+    "一端接地：一端接地面或大地，另一端开路（如特斯拉线圈次级、加载线圈）。";
+
 // The physical model's column: its heading and that of the classic one,
 // and the row of its validity flags after theirs.
 // The enamel's row under the wire picker, in the order of EnamelGrade.
@@ -139,6 +152,7 @@ inline constexpr const char* kDiameterTip = "线圈直径D量到导线中心：�
 
 inline constexpr const char* kClassicHeading = "经典模型";
 inline constexpr const char* kPhysicalHeading = "物理模型";
+inline constexpr const char* kMeasuredHeading = "测量";
 inline constexpr const char* kFlagsLabel = "适用范围";
 // The first of the classic results the physical column stands beside.
 inline constexpr int kPhysicalFirstRow = 2;

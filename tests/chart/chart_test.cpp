@@ -224,29 +224,37 @@ class PlotProgram : public ::testing::Test {
 };
 
 TEST_F(PlotProgram, DrawsOneChartPerResult) {
-    const PlotRequest request{{CoilField::N,
-                               1,
-                               100,
-                               60,
-                               SweepScale::Logarithmic,
-                               {.L = 100, .D = 10, .d = 0.5f, .N = 0, .f = 10}},
-                              {ChartResult::Inductance, ChartResult::Q, ChartResult::Resonance},
-                              dir.filePath("sweep.png").toStdString()};
+    const PlotRequest request{
+        {CoilField::N,
+         1,
+         100,
+         60,
+         SweepScale::Logarithmic,
+         {.L = 100, .D = 10, .d = 0.5f, .N = 0, .f = 10}},
+        {ChartResult::Inductance, ChartResult::Q, ChartResult::Resonance, ChartResult::Impedance},
+        dir.filePath("sweep.png").toStdString(),
+        {physics::Mounting::kGrounded, 2.1, 1.7241e-8}};
     QStringList args;
     for (const std::string& arg : PlotArguments(request)) args << QString::fromStdString(arg);
     ASSERT_EQ(Run(args), 0) << error.toStdString();
-    EXPECT_EQ(QImage(dir.filePath("sweep.png")).size(), QSize(800, 3 * 450));
+    // Every chart has points: a chart without one says so on stderr.
+    EXPECT_EQ(error, "");
+    EXPECT_EQ(QImage(dir.filePath("sweep.png")).size(), QSize(800, 4 * 450));
 }
 
 TEST_F(PlotProgram, RefusesWhatItCannotDraw) {
     const QString out = dir.filePath("x.png");
-    EXPECT_EQ(Run({out, "N", "1", "9", "5", "lin", "10", "10", "0.5", "0", "10", "Q"}), 2);
+    EXPECT_EQ(Run({out, "N", "1", "9", "5", "lin", "10", "10", "0.5", "0", "10", "free", "1",
+                   "1.7241e-08", "Q"}),
+              2);
     EXPECT_EQ(error, "lumivex-plot: no result named Q\n");
-    EXPECT_EQ(Run({out, "N", "1", "900", "5", "lin", "10", "10", "0.5", "0", "10", "q"}), 2);
+    EXPECT_EQ(Run({out, "N", "1", "900", "5", "lin", "10", "10", "0.5", "0", "10", "free", "1",
+                   "1.7241e-08", "q"}),
+              2);
     EXPECT_EQ(error, "lumivex-plot: “请填入一个在0.1和100之间的数字。”\n");
-    EXPECT_EQ(
-        Run({dir.filePath("x.gif"), "N", "1", "9", "5", "lin", "10", "10", "0.5", "0", "10", "q"}),
-        1);
+    EXPECT_EQ(Run({dir.filePath("x.gif"), "N", "1", "9", "5", "lin", "10", "10", "0.5", "0", "10",
+                   "free", "1", "1.7241e-08", "q"}),
+              1);
     EXPECT_EQ(error, "lumivex-plot: 图表只能保存为 PNG 或 SVG 文件。\n");
     EXPECT_FALSE(QFile::exists(out));
 }
@@ -256,8 +264,9 @@ TEST_F(PlotProgram, RefusesWhatItCannotDraw) {
 // titled with the fixed inputs, and says why, as stderr does.
 TEST_F(PlotProgram, SaysWhyAChartHasNoPoint) {
     const QString out = dir.filePath("q.svg");
-    ASSERT_EQ(
-        Run({out, "N", "0.2", "1", "3", "lin", "10", "10", "0.5", "0", "10", "q", "inductance"}), 0)
+    ASSERT_EQ(Run({out, "N", "0.2", "1", "3", "lin", "10", "10", "0.5", "0", "10", "free", "1",
+                   "1.7241e-08", "q", "inductance"}),
+              0)
         << error.toStdString();
     EXPECT_EQ(
         error,

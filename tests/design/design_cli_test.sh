@@ -69,6 +69,9 @@ file chart.png | grep -q 'PNG image data, 800 x 900' || fail "png chart: $(file 
 grep -q 'viewBox="0 0 800 450"' chart.SVG || fail "svg chart: not one 800 x 450 chart"
 # Qt writes the title's Chinese and Latin runs as separate texts.
 grep -q '>自谐振频率<' chart.SVG || fail "svg chart: no axis title"
+# The golden case sweep_plot_impedance drew five charts of the impedance.
+[ "$(grep -c 'viewBox="0 0 800 2250"' impedance.svg)" = 1 ] || fail "impedance chart: not five charts"
+grep -q '>阻抗' impedance.svg || fail "impedance chart: no axis title"
 
 # Without the renderer the records still come, and the status says no chart.
 mkdir alone && cp "$prog" alone/

@@ -30,6 +30,42 @@ TEST(ResultOf, IsAbsentWhereTheCalculatorComputesNothing) {
     EXPECT_FALSE(ResultOf(plain, 0, ChartResult::TuningCapacitance).has_value());
 }
 
+TEST(ResultOf, TheClassicModelHasNoImpedance) {
+    const CoilOutcome plain = CalculateCoil(kCoil);
+    for (const ChartResult result :
+         {ChartResult::Impedance, ChartResult::Phase, ChartResult::SeriesResistance,
+          ChartResult::SeriesReactance, ChartResult::ApparentInductance}) {
+        EXPECT_FALSE(ResultOf(plain, kCoil.f, result).has_value()) << ResultName(result);
+    }
+}
+
+TEST(AxisTitle, NamesTheImpedancesPartsWithTheirUnits) {
+    EXPECT_EQ(AxisTitle(ChartResult::Impedance), "阻抗|Z| (Ω)");
+    EXPECT_EQ(AxisTitle(ChartResult::Phase), "阻抗相位 (°)");
+    EXPECT_EQ(AxisTitle(ChartResult::SeriesResistance), "串联电阻 (Ω)");
+    EXPECT_EQ(AxisTitle(ChartResult::SeriesReactance), "串联电抗 (Ω)");
+    EXPECT_EQ(AxisTitle(ChartResult::ApparentInductance, TargetUnit::Microhenry), "视在电感 (µH)");
+}
+
+// 1.5 times the resonance, within f's range of 0 to 1000 MHz.
+TEST(SweepThroughResonance, ReachesPastTheResonanceWithinTheRange) {
+    const SweepSpec around = SweepAround(kCoil, CoilField::f, 50);  // 2.5 to 40 MHz
+    struct Case {
+        double mhz;
+        float to;
+    };
+    const Case cases[] = {{400, 600}, {20, 40}, {900, 1000}, {0, 40}, {NAN, 40}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.mhz);
+        const SweepSpec through = SweepThroughResonance(around, c.mhz);
+        EXPECT_EQ(through.from, 2.5f);
+        EXPECT_EQ(through.to, c.to);
+        EXPECT_EQ(through.steps, 50);
+    }
+    const SweepSpec turns = SweepAround(kCoil, CoilField::N, 50);
+    EXPECT_EQ(SweepThroughResonance(turns, 400).to, turns.to);
+}
+
 TEST(SweepAround, SpansAQuarterToFourTimesWithinTheRange) {
     const SweepSpec turns = SweepAround(kCoil, CoilField::N, 50);
     EXPECT_EQ(turns.from, 2.5f);

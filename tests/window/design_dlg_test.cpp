@@ -21,6 +21,8 @@
 #include <QSvgRenderer>
 #include <QTabWidget>
 #include <QTemporaryDir>
+#include <cmath>
+#include <complex>
 #include <iostream>
 
 #include "calculator_window.h"
@@ -29,6 +31,9 @@
 #include "modal_run.h"
 
 namespace {
+
+// Points of the design window's chart.
+constexpr int kChartSteps = 121;
 
 // The calculator with a coil typed in, and its design window opened from
 // the window menu. Expected texts come from tests/design/reference and
@@ -160,6 +165,23 @@ class DesignWindow : public ::testing::Test {
                                                               Qt::LeftButton);
                                         });
             });
+    }
+
+    // Presses 测量数据..., types the file's whole path in the box it opens
+    // and presses Return.
+    bool OpenMeasurement(const QString& path) {
+        return WhileModal<QFileDialog>([&] { w.Click(Get<QPushButton>("measure")); },
+                                       [&](QFileDialog* box) {
+                                           auto* name = box->findChild<QLineEdit*>("fileNameEdit");
+                                           ASSERT_NE(name, nullptr);
+                                           QApplication::processEvents();
+                                           box->activateWindow();
+                                           EXPECT_TRUE(QTest::qWaitForWindowActive(box));
+                                           name->setFocus();
+                                           name->setCompleter(nullptr);
+                                           QTest::keyClicks(name, path);
+                                           QTest::keyClick(name, Qt::Key_Return);
+                                       });
     }
 
     CalculatorWindow w;
@@ -706,7 +728,7 @@ TEST_F(DesignWindow, AltShortcutsReachTheControlsAndNoneClashes) {
         {Qt::Key_T, "target"},      {Qt::Key_S, "solve_turns"},
         {Qt::Key_W, "in_length"},   {Qt::Key_R, "chart_result"},
         {Qt::Key_X, "chart_input"}, {Qt::Key_M, "target_model"},
-        {Qt::Key_K, "former"},
+        {Qt::Key_K, "former"},      {Qt::Key_B, "mounting"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.focused);
@@ -831,6 +853,162 @@ TEST_F(DesignWindow, MarksBothModelsSelfResonanceAgainstFrequency) {
     EXPECT_TRUE(Chart()->Plan().lines.empty());
 }
 
+// The calculator's coil as above: physics_reference.py's network of coupled
+// turns gives 407.7762983 MHz free and 312.8121432 MHz with one end grounded;
+// at 180 MHz the grounded coil is past half its resonance, the free one not,
+// and both have the lumped Q 732.5207344; 0.5 mm is past 10 skin depths there.
+TEST_F(DesignWindow, TheMountingSetsThePhysicalResonanceAndIsKept) {
+    Type("f", "180");
+    Pick("chart_result", 2);  // self-resonance
+    Pick("chart_input", 4);   // against f
+    struct Case {
+        int mounting;
+        const char* resonance;
+        double mhz;
+        const char* flags;
+    };
+    const Case cases[] = {
+        {0, "407.776", 407.7762983, "d/δ大于10、匝数少于3或p/D大于0.3:电阻不保证在其误差界内"},
+        {1, "312.812", 312.8121432,
+         "频率不低于自谐振频率的一半:集总模型失效\nd/δ大于10、匝数少于3或p/"
+         "D大于0.3:电阻不保证在其误差界内"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.mounting);
+        Pick("mounting", c.mounting);
+        EXPECT_EQ(Text("physical_resonance"), c.resonance);
+        EXPECT_EQ(Flags(), c.flags);
+        EXPECT_EQ(Text("physical_q"), "732.521");  // the lumped Q knows no mounting
+        EXPECT_EQ(Text("resonance"), "284.684");   // nor does the classic model
+        const ChartPlan plan = Chart()->Plan();
+        ASSERT_EQ(plan.curves.size(), 1u);
+        ASSERT_FALSE(plan.curves[0].runs.empty());
+        for (const auto& run : plan.curves[0].runs) {
+            for (const ChartPoint& point : run) EXPECT_NEAR(point.y, c.mhz, c.mhz * 1e-6);
+        }
+        QStringList labels;
+        for (const ChartLine& line : plan.lines) labels << QString::fromStdString(line.label);
+        EXPECT_TRUE(labels.contains(QStringLiteral("自谐振频率(物理模型) ") + c.resonance + " MHz"))
+            << labels.join(", ").toStdString();
+    }
+    Reopen();
+    EXPECT_EQ(Get<QComboBox>("mounting")->currentIndex(), 1);
+    EXPECT_EQ(Text("physical_resonance"), "312.812");
+}
+
+// The impedance of the calculator's coil against f, from 2.5 MHz to past its
+// physical resonance: physics_reference.py's network_impedance at 2.5 MHz
+// (with the resistance at 2.5 MHz) gives |Z| 10.28617945 ohm at 89.32839425°,
+// R 0.1205690731 ohm, X 10.28547280 ohm, X/(2πf) 654.7935353 nH free;
+// grounded, fed at the grounded end, 48429.72182 ohm at -89.99997387°.
+TEST_F(DesignWindow, ChartsTheImpedanceThroughResonance) {
+    Pick("chart_input", 4);  // f
+    struct Case {
+        int mounting;
+        int result;  // impedance, phase, R, X, apparent inductance
+        double first;
+    };
+    const Case cases[] = {
+        {0, 4, 10.28617945}, {0, 5, 89.32839425}, {0, 6, 0.1205690731}, {0, 7, 10.28547280},
+        {0, 8, 654.7935353}, {1, 4, 48429.72182}, {1, 5, -89.99997387},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.mounting << " " << c.result);
+        Pick("mounting", c.mounting);
+        Pick("chart_result", c.result);
+        const ChartPlan plan = Chart()->Plan();
+        EXPECT_TRUE(plan.runs.empty());  // the classic model has no impedance
+        ASSERT_EQ(plan.curves.size(), 1u);
+        ASSERT_FALSE(plan.curves[0].runs.empty());
+        const ChartPoint first = plan.curves[0].runs.front().front();
+        EXPECT_EQ(first.x, 2.5);
+        EXPECT_NEAR(first.y, c.first, std::fabs(c.first) * 2e-6);
+    }
+    // Free, |Z| peaks at the physical resonance (407.776 MHz), within a step
+    // of the sweep, which reaches past it; above it the coil is capacitive.
+    Pick("mounting", 0);
+    Pick("chart_result", 4);
+    ChartPlan plan = Chart()->Plan();
+    EXPECT_GE(plan.xMax, 1.5 * 407.776);
+    ChartPoint peak{0, 0};
+    for (const auto& run : plan.curves[0].runs) {
+        for (const ChartPoint& point : run) {
+            if (point.y > peak.y) peak = point;
+        }
+    }
+    EXPECT_NEAR(peak.x, 407.776, (plan.xMax - 2.5) / (kChartSteps - 1));
+    EXPECT_TRUE(plan.yLog);
+    Pick("chart_result", 5);
+    plan = Chart()->Plan();
+    EXPECT_LT(plan.curves[0].runs.back().back().y, -80);
+}
+
+// A coil measured as 1 µH with 1 ohm in series and 1 pF across it, from 1 to
+// 300 MHz by 1 MHz, as S11 of a 50 ohm port. Worked by hand: its reactance
+// turns capacitive at sqrt(1/(LC) - R²/L²)/2π = 159.1548635 MHz; |Z| at
+// 1 MHz is 6.362516314 ohm. Beside the calculator's coil: the classic
+// self-resonance 284.684 MHz is 78.9 % above it, the physical 407.776 MHz
+// (free) 156.2 % above; the inductances 679.446 and 684.356 nH 32.1 % and
+// 31.6 % below 1 µH.
+TEST_F(DesignWindow, DrawsAMeasuredCoilBesideTheModels) {
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString path = folder.filePath("coil.s1p");
+    {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        QByteArray text = "! a coil measured\n# MHz S RI R 50\n";
+        for (int f = 1; f <= 300; ++f) {
+            const double w = 2 * M_PI * f * 1e6;
+            const std::complex<double> coil(1, w * 1e-6), across(0, -1 / (w * 1e-12));
+            const std::complex<double> z = coil * across / (coil + across);
+            const std::complex<double> s11 = (z - 50.0) / (z + 50.0);
+            text += QByteArray::number(f) + ' ' + QByteArray::number(s11.real(), 'g', 17) + ' ' +
+                    QByteArray::number(s11.imag(), 'g', 17) + '\n';
+        }
+        ASSERT_EQ(file.write(text), text.size());
+    }
+    Pick("chart_input", 4);   // f
+    Pick("chart_result", 4);  // |Z|
+    ASSERT_TRUE(OpenMeasurement(path));
+    EXPECT_EQ(Message(), "已读入测量数据:coil.s1p");
+    const ChartPlan plan = Chart()->Plan();
+    ASSERT_EQ(plan.curves.size(), 2u);
+    EXPECT_EQ(plan.curves[1].name, "测量");
+    ASSERT_FALSE(plan.curves[1].runs.empty());
+    EXPECT_EQ(plan.curves[1].runs.front().front().x, 1);
+    EXPECT_NEAR(plan.curves[1].runs.front().front().y, 6.362516314, 1e-8);
+    EXPECT_LE(plan.xMin, 1);
+    EXPECT_GE(plan.xMax, 300);
+    std::optional<double> marked;
+    for (const ChartLine& line : plan.lines) {
+        if (QString::fromStdString(line.label).startsWith("自谐振频率(测量) ")) marked = line.x;
+    }
+    ASSERT_TRUE(marked.has_value());
+    EXPECT_NEAR(*marked, 159.1548635, 159.1548635 * 1e-4);
+    const QString differences = Get<QLabel>("measured_differences")->text();
+    EXPECT_TRUE(differences.contains(
+        QStringLiteral("MHz: 经典模型 284.684 MHz (+78.9%), 物理模型 407.776 MHz (+156.2%)")))
+        << differences.toStdString();
+    EXPECT_TRUE(differences.contains(
+        QStringLiteral("nH: 经典模型 679.446 nH (-32.1%), 物理模型 643.792 nH (-35.6%)")))
+        << differences.toStdString();
+    EXPECT_TRUE(Get<QLabel>("measured_differences")->isVisible());
+    // Against another input the measurement is not drawn.
+    Pick("chart_input", 3);
+    EXPECT_EQ(Chart()->Plan().curves.size(), 1u);
+
+    // A file that is no Touchstone file is refused with its line and reason.
+    const QString bad = folder.filePath("bad.s1p");
+    {
+        QFile file(bad);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("# MHz S RI R 50\n1 x 0\n");
+    }
+    ASSERT_TRUE(OpenMeasurement(bad));
+    EXPECT_TRUE(Message().startsWith("bad.s1p:2")) << Message().toStdString();
+}
+
 TEST_F(DesignWindow, ShowsWhatWindingTheCoilTakes) {
     // 10.000001 turns in 10 mm on 10 mm: the wire N·√((πD)² + p²) worked by
     // hand as 314.3184114 mm; the tuning capacitance 372.34815464 pF from
@@ -877,6 +1055,41 @@ TEST_F(DesignWindow, RoundsTheTurnsAndHandsOverTheRoundedCoil) {
     Choose("solve_length");  // given turns are not rounded
     EXPECT_FALSE(Get<QComboBox>("rounding")->isEnabled());
     EXPECT_EQ(Text("rounded_N"), "");
+}
+
+// 9.75278 close-wound turns for 1000 nH, rounded: every result describes the
+// coil to be wound. design_report_reference.py classic nH 4.87639 9.75278
+// 5 10 0.5 10 10 0 1 (whole turns) and ... 4.875 10 0.5 9.75 10 0 1 (a
+// quarter); the unrounded coil's Q is 67.806, its resonance 223.961 MHz.
+TEST_F(DesignWindow, ShowsTheRoundedCoilsResultsAndWinding) {
+    Choose("close_wound");
+    Type("target", "1000");
+    struct Case {
+        int step;
+        QStringList classic;   // inductance, capacitance, Q, self-resonance
+        QStringList physical;  // the same of the physical model
+        QStringList winding;   // L/D, wire length, tuning capacitance
+    };
+    const Case cases[] = {
+        {1,
+         {"1037.32", "0.5", "68.587", "220.994"},
+         {"917.378", "0.309983", "92.1804", "322.676"},
+         {"0.5", "314.199", "243.691"}},
+        {3,
+         {"999.583", "0.505061", "67.7971", "223.995"},
+         {"883.087", "0.311082", "91.6089", "328.703"},
+         {"0.4875", "306.344", "252.904"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.step);
+        Pick("rounding", c.step);
+        EXPECT_EQ(Results().mid(2), c.classic);
+        EXPECT_EQ(PhysicalResults(), c.physical);
+        EXPECT_EQ((QStringList{Text("length_to_diameter"), Text("wire_length"), Text("tuning")}),
+                  c.winding);
+        EXPECT_EQ(Text("rounded_inductance"), c.classic[0]);
+        EXPECT_EQ(Text("result_N"), "9.75278");
+    }
 }
 
 TEST_F(DesignWindow, ARoundedCoilBeyondTheLongestLengthIsNotHandedOver) {

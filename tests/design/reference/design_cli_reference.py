@@ -549,6 +549,13 @@ CASES = {
     "sweep_impedance_grounded": physical_sweep_case("f", "50", "350", 7,
                                                     {"L": "20", "D": "10", "d": "1", "N": "20"},
                                                     "grounded"),
+    # The impedance's charts take the records' mounting; every one has points
+    # (a chart without one says so on stderr), and the records are unchanged.
+    "sweep_plot_impedance": (lambda case: (
+        case[0] + ["--plot", "impedance.svg", "--results",
+                   "impedance,phase,series_resistance,series_reactance,apparent_inductance"],
+        *case[1:]))(physical_sweep_case("f", "50", "350", 7,
+                                        {"L": "20", "D": "10", "d": "1", "N": "20"}, "grounded")),
     "sweep_one_step": refused(
         ["sweep", "--vary", "N", "--from", "1", "--to", "9", "--steps", "1", "-L", "10", "-D", "10",
          "-d", "0.5", "-f", "10"],
