@@ -63,5 +63,5 @@ physics::CoilSpec PhysicalCoil(const CoilInputs& coil, double permittivity, doub
 
 physics::CoilSpec PhysicalSpec(const DesignProblem& problem, const CoilInputs& coil,
                                std::optional<double> permittivity) {
-    return PhysicalCoil(coil, permittivity.value_or(1.0), problem.resistivity);
+    return PhysicalCoil(coil, permittivity.value_or(1.0), problem.resistivity, problem.mounting);
 }

@@ -34,6 +34,7 @@ struct DesignProblem {
     TargetUnit unit = TargetUnit::Nanohenry;  // of the target as typed, and of the messages
     TargetModel model = TargetModel::Classic;
     double resistivity = physics::kCopperResistivity;  // ohm m, of the wire for the physical model
+    physics::Mounting mounting = physics::Mounting::kFree;  // of the coil, for the physical model
 };
 
 // The inputs of a design, named as the front ends name them.
@@ -94,7 +95,7 @@ physics::CoilSpec PhysicalCoil(const CoilInputs& coil, double permittivity = 1.0
                                double resistivity = physics::kCopperResistivity,
                                physics::Mounting mounting = physics::Mounting::kFree);
 
-// The physical model's coil for a coil of the problem: the problem's wire,
-// the former's permittivity (air when none is given).
+// The physical model's coil for a coil of the problem: the problem's wire
+// and mounting, the former's permittivity (air when none is given).
 physics::CoilSpec PhysicalSpec(const DesignProblem& problem, const CoilInputs& coil,
                                std::optional<double> permittivity = std::nullopt);
