@@ -21,6 +21,8 @@ const cliNames = ['inductance', 'capacitance', 'resistance', 'q', 'resonance',
 // index among the choices, the text typed for the last (exact in single
 // precision, as it is read), and the permittivity for the command line.
 const formers = [[0, '-', '1'], [1, '-', '2.1'], [2, '-', '2.56'], [3, '4.5', '4.5'], [3, '100', '100']];
+// The impedance chart's results, in the order of the native impedance.
+const impedanceResults = ['impedance', 'phase', 'resistance', 'reactance', 'inductance'];
 // The mountings that the coils take in turn, so that every former meets both.
 const mountings = ['free', 'grounded'];
 const mountingOf = (i) => mountings[i % mountings.length];
@@ -72,6 +74,7 @@ it('gives the same texts, formula values and physical values as the native build
   }).toString().trim().split('\n').map((line) => JSON.parse(line));
   assert.equal(native.length, list.length);
   let computed = 0;
+  let charted = 0;
   list.forEach(([L, D, d, N, f], i) => {
     const label = `L=${L} D=${D} d=${d} N=${N} f=${f}`;
     const outcome = lumivex.calculate({ L, D, d, N, f });
@@ -105,7 +108,23 @@ it('gives the same texts, formula values and physical values as the native build
         `${label} er=${former(i)[2]} ${mountingOf(i)}: physical ${key} ${physical.values[key]} natively ${value}`);
     });
     assert.deepEqual(physical.flags, expected.physical.flags, label);
+    // The impedance chart's point at f, for some of the coils (each chart
+    // evaluates the model some 170 times).
+    if (i % 20 !== 0) return;
+    impedanceResults.forEach((result, k) => {
+      const plan = lumivex.impedancePlan({ L, D, d, N, f, result }, ...former(i).slice(0, 2), mountingOf(i));
+      const value = expected.physical.impedance?.[k];
+      if (!plan.mark) {
+        // Only at DC or beyond the chart's frequencies.
+        assert.ok(value === undefined || !(ff >= plan.xMin && ff <= plan.xMax), `${label} ${result}`);
+        return;
+      }
+      ++charted;
+      assert.ok(Object.is(plan.mark.y, exact(value)),
+        `${label} ${mountingOf(i)}: ${result} ${plan.mark.y} natively ${value}`);
+    });
   });
+  assert.ok(charted > 100, `${charted} impedance points`);
   // Most coils get through the reading and the winding test.
   assert.ok(computed > list.length / 2, `${computed} computed`);
 });

@@ -1,9 +1,10 @@
 // The native build's answers for coils given on standard input, one per line
 // as the five texts "L D d N f" and, optionally, the former as the page
 // chooses it (its index among the design's formers and the text typed)
-// and the mounting ("free" or "grounded", free when absent), for the test that holds the
-// WebAssembly module to them: per line the outcome as JSON, the raw formula values and, with a
-// permittivity, the physical model's values and flags.
+// and the mounting ("free" or "grounded", free when absent), for the test
+// that holds the WebAssembly module to them: per line the outcome as JSON,
+// the raw formula values and, with a permittivity, the physical model's
+// values and flags and its impedance at f (null at DC).
 #include <cstdio>
 #include <iostream>
 #include <nlohmann/json.hpp>
@@ -40,6 +41,11 @@ nlohmann::json Physical(const CoilInputs& in, double permittivity, physics::Moun
     }
     for (const physics::ModelFlagFacts& flag : physics::kModelFlags) {
         if (r.Has(flag.flag)) out["flags"].push_back(flag.key);
+    }
+    out["impedance"] = nullptr;
+    if (const std::optional<physics::CoilImpedance>& z = r.impedance) {
+        out["impedance"] = {Exact(z->magnitude), Exact(z->phase), Exact(z->series_resistance),
+                            Exact(z->series_reactance), Exact(z->apparent_inductance)};
     }
     return out;
 }
