@@ -593,12 +593,17 @@
     const { left, right, top, bottom } = chartBox;
     const x = (value) => along(value, from, to, xLog, left, right);
     const y = (value) => along(value, yMin, yMax, yLog, bottom, top);
-    const polyline = (points, kind) => svgElement('polyline', { class: kind,
-      points: points.map((p) => `${x(p.x).toFixed(1)},${y(p.y).toFixed(1)}`).join(' ') });
+    // Each curve names its source under the pointer.
+    const polyline = (points, kind, name) => {
+      const line = svgElement('polyline', { class: kind,
+        points: points.map((p) => `${x(p.x).toFixed(1)},${y(p.y).toFixed(1)}`).join(' ') });
+      line.append(svgElement('title', {}, tr(name)));
+      return line;
+    };
     chart.append(svgElement('rect', { class: 'frame', x: left, y: top, width: right - left, height: bottom - top }));
-    for (const run of runs) chart.append(polyline(run, 'model'));
-    if (physical.length) chart.append(polyline(physical, 'model physical-model'));
-    chart.append(polyline(curve, 'run measured'));
+    for (const run of runs) chart.append(polyline(run, 'model', '经典模型'));
+    if (physical.length) chart.append(polyline(physical, 'model physical-model', '物理模型'));
+    chart.append(polyline(curve, 'run measured', '测量'));
     measurement.lines.forEach((line, i) => {
       const kind = line.model === '测量' ? 'resonance measured-resonance' : 'resonance';
       chart.append(svgElement('line', { class: kind, x1: x(line.x), x2: x(line.x), y1: top, y2: bottom }));

@@ -193,6 +193,7 @@ describe('a measurement on the page', () => {
       // reference's |Z|, to a tenth of a pixel.
       const points = await polylinePoints(page, '#measure-chart polyline.physical-model');
       assert.equal(points.length, at.length, mounting);
+      assert.equal(await page.textContent('#measure-chart polyline.physical-model title'), '物理模型');
       const zFit = straightFit(impedance.map((z) => Math.log(z.magnitude)), points.map(([, y]) => y));
       assert.ok(zFit.slope < 0 && zFit.worst < 0.1, `${mounting} |Z|: ${JSON.stringify(zFit)}`);
       // Q = X / R while the model is inductive, on a linear axis.
