@@ -455,6 +455,10 @@ describe('the physical model', () => {
       ['Free (both ends in the circuit)', 'One end grounded']);
     assert.ok((await impedanceChart()).summary.startsWith('Impedance |Z| (Ω): '));
     assert.deepEqual(await axeViolations(), [], 'the mounting and the impedance chart');
+    // Clear leaves no chart of a coil no longer calculated.
+    await page.click('#clear');
+    assert.equal(await page.$eval('#impedance-chart', (svg) => svg.childElementCount), 0);
+    assert.equal((await impedanceChart()).summary, '');
   });
 });
 
