@@ -15,8 +15,11 @@
   const storedCoil = 'lumivex.coil';
   const storedLanguage = 'lumivex.language';
   const storedPermittivity = 'lumivex.permittivity';
-  // The address's key for the former's permittivity, given when not air.
+  const storedMounting = 'lumivex.mounting';
+  // The address's keys for the former's permittivity, given when not air,
+  // and for the mounting, given when not free.
   const permittivityKey = 'er';
+  const mountingKey = 'mount';
 
   // Local storage may be missing or refused (private windows, file://).
   function load(key) {
@@ -101,6 +104,7 @@
     store(storedLanguage, language);
     applyLanguage();
     drawChart();
+    drawImpedance();
     drawMeasurement();
   });
   applyLanguage();
@@ -253,10 +257,12 @@
   const custom = field('permittivity-custom');
   // The permittivity's text: a choice's value or the custom field's text.
   const permittivityText = () => (choice.value === 'custom' ? custom.value.trim() : choice.value);
+  const mounting = field('mounting');
 
   function clearPhysical() {
     for (const id of physicalResults) setText(`physical-${id}`, '');
     showNotes([]);
+    drawImpedance();
   }
 
   function showPhysical() {
@@ -264,7 +270,7 @@
     custom.removeAttribute('aria-invalid');
     if (!model || !calculatedCoil) return;
     // The choices stand in the module's order of formers, the typed one last.
-    const outcome = model.physical(calculatedCoil, choice.selectedIndex, custom.value);
+    const outcome = model.physical(calculatedCoil, choice.selectedIndex, custom.value, mounting.value);
     if (!outcome) {
       clearPhysical();
       return;
@@ -277,6 +283,7 @@
     }
     for (const id of physicalResults) setText(`physical-${id}`, outcome.texts[id] ?? '—');
     showNotes(outcome.notes);
+    drawImpedance();
   }
 
   function keepPermittivity() {
@@ -294,6 +301,17 @@
     showMeasurement();
     keepCoil();
   });
+  mounting.addEventListener('change', () => {
+    store(storedMounting, mounting.value);
+    showPhysical();
+    showMeasurement();
+    keepCoil();
+  });
+  // A mounting's name from a link or from storage, where it is one of the
+  // choices.
+  function chooseMounting(text) {
+    if ([...mounting.options].some((option) => option.value === text)) mounting.value = text;
+  }
 
   // A permittivity's text from a link or from storage: one of the choices,
   // or else the custom field's text.
@@ -371,6 +389,7 @@
       lead: field('lead').value,
       former: String(choice.selectedIndex),
       permittivity: custom.value,
+      mounting: mounting.value,
     };
     for (const id of inputs) texts[id] = field(id).value;
     for (const id of [...inputs, 'target', 'pitch']) field(id).removeAttribute('aria-invalid');
@@ -432,18 +451,22 @@
   const label = (value) => String(Number(value.toPrecision(4)));
 
   function drawChart() {
-    const chart = field('chart');
-    chart.replaceChildren();
-    field('chart-summary').textContent = '';
-    field('chart-notice').textContent = '';
-    if (!designed) return;
-    const plan = model.chartPlan({
+    const plan = designed && model.chartPlan({
       ...designed,
       input: field('chart-input').value,
       result: field('chart-result').value,
       unit: targetUnit.value,
       pitch: solveFor.value === 'close' ? designed.d : solveFor.value === 'pitch' ? pitch.value : '',
     });
+    drawPlan('chart', plan);
+  }
+  // A plan of the module's drawn in the chart of that id, with its notice
+  // and summary below it; nothing without a plan.
+  function drawPlan(id, plan) {
+    const chart = field(id);
+    chart.replaceChildren();
+    field(`${id}-summary`).textContent = '';
+    field(`${id}-notice`).textContent = '';
     if (!plan) return;
     const { left, right, top, bottom } = chartBox;
     const x = (value) => along(value, plan.xMin, plan.xMax, plan.xLog, left, right);
@@ -455,25 +478,41 @@
     }
     for (const line of plan.lines) {
       chart.append(svgElement('line', { class: 'resonance', x1: x(line.x), x2: x(line.x), y1: top, y2: bottom }));
-      chart.append(svgElement('text', { x: x(line.x) + 3, y: top + 10 }, tr(line.label)));
+      // A label in the right half stands left of its line, inside the frame.
+      const before = x(line.x) > (left + right) / 2;
+      chart.append(svgElement('text', { x: x(line.x) + (before ? -3 : 3), y: top + 10,
+        'text-anchor': before ? 'end' : 'start' }, tr(line.label)));
     }
-    if (plan.mark) chart.append(svgElement('circle', { class: 'mark', cx: x(plan.mark.x), cy: y(plan.mark.y), r: 4 }));
+    const xTitle = tr(plan.xTitle);
+    const yTitle = tr(plan.yTitle);
+    // The marked point says its values under the pointer.
+    if (plan.mark) {
+      const mark = svgElement('circle', { class: 'mark', cx: x(plan.mark.x), cy: y(plan.mark.y), r: 4 });
+      mark.append(svgElement('title', {}, `${xTitle}: ${label(plan.mark.x)}; ${yTitle}: ${label(plan.mark.y)}`));
+      chart.append(mark);
+    }
     chart.append(svgElement('text', { x: left, y: bottom + 14, 'text-anchor': 'middle' }, label(plan.xMin)));
     chart.append(svgElement('text', { x: right, y: bottom + 14, 'text-anchor': 'end' }, label(plan.xMax)));
     chart.append(svgElement('text', { x: left - 4, y: bottom, 'text-anchor': 'end' }, label(plan.yMin)));
     chart.append(svgElement('text', { x: left - 4, y: top + 8, 'text-anchor': 'end' }, label(plan.yMax)));
-    const xTitle = tr(plan.xTitle);
-    const yTitle = tr(plan.yTitle);
     chart.append(svgElement('text', { x: (left + right) / 2, y: bottom + 30, 'text-anchor': 'middle' }, xTitle));
     chart.append(svgElement('text', { x: 12, y: (top + bottom) / 2, 'text-anchor': 'middle',
       transform: `rotate(-90 12 ${(top + bottom) / 2})` }, yTitle));
     // Without a curve, or with a flat one, a line says why.
-    field('chart-notice').textContent = tr(plan.notice);
-    field('chart-summary').textContent = plan.runs.length
+    field(`${id}-notice`).textContent = tr(plan.notice);
+    field(`${id}-summary`).textContent = plan.runs.length
       ? `${yTitle}: ${label(plan.yMin)} – ${label(plan.yMax)}; ${xTitle}: ${label(plan.xMin)} – ${label(plan.xMax)}`
       : '';
   }
   for (const id of ['chart-result', 'chart-input']) field(id).addEventListener('change', drawChart);
+
+  // ---- The physical model's impedance of the coil calculated against f. ----
+  function drawImpedance() {
+    const plan = model && calculatedCoil && model.impedancePlan({ ...calculatedCoil, result: field('impedance-result').value },
+        choice.selectedIndex, custom.value, mounting.value);
+    drawPlan('impedance-chart', plan);
+  }
+  field('impedance-result').addEventListener('change', drawImpedance);
 
   // ---- A measurement: a Touchstone file read here, beside the models. ----
   // The file is read with the File API and handed to the module; it is
@@ -492,7 +531,7 @@
   function showMeasurement() {
     if (!measured || !model) return;
     const outcome = model.measurement(measured.text, measured.name, field('measure-fixture').value,
-      calculatedCoil ?? {}, choice.selectedIndex, custom.value);
+      calculatedCoil ?? {}, choice.selectedIndex, custom.value, mounting.value);
     if (outcome.failure) {
       clearMeasurement();
       showMeasureNote(`测量数据无法读取: ${outcome.failure}`);
@@ -525,8 +564,9 @@
     }));
     field('measure-table').hidden = false;
   }
-  // |Z| (logarithmic) or Q against f: the measurement, the classic model's Q
-  // where the module gives its curve, and the resonances as lines.
+  // |Z| (logarithmic) or Q against f: the measurement, the physical model's
+  // |Z| or Q, the classic model's Q where the module gives its curve, and
+  // the resonances as lines.
   function drawMeasurement() {
     const chart = field('measure-chart');
     chart.replaceChildren();
@@ -543,7 +583,8 @@
         if (inside.length) runs.push(inside);
       }
     }
-    const values = [...curve, ...runs.flat()].map((p) => p.y);
+    const physical = showing === 'q' ? measurement.physical.q : measurement.physical.impedance;
+    const values = [...curve, ...runs.flat(), ...physical].map((p) => p.y);
     if (!values.length) return;
     const xLog = to >= 100 * from;
     const yLog = showing !== 'q';
@@ -552,11 +593,17 @@
     const { left, right, top, bottom } = chartBox;
     const x = (value) => along(value, from, to, xLog, left, right);
     const y = (value) => along(value, yMin, yMax, yLog, bottom, top);
-    const polyline = (points, kind) => svgElement('polyline', { class: kind,
-      points: points.map((p) => `${x(p.x).toFixed(1)},${y(p.y).toFixed(1)}`).join(' ') });
+    // Each curve names its source under the pointer.
+    const polyline = (points, kind, name) => {
+      const line = svgElement('polyline', { class: kind,
+        points: points.map((p) => `${x(p.x).toFixed(1)},${y(p.y).toFixed(1)}`).join(' ') });
+      line.append(svgElement('title', {}, tr(name)));
+      return line;
+    };
     chart.append(svgElement('rect', { class: 'frame', x: left, y: top, width: right - left, height: bottom - top }));
-    for (const run of runs) chart.append(polyline(run, 'model'));
-    chart.append(polyline(curve, 'run measured'));
+    for (const run of runs) chart.append(polyline(run, 'model', '经典模型'));
+    if (physical.length) chart.append(polyline(physical, 'model physical-model', '物理模型'));
+    chart.append(polyline(curve, 'run measured', '测量'));
     measurement.lines.forEach((line, i) => {
       const kind = line.model === '测量' ? 'resonance measured-resonance' : 'resonance';
       chart.append(svgElement('line', { class: kind, x1: x(line.x), x2: x(line.x), y1: top, y2: bottom }));
@@ -615,7 +662,7 @@
     wireSize.value = '';
   });
   // Another rounding of a design shown is shown at once.
-  for (const id of ['rounding', 'lead', 'permittivity', 'permittivity-custom']) {
+  for (const id of ['rounding', 'lead', 'permittivity', 'permittivity-custom', 'mounting']) {
     field(id).addEventListener('change', () => {
       if (designShown()) solve().catch(() => {});
     });
@@ -627,6 +674,7 @@
   function keepAddress(coil) {
     const query = new URLSearchParams(coil);
     if (choice.value !== '1') query.set(permittivityKey, permittivityText());
+    if (mounting.value !== 'free') query.set(mountingKey, mounting.value);
     for (const [key, value] of Object.entries(keptDesign ?? {})) query.set(key, value);
     setAddress(query);
   }
@@ -670,6 +718,7 @@
   function openingCoil() {
     const query = new URLSearchParams(location.search);
     if (query.has(permittivityKey)) choosePermittivity(query.get(permittivityKey));
+    if (query.has(mountingKey)) chooseMounting(query.get(mountingKey));
     if (inputs.some((id) => query.has(id))) {
       return Object.fromEntries(inputs.map((id) => [id, query.get(id) ?? '0']));
     }
@@ -781,6 +830,8 @@
   } catch {
     // A damaged entry is ignored.
   }
+  // The mounting chosen last time, unless a link names one.
+  chooseMounting(load(storedMounting));
 
   // The physical results of a coil calculated before the full module
   // arrived are shown when it does.

@@ -13,6 +13,7 @@
 #include "design/turn_rounding.h"
 #include "design/wire_sizes.h"
 #include "web/js_texts.h"
+#include "web/mounting_choice.h"
 
 using emscripten::val;
 
@@ -69,6 +70,7 @@ val SolveDesign(const val& texts) {
     if (reading.failure) return Failure(reading.failure->field, reading.failure->message);
     reading.problem.model =
         TextMember(texts, "model") == "physical" ? TargetModel::Physical : TargetModel::Classic;
+    reading.problem.mounting = MountingNamed(TextMember(texts, "mounting"));
     const SolveResult solved = Solve(reading.problem);
     if (!solved.design) {
         return Failure(solved.failure ? solved.failure->field : std::nullopt,

@@ -10,7 +10,8 @@
 // are wound; at a pitch the length follows them), lead (the wire added for
 // both ends, mm; no wire length unless it reads as 0 or more), former and
 // permittivity (the index of the former's choice and the text typed for
-// the last, as the physical column reads them), and the texts target,
+// the last, as the physical column reads them), mounting ("free" or
+// "grounded", for the physical model), and the texts target,
 // pitch, L, D, d, N, f (those the problem does not read are ignored).
 // Answers
 //   {failure: {field, message}} when an input fails to read (field: "target",

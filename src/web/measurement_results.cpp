@@ -1,5 +1,6 @@
 #include "web/measurement_results.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <numbers>
@@ -14,6 +15,7 @@
 #include "touchstone/coil_measurement.h"
 #include "touchstone/touchstone_reader.h"
 #include "web/js_texts.h"
+#include "web/mounting_choice.h"
 
 using emscripten::val;
 
@@ -59,7 +61,7 @@ struct Row {
 
 val MeasurementResults(const std::string& text, const std::string& name,
                        const std::string& fixtureName, const val& texts, int former,
-                       const std::string& typed) {
+                       const std::string& typed, const std::string& mounting) {
     touchstone::Network network;
     std::vector<touchstone::ImpedancePoint> points;
     touchstone::Fixture fixture = touchstone::Fixture::Reflection;
@@ -78,6 +80,7 @@ val MeasurementResults(const std::string& text, const std::string& name,
     // The models of the coil calculated, when there is one.
     std::optional<CoilValues> classic;
     std::optional<physics::PhysicalResult> physical;
+    std::optional<physics::CoilSpec> spec;
     std::optional<double> f;  // MHz
     const TextCalculation page = CalculateFromTexts(JsTexts(texts).View());
     if (page.Computed()) {
@@ -86,7 +89,9 @@ val MeasurementResults(const std::string& text, const std::string& name,
         f = in.f;
         if (const PermittivityReading permittivity = ReadPermittivity(former, typed);
             permittivity.value) {
-            physical = physics::EvaluatePhysical(PhysicalCoil(in, *permittivity.value));
+            spec = PhysicalCoil(in, *permittivity.value, physics::kCopperResistivity,
+                                MountingNamed(mounting));
+            physical = physics::EvaluatePhysical(*spec);
         }
     }
 
@@ -156,6 +161,34 @@ val MeasurementResults(const std::string& text, const std::string& name,
     }
     const double from = points.front().frequency / 1e6;
     const double to = points.back().frequency / 1e6;
+
+    // The physical model's curves at the file's frequencies (every step-th)
+    // and at its resonance, so that its peak shows.
+    val modelImpedance = val::array();
+    val modelQ = val::array();
+    if (spec) {
+        std::vector<double> at;
+        const std::size_t step = (points.size() + kModelPoints - 1) / kModelPoints;
+        for (std::size_t i = 0; i < points.size(); i += step)
+            at.push_back(points[i].frequency / 1e6);
+        if (physical->resonance > from && physical->resonance < to) {
+            at.insert(std::upper_bound(at.begin(), at.end(), physical->resonance),
+                      physical->resonance);
+        }
+        for (const double mhz : at) {
+            spec->frequency = mhz;
+            const std::optional<physics::CoilImpedance> z =
+                physics::EvaluatePhysical(*spec).impedance;
+            if (!z) continue;
+            if (z->magnitude > 0) modelImpedance.call<void>("push", Point(mhz, z->magnitude));
+            if (z->series_reactance > 0 && z->series_resistance > 0) {
+                modelQ.call<void>("push", Point(mhz, z->series_reactance / z->series_resistance));
+            }
+        }
+    }
+    val model = val::object();
+    model.set("impedance", modelImpedance);
+    model.set("q", modelQ);
     val lines = val::array();
     const auto line = [&](std::optional<double> at, const std::string& model) {
         if (!at || *at < from || *at > to) return;
@@ -183,5 +216,6 @@ val MeasurementResults(const std::string& text, const std::string& name,
     out.set("impedance", impedance);
     out.set("q", qCurve);
     out.set("lines", lines);
+    out.set("physical", model);
     return out;
 }

@@ -5,10 +5,12 @@
 
 #include "web/chart_plan.h"
 #include "web/design_results.h"
+#include "web/impedance_plan.h"
 #include "web/measurement_results.h"
 #include "web/physical_results.h"
 
-// The page calls physical, design, wireSizes, chartPlan and measurement here, calculate
+// The page calls physical, design, wireSizes, chartPlan, impedancePlan and
+// measurement here, calculate
 // and fitsField from classic_bindings.cpp; the test module adds its hooks
 // (tests/web/module_test_hooks.cpp).
 EMSCRIPTEN_BINDINGS(lumivex) {
@@ -16,5 +18,6 @@ EMSCRIPTEN_BINDINGS(lumivex) {
     emscripten::function("design", &SolveDesign);
     emscripten::function("wireSizes", &WireSizeList);
     emscripten::function("chartPlan", &ChartPlanOf);
+    emscripten::function("impedancePlan", &ImpedancePlanOf);
     emscripten::function("measurement", &MeasurementResults);
 }

@@ -9,6 +9,7 @@
 #include "design/physical_texts.h"
 #include "physics/physical_model.h"
 #include "web/js_texts.h"
+#include "web/mounting_choice.h"
 
 using emscripten::val;
 
@@ -24,7 +25,8 @@ val Text(double value) {
 
 }  // namespace
 
-val PhysicalResults(const val& texts, int former, const std::string& typed) {
+val PhysicalResults(const val& texts, int former, const std::string& typed,
+                    const std::string& mounting) {
     const TextCalculation page = CalculateFromTexts(JsTexts(texts).View());
     if (!page.Computed()) return val::null();
     const PermittivityReading permittivity = ReadPermittivity(former, typed);
@@ -34,8 +36,8 @@ val PhysicalResults(const val& texts, int former, const std::string& typed) {
         return out;
     }
     const CoilInputs& in = page.reading.values;
-    const physics::PhysicalResult r =
-        physics::EvaluatePhysical(PhysicalCoil(in, *permittivity.value));
+    const physics::PhysicalResult r = physics::EvaluatePhysical(PhysicalCoil(
+        in, *permittivity.value, physics::kCopperResistivity, MountingNamed(mounting)));
     const std::pair<const char*, std::optional<double>> named[] = {
         {"inductance", r.inductance},  {"capacitance", r.capacitance},
         {"resistance", r.resistance},  {"q", r.q},

@@ -7,7 +7,8 @@
 // The physical model's results for the coil that the five texts {L, D, d, N,
 // f} describe, read as calculate reads them, with copper wire and the former
 // chosen as the design window chooses it (former: an index into
-// kFormerChoices; typed: the permittivity typed for the last, 1 to 100):
+// kFormerChoices; typed: the permittivity typed for the last, 1 to 100),
+// mounted as named ("free" or "grounded"):
 //   null when the texts do not give a coil that calculate computes;
 //   {permittivity: message} when the permittivity typed is not accepted;
 //   otherwise {values, texts, flags, notes}: values and texts keyed inductance (nH),
@@ -17,4 +18,5 @@
 //   six significant digits as printf's %.6g writes them ("∞" for an infinite
 //   value); flags the keys of the validity flags that are set, notes their
 //   reasons in Chinese (or that none is set).
-emscripten::val PhysicalResults(const emscripten::val& texts, int former, const std::string& typed);
+emscripten::val PhysicalResults(const emscripten::val& texts, int former, const std::string& typed,
+                                const std::string& mounting);

@@ -21,6 +21,11 @@ const cliNames = ['inductance', 'capacitance', 'resistance', 'q', 'resonance',
 // index among the choices, the text typed for the last (exact in single
 // precision, as it is read), and the permittivity for the command line.
 const formers = [[0, '-', '1'], [1, '-', '2.1'], [2, '-', '2.56'], [3, '4.5', '4.5'], [3, '100', '100']];
+// The impedance chart's results, in the order of the native impedance.
+const impedanceResults = ['impedance', 'phase', 'resistance', 'reactance', 'inductance'];
+// The mountings that the coils take in turn, so that every former meets both.
+const mountings = ['free', 'grounded'];
+const mountingOf = (i) => mountings[i % mountings.length];
 
 let lumivex;
 before(async () => {
@@ -65,14 +70,15 @@ it('gives the same texts, formula values and physical values as the native build
   const former = (i) => formers[i % formers.length];
   const native = execFileSync(nativeOutcomes, {
     maxBuffer: 1 << 26,
-    input: list.map((c, i) => [...c, ...former(i).slice(0, 2)].join(' ')).join('\n') + '\n',
+    input: list.map((c, i) => [...c, ...former(i).slice(0, 2), mountingOf(i)].join(' ')).join('\n') + '\n',
   }).toString().trim().split('\n').map((line) => JSON.parse(line));
   assert.equal(native.length, list.length);
   let computed = 0;
+  let charted = 0;
   list.forEach(([L, D, d, N, f], i) => {
     const label = `L=${L} D=${D} d=${d} N=${N} f=${f}`;
     const outcome = lumivex.calculate({ L, D, d, N, f });
-    const physical = lumivex.physical({ L, D, d, N, f }, ...former(i).slice(0, 2));
+    const physical = lumivex.physical({ L, D, d, N, f }, ...former(i).slice(0, 2), mountingOf(i));
     const expected = native[i];
     if (expected.failure) {
       assert.equal(outcome.failure?.message, expected.failure, label);
@@ -99,10 +105,26 @@ it('gives the same texts, formula values and physical values as the native build
     physicalKeys.forEach((key, k) => {
       const value = expected.physical.values[k];
       assert.ok(Object.is(physical.values[key], value === null ? null : exact(value)),
-        `${label} er=${former(i)[2]}: physical ${key} ${physical.values[key]} natively ${value}`);
+        `${label} er=${former(i)[2]} ${mountingOf(i)}: physical ${key} ${physical.values[key]} natively ${value}`);
     });
     assert.deepEqual(physical.flags, expected.physical.flags, label);
+    // The impedance chart's point at f, for some of the coils (each chart
+    // evaluates the model some 170 times).
+    if (i % 20 !== 0) return;
+    impedanceResults.forEach((result, k) => {
+      const plan = lumivex.impedancePlan({ L, D, d, N, f, result }, ...former(i).slice(0, 2), mountingOf(i));
+      const value = expected.physical.impedance?.[k];
+      if (!plan.mark) {
+        // Only at DC or beyond the chart's frequencies.
+        assert.ok(value === undefined || !(ff >= plan.xMin && ff <= plan.xMax), `${label} ${result}`);
+        return;
+      }
+      ++charted;
+      assert.ok(Object.is(plan.mark.y, exact(value)),
+        `${label} ${mountingOf(i)}: ${result} ${plan.mark.y} natively ${value}`);
+    });
   });
+  assert.ok(charted > 100, `${charted} impedance points`);
   // Most coils get through the reading and the winding test.
   assert.ok(computed > list.length / 2, `${computed} computed`);
 });
@@ -127,17 +149,17 @@ it('writes the physical results and flags as the command line does', () => {
     const input = path.join(dir, 'coils.jsonl');
     writeFileSync(input, list.map(([L, D, d, N, f]) => JSON.stringify({ L, D, d, N, f })).join('\n') + '\n');
     let shown = 0;
-    for (const [choice, typed, er] of formers) {
+    for (const [[choice, typed, er], mounting] of formers.flatMap((f) => mountings.map((m) => [f, m]))) {
       // Exit status 1: some coils were refused, as some are meant to be.
       const run = spawnSync(nativeCli, ['calc', '--input', input, '--model', 'physical',
-        '--former-permittivity', er, '--format', 'jsonl'], { maxBuffer: 1 << 26 });
+        '--former-permittivity', er, '--mounting', mounting, '--format', 'jsonl'], { maxBuffer: 1 << 26 });
       assert.ok(run.status === 0 || run.status === 1, run.stderr.toString());
       const lines = run.stdout.toString().trim().split('\n');
       assert.equal(lines.length, list.length);
       list.forEach(([L, D, d, N, f], i) => {
-        const label = `L=${L} D=${D} d=${d} N=${N} f=${f} er=${er}`;
+        const label = `L=${L} D=${D} d=${d} N=${N} f=${f} er=${er} ${mounting}`;
         const written = writtenPhysical(lines[i]);
-        const physical = lumivex.physical({ L, D, d, N, f }, choice, typed);
+        const physical = lumivex.physical({ L, D, d, N, f }, choice, typed, mounting);
         if (!written) {
           assert.equal(physical, null, label);
           return;

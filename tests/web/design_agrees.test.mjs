@@ -102,7 +102,7 @@ it('rounds the solved turns as they are wound, with the inductance of the coil w
     if (problem.model === 'classic') {
       assert.equal(design.shown.inductance, lumivex.calculate(design.coil).results.inductance, label);
     } else {
-      assert.equal(design.inductance, lumivex.physical(design.coil, 0, '').values.inductance, label);
+      assert.equal(design.inductance, lumivex.physical(design.coil, 0, '', 'free').values.inductance, label);
     }
   }
   // Rounded up, the turns no longer fit a length they nearly fill: the

@@ -1,9 +1,10 @@
 // The native build's answers for coils given on standard input, one per line
 // as the five texts "L D d N f" and, optionally, the former as the page
-// chooses it (its index among the design's formers and the text typed),
-// for the test that holds the WebAssembly module to them: per line the
-// outcome as JSON, the raw formula values and, with a permittivity, the
-// physical model's values and flags.
+// chooses it (its index among the design's formers and the text typed)
+// and the mounting ("free" or "grounded", free when absent), for the test
+// that holds the WebAssembly module to them: per line the outcome as JSON,
+// the raw formula values and, with a permittivity, the physical model's
+// values and flags and its impedance at f (null at DC).
 #include <cstdio>
 #include <iostream>
 #include <nlohmann/json.hpp>
@@ -28,8 +29,9 @@ std::string Exact(double value) {
 
 // The physical model's values in the module's order, null where absent,
 // then the keys of the flags set.
-nlohmann::json Physical(const CoilInputs& in, double permittivity) {
-    const physics::PhysicalResult r = physics::EvaluatePhysical(PhysicalCoil(in, permittivity));
+nlohmann::json Physical(const CoilInputs& in, double permittivity, physics::Mounting mounting) {
+    const physics::PhysicalResult r = physics::EvaluatePhysical(
+        PhysicalCoil(in, permittivity, physics::kCopperResistivity, mounting));
     const std::optional<double> values[] = {r.inductance,  r.capacitance, r.resistance,
                                             r.q,           r.resonance,   r.effective_inductance,
                                             r.effective_q, r.wire_length, r.skin_depth};
@@ -40,6 +42,11 @@ nlohmann::json Physical(const CoilInputs& in, double permittivity) {
     for (const physics::ModelFlagFacts& flag : physics::kModelFlags) {
         if (r.Has(flag.flag)) out["flags"].push_back(flag.key);
     }
+    out["impedance"] = nullptr;
+    if (const std::optional<physics::CoilImpedance>& z = r.impedance) {
+        out["impedance"] = {Exact(z->magnitude), Exact(z->phase), Exact(z->series_resistance),
+                            Exact(z->series_reactance), Exact(z->apparent_inductance)};
+    }
     return out;
 }
 
@@ -49,9 +56,9 @@ int main() {
     std::string line;
     while (std::getline(std::cin, line)) {
         std::istringstream fields(line);
-        std::string L, D, d, N, f, typed;
+        std::string L, D, d, N, f, typed, mounting;
         int former = -1;
-        fields >> L >> D >> d >> N >> f >> former >> typed;
+        fields >> L >> D >> d >> N >> f >> former >> typed >> mounting;
         const TextCalculation page = CalculateFromTexts({L, D, d, N, f});
         nlohmann::json out;
         if (page.reading.failure) {
@@ -69,7 +76,9 @@ int main() {
                           Exact(UnloadedQ(in.L, in.D, in.d, in.N, in.f)),
                           Exact(SelfResonance(inductance, capacitance))};
             if (const PermittivityReading er = ReadPermittivity(former, typed); er.value) {
-                out["physical"] = Physical(in, *er.value);
+                out["physical"] = Physical(in, *er.value,
+                                           mounting == "grounded" ? physics::Mounting::kGrounded
+                                                                  : physics::Mounting::kFree);
             }
         }
         std::cout << out.dump() << '\n';

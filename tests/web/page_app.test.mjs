@@ -11,6 +11,8 @@ import { createRequire } from 'node:module';
 import path from 'node:path';
 import { after, before, beforeEach, describe, it } from 'node:test';
 import { launchBrowser, serve } from './browser.mjs';
+import { polylinePoints, straightFit } from './chart_points.mjs';
+import { physicsReference } from './physics_reference.mjs';
 import { nativeCli, webDir } from './web_dir.mjs';
 
 const inputs = ['L', 'D', 'd', 'N', 'f'];
@@ -365,6 +367,103 @@ describe('the physical model', () => {
     assert.equal(await page.getByRole('list', { name: 'Where the models hold', exact: true }).count(), 1);
     assert.deepEqual(await axeViolations(), [], 'notes in English');
   });
+
+  // The chart's box (page.js's chartBox) and a polyline's points in it.
+  const box = { left: 56, right: 348, top: 12, bottom: 190 };
+  const impedanceChart = () => page.evaluate(() => {
+    const svg = document.getElementById('impedance-chart');
+    return {
+      runs: svg.querySelectorAll('polyline.run').length,
+      lines: [...svg.querySelectorAll('line.resonance + text')].map((t) => t.textContent),
+      mark: svg.querySelector('circle.mark title')?.textContent ?? null,
+      summary: document.getElementById('impedance-chart-summary').textContent,
+    };
+  });
+  const four = (value) => String(Number(value.toPrecision(4)));
+
+  it('follows the mounting chosen, keeps it in the link and storage, and draws the impedance through resonance', async () => {
+    // Every expected value from the Python reference's network of coupled
+    // turns, for the typical coil free and grounded.
+    const coil = { L: 10, D: 10, d: 0.5, N: 10, f: 10 };
+    const [free, grounded] = physicsReference(['free', 'grounded'].map((mounting) => ({ ...coil, mounting,
+      at: [10] })));
+    await openFresh();
+    await typeAll(typical);
+    await calculateShown('679.446');
+    const column = () => texts(['physical-resonance', 'physical-effectiveInductance', 'physical-effectiveQ']);
+    const expectedColumn = (r) => ({ 'physical-resonance': r.texts.resonance,
+      'physical-effectiveInductance': r.texts.effectiveInductance, 'physical-effectiveQ': r.texts.effectiveQ });
+    assert.equal(await page.inputValue('#mounting'), 'free');
+    assert.deepEqual(await column(), expectedColumn(free));
+    for (const [mounting, r] of [['grounded', grounded], ['free', free]]) {
+      await page.selectOption('#mounting', mounting);
+      await page.waitForFunction((t) => document.getElementById('physical-resonance').value === t, r.texts.resonance);
+      assert.deepEqual(await column(), expectedColumn(r), mounting);
+      // |Z| against f, from a thousandth of f0 to twice f0, f0 marked, the
+      // coil's f on the curve; free, its top at f0 (a parallel resonance),
+      // grounded, its foot (the quarter wave's series resonance).
+      await page.waitForFunction((t) => document.querySelector('#impedance-chart line.resonance + text')
+        ?.textContent === t, `自谐振频率 ${r.texts.resonance} MHz`);
+      const [atPeak, atLow] = physicsReference([{ ...coil, mounting, at: [r.resonance, r.resonance / 1000] }])[0].impedance;
+      const chart = await impedanceChart();
+      assert.equal(chart.runs, 1, mounting);
+      assert.equal(chart.mark, `工作频率 f (MHz): 10; 阻抗 |Z| (Ω): ${four(r.impedance[0].magnitude)}`, mounting);
+      const [low, high] = mounting === 'free' ? [atLow, atPeak] : [atPeak, null];
+      assert.ok(chart.summary.startsWith(`阻抗 |Z| (Ω): ${four(low.magnitude)} – `), `${mounting}: ${chart.summary}`);
+      if (high) assert.ok(chart.summary.includes(` – ${four(high.magnitude)}; `), `${mounting}: ${chart.summary}`);
+      assert.ok(chart.summary.endsWith(`工作频率 f (MHz): ${four(r.resonance / 1000)} – ${four(2 * r.resonance)}`),
+        chart.summary);
+      // Every point away from the resonance where the reference puts it: x
+      // read back as f on the logarithmic axis, y a straight function of
+      // log |Z| to a tenth of a pixel.
+      const points = await polylinePoints(page, '#impedance-chart polyline.run');
+      assert.ok(points.length > 150, `${points.length} points`);
+      const span = Math.log(2000);
+      const f = (x) => (r.resonance / 1000) * Math.exp(((x - box.left) / (box.right - box.left)) * span);
+      const away = points.filter(([x]) => f(x) < 0.5 * r.resonance || f(x) > 1.5 * r.resonance);
+      const expected = physicsReference([{ ...coil, mounting, at: away.map(([x]) => f(x)) }])[0].impedance;
+      const fit = straightFit(expected.map((z) => Math.log(z.magnitude)), away.map(([, y]) => y));
+      assert.ok(fit.slope < 0, `${mounting}: |Z| upwards`);
+      assert.ok(fit.worst < 0.1, `${mounting}: a point ${fit.worst} px from the reference's |Z|`);
+      // The phase at f: inductive free, capacitive grounded below f0.
+      await page.selectOption('#impedance-result', 'phase');
+      await page.waitForFunction(() => document.querySelector('#impedance-chart circle.mark title')
+        ?.textContent.includes('相位'));
+      assert.equal((await impedanceChart()).mark,
+        `工作频率 f (MHz): 10; 相位 (°): ${four(r.impedance[0].phase)}`, mounting);
+      for (const [result, key, title] of [['resistance', 'resistance', '串联电阻 (Ω)'],
+        ['reactance', 'reactance', '串联电抗 (Ω)'], ['inductance', 'inductance', '视在电感 (nH)']]) {
+        await page.selectOption('#impedance-result', result);
+        assert.equal((await impedanceChart()).mark, `工作频率 f (MHz): 10; ${title}: ${four(r.impedance[0][key])}`,
+          `${mounting} ${result}`);
+      }
+      await page.selectOption('#impedance-result', 'impedance');
+    }
+    // The link and storage keep the mounting: a link opens grounded, and so
+    // does the page opened afresh after it, from storage.
+    await page.selectOption('#mounting', 'grounded');
+    assert.equal(new URL(page.url()).searchParams.get('mount'), 'grounded');
+    const link = page.url();
+    await openFresh(link);
+    await page.waitForFunction((t) => document.getElementById('physical-resonance').value === t, grounded.texts.resonance);
+    assert.equal(await page.inputValue('#mounting'), 'grounded');
+    await page.selectOption('#mounting', 'grounded');
+    await page.goto(server.base);
+    assert.equal(await page.inputValue('#mounting'), 'grounded');
+    await page.waitForFunction((t) => document.getElementById('physical-resonance').value === t, grounded.texts.resonance);
+    await page.selectOption('#mounting', 'free');
+    assert.equal(new URL(page.url()).searchParams.get('mount'), null);
+    // The choices and the chart in English.
+    await page.click('#language');
+    assert.deepEqual(await page.$$eval('#mounting option', (options) => options.map((o) => o.textContent)),
+      ['Free (both ends in the circuit)', 'One end grounded']);
+    assert.ok((await impedanceChart()).summary.startsWith('Impedance |Z| (Ω): '));
+    assert.deepEqual(await axeViolations(), [], 'the mounting and the impedance chart');
+    // Clear leaves no chart of a coil no longer calculated.
+    await page.click('#clear');
+    assert.equal(await page.$eval('#impedance-chart', (svg) => svg.childElementCount), 0);
+    assert.equal((await impedanceChart()).summary, '');
+  });
 });
 
 describe('design', () => {
@@ -458,6 +557,16 @@ describe('design', () => {
     assert.deepEqual(await shown(), Object.fromEntries(Object.entries(rows).map(([k, v]) => [`design-${k}`, v])));
     assert.equal(await page.isVisible('#design-N'), true);
     assert.ok(await page.$$eval('#design-flags li', (items) => items.length) > 0);
+    // Grounded, the coil wound resonates as the reference's network of turns
+    // on a ground plane says; its inductance does not change.
+    const [grounded] = physicsReference([{ L: 5, D: 10, d: 0.5, N: 10, f: 10, mounting: 'grounded' }]);
+    await page.selectOption('#mounting', 'grounded');
+    await page.waitForFunction((t) => document.getElementById('design-physical_resonance').value === t,
+      grounded.texts.resonance);
+    assert.equal((await texts(['design-physical_inductance']))['design-physical_inductance'], rows.physical_inductance);
+    await page.selectOption('#mounting', 'free');
+    await page.waitForFunction((t) => document.getElementById('design-physical_resonance').value === t,
+      rows.physical_resonance);
     // A polystyrene former changes the physical capacitance alone of these
     // rows; unrounded, the rounded rows go out of view.
     await page.selectOption('#permittivity', '2.56');
@@ -781,9 +890,9 @@ describe('English on request', () => {
       lang: 'en',
       texts: ['中文', 'Inputs', 'Coil length L', 'Coil diameter D', 'Wire diameter d', 'Turns N',
         'Frequency f', 'Results', 'Inductance', 'Self-capacitance', 'Unloaded Q', 'Self-resonance',
-        'Clear', 'Calculate', 'Physical model', 'Former permittivity', 'Custom εi', 'Inductance',
-        'Self-capacitance', 'AC resistance', 'Q', 'Self-resonance', 'Effective L', 'Effective Q',
-        'Wire length', 'Skin depth', 'Coil design', 'Solve', 'Unit', 'Target inductance', 'Pitch p',
+        'Clear', 'Calculate', 'Physical model', 'Former permittivity', 'Custom εi', 'Mounting',
+        'Inductance', 'Self-capacitance', 'AC resistance', 'Q', 'Self-resonance', 'Effective L',
+        'Effective Q', 'Wire length', 'Skin depth', 'Impedance curve', 'Coil design', 'Solve', 'Unit', 'Target inductance', 'Pitch p',
         'Target model', 'Wire size', 'Round the turns', 'Solve', 'Use this design', 'Turns N',
         'Coil length L', 'Rounded turns N', 'Rounded length L', 'Inductance', 'Pitch p',
         'Length to diameter L/D', 'Lead allowance', 'Wire length', 'Tuning capacitance',

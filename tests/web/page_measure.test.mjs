@@ -1,7 +1,8 @@
 // The page's measurement in headless Chromium: a Touchstone file chosen
 // through the real file input, its figures beside the models', its |Z| and
 // Q against f with the resonances marked, a bad file's message, and no
-// request for the file. The files (one coil in three fixtures) and its
+// request for the file; the physical model's curves for both mountings
+// against the Python reference. The files (one coil in three fixtures) and its
 // figures come from measurement/make_coil_file.py (a known L-R-C circuit in
 // closed form).
 import assert from 'node:assert/strict';
@@ -10,6 +11,8 @@ import path from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { after, before, beforeEach, describe, it } from 'node:test';
 import { launchBrowser, serve } from './browser.mjs';
+import { polylinePoints, straightFit } from './chart_points.mjs';
+import { physicsReference } from './physics_reference.mjs';
 import { webDir } from './web_dir.mjs';
 
 const here = path.join(path.dirname(fileURLToPath(import.meta.url)), 'measurement');
@@ -124,13 +127,15 @@ describe('a measurement on the page', () => {
       const svg = document.getElementById('measure-chart');
       return {
         points: svg.querySelector('polyline.measured').getAttribute('points').trim().split(/\s+/u).length,
-        models: svg.querySelectorAll('polyline.model').length,
+        models: svg.querySelectorAll('polyline.model:not(.physical-model)').length,
+        physical: svg.querySelectorAll('polyline.physical-model').length,
         marked: Number(svg.querySelector('line.measured-resonance').getAttribute('x1')),
         lines: [...svg.querySelectorAll('text')].map((t) => t.textContent).filter((t) => t.startsWith('自谐振频率')),
       };
     });
     assert.equal(chart.points, expected.points);
-    assert.equal(chart.models, 0, 'no model curve of |Z|');
+    assert.equal(chart.models, 0, 'no classic curve of |Z|');
+    assert.equal(chart.physical, 1, 'the physical model\'s |Z|');
     const left = 56;
     const right = 348;
     const at = left + Math.log(expected.resonance_mhz) / Math.log(400) * (right - left);
@@ -146,11 +151,13 @@ describe('a measurement on the page', () => {
       const svg = document.getElementById('measure-chart');
       return {
         points: svg.querySelector('polyline.measured').getAttribute('points').trim().split(/\s+/u).length,
-        models: svg.querySelectorAll('polyline.model').length,
+        models: svg.querySelectorAll('polyline.model:not(.physical-model)').length,
+        physical: svg.querySelectorAll('polyline.physical-model').length,
       };
     });
     assert.equal(q.points, Math.floor(expected.resonance_mhz));
     assert.ok(q.models >= 1, 'the classic model\'s Q curve');
+    assert.equal(q.physical, 1, 'the physical model\'s Q curve');
 
     // The rows and lines in English.
     await page.click('#language');
@@ -161,6 +168,42 @@ describe('a measurement on the page', () => {
 
     // Read here: no request at all since the file was chosen.
     assert.deepEqual(requests.slice(before), []);
+  });
+
+  it('draws the physical model\'s |Z| and Q for the mounting chosen, as the reference gives them', async () => {
+    // The file's frequencies, 1 to 400 MHz in steps of 1 MHz; the physical
+    // model's curve at each, and at its own resonance where that lies
+    // within (the grounded coil's, not the free one's).
+    const frequencies = Array.from({ length: expected.points }, (_, i) => i + 1);
+    await calculateTypical();
+    await choose(coilFile);
+    await page.waitForSelector('#measure-chart polyline.physical-model');
+    const coil = { L: 10, D: 10, d: 0.5, N: 10, f: expected.f_mhz };
+    for (const mounting of ['free', 'grounded']) {
+      const [{ resonance, texts }] = physicsReference([{ ...coil, mounting }]);
+      await page.selectOption('#mounting', mounting);
+      await page.waitForFunction((t) => document.querySelector('#measure-rows tr[data-key="resonance"] td[data-column="physical"]')
+        ?.textContent === t, texts.resonance);
+      const at = resonance < 400 ? [...frequencies, resonance].sort((a, b) => a - b) : frequencies;
+      const [{ impedance }] = physicsReference([{ ...coil, mounting, at }]);
+      await page.selectOption('#measure-chart-result', 'impedance');
+      const lines = await page.$$eval('#measure-chart line.resonance', (all) => all.length);
+      assert.equal(lines, resonance < 400 ? 3 : 2, `${mounting}: the resonances marked`);
+      // |Z| on a logarithmic axis: y a straight function of the log of the
+      // reference's |Z|, to a tenth of a pixel.
+      const points = await polylinePoints(page, '#measure-chart polyline.physical-model');
+      assert.equal(points.length, at.length, mounting);
+      assert.equal(await page.textContent('#measure-chart polyline.physical-model title'), '物理模型');
+      const zFit = straightFit(impedance.map((z) => Math.log(z.magnitude)), points.map(([, y]) => y));
+      assert.ok(zFit.slope < 0 && zFit.worst < 0.1, `${mounting} |Z|: ${JSON.stringify(zFit)}`);
+      // Q = X / R while the model is inductive, on a linear axis.
+      await page.selectOption('#measure-chart-result', 'q');
+      const inductive = impedance.filter((z) => z.reactance > 0 && z.resistance > 0);
+      const qPoints = await polylinePoints(page, '#measure-chart polyline.physical-model');
+      assert.equal(qPoints.length, inductive.length, mounting);
+      const qFit = straightFit(inductive.map((z) => z.reactance / z.resistance), qPoints.map(([, y]) => y));
+      assert.ok(qFit.slope < 0 && qFit.worst < 0.1, `${mounting} Q: ${JSON.stringify(qFit)}`);
+    }
   });
 
   // Bad files: the reader's message with the file, the line and the fault.

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <emscripten/val.h>
+
+#include <string>
+
+// The physical model's impedance of the coil that the texts {L, D, d, N, f}
+// describe (read as calculate reads them), with the former as physical
+// takes it and mounted as named ("free" or "grounded"), against f from a
+// thousandth of its first self-resonance f0 to twice f0, logarithmic in f,
+// with f0 itself and points close around it so that the peak shows. The
+// result drawn is texts.result: "impedance" (|Z|, ohm), "phase" (degrees),
+// "resistance" (series R, ohm), "reactance" (series X, ohm) or
+// "inductance" (apparent, X / (2 pi f), nH).
+// Answers null when the texts do not give a coil that calculate computes or
+// the permittivity typed is not accepted; otherwise the plan as chartPlan
+// gives it: {xTitle, yTitle, xLog, yLog, xMin, xMax, yMin, yMax, runs:
+// [[{x, y}]], mark: the coil's f on the curve (null at f = 0 or outside),
+// lines: [{x, label}] (f0), resonance: f0 (MHz), notice: ""}.
+emscripten::val ImpedancePlanOf(const emscripten::val& texts, int former, const std::string& typed,
+                                const std::string& mounting);
