@@ -22,22 +22,36 @@ namespace {
 // to the last bit natively and in WebAssembly.
 using InDouble = boost::math::policies::policy<boost::math::policies::promote_double<false>>;
 
-// Mutual inductance (H) of two coaxial rings of radius a (m), z apart.
-double RingMutualInductance(double a, double z) {
-    const double m = 4 * a * a / (4 * a * a + z * z);
-    const double k = std::sqrt(m);
-    const double K = boost::math::ellint_1(k, InDouble());
-    const double E = boost::math::ellint_2(k, InDouble());
-    return kMu0 * a * ((2 / k - k) * K - 2 / k * E);
-}
+// Mutual inductance (H) and potential (V per C, from a uniform unit
+// charge) of two coaxial rings of radius a (m), z apart, which share the
+// modulus k.
+struct RingPair {
+    double inductance;
+    double potential;
+};
 
-// Potential (V per C) on a ring of radius a from a uniformly charged coaxial
-// ring of the same radius, z apart.
-double RingPotential(double a, double z) {
+RingPair RingCoefficients(double a, double z) {
     const double s = 4 * a * a + z * z;
     const double k = std::sqrt(4 * a * a / s);
     const double K = boost::math::ellint_1(k, InDouble());
-    return 2 * K / (4 * std::numbers::pi * std::numbers::pi * kEps0 * std::sqrt(s));
+    const double E = boost::math::ellint_2(k, InDouble());
+    return {kMu0 * a * ((2 / k - k) * K - 2 / k * E),
+            2 * K / (4 * std::numbers::pi * std::numbers::pi * kEps0 * std::sqrt(s))};
+}
+
+// K(k) from the complementary modulus k' = sqrt(1 - k^2) by the
+// arithmetic-geometric mean, K = pi / (2 AGM(1, k')) (M. Abramowitz and
+// I. A. Stegun, Handbook of Mathematical Functions, 1964, 17.6), without
+// the loss of 1 - k^2 where k is close to 1.
+double EllipticKOfComplement(double kp) {
+    double x = 1;
+    double y = kp;
+    for (int i = 0; i < 64 && x - y > 1e-16 * x; ++i) {
+        const double mean = (x + y) / 2;
+        y = std::sqrt(x * y);
+        x = mean;
+    }
+    return std::numbers::pi / (x + y);
 }
 
 // The geometric mean distance (m) of the cross-sections of t turns of wire
@@ -57,31 +71,39 @@ double GroupRadius(double r, double pitch, double t) {
 //   P = 1 / (4 pi eps0 a pi^2) Int_-pi^pi (pi - |u|) / sqrt(4 sin^2(u/2) + rho^2) du,
 // rho = r / a (A. E. Ruehli, "Equivalent circuit models for three-dimensional
 // multiconductor systems", IEEE Trans. MTT 22, 1974, pp. 216-221, the
-// partial coefficients of potential of a cell). With 1/sqrt(u^2 + rho^2)
-// taken out and integrated exactly, the smooth rest goes by Simpson's rule
-// in x = sqrt(u / pi).
+// partial coefficients of potential of a cell). The part in pi is the
+// complete integral, Int_0^pi du / sqrt(4 sin^2(u/2) + rho^2) =
+// 2 K(k) / sqrt(4 + rho^2), k^2 = 4 / (4 + rho^2); in the part in u,
+// u / sqrt(u^2 + rho^2) is integrated exactly and the smooth rest by
+// 32-point Gauss-Legendre in x = sqrt(u / pi) (Abramowitz and Stegun 25.4.29).
 double HalfTurnPotential(double a, double r) {
     constexpr double pi = std::numbers::pi;
+    // The positive nodes on [-1, 1] and their weights.
+    static constexpr double kGauss[16][2] = {
+        {0.04830766568773831, 0.096540088514727812}, {0.14447196158279649, 0.095638720079274833},
+        {0.23928736225213706, 0.093844399080804566}, {0.33186860228212767, 0.091173878695763863},
+        {0.42135127613063533, 0.087652093004403908}, {0.50689990893222936, 0.083311924226946846},
+        {0.5877157572407623, 0.078193895787070311},  {0.66304426693021523, 0.072345794108848449},
+        {0.73218211874028971, 0.065822222776361752}, {0.79448379596794239, 0.058684093478535704},
+        {0.84936761373256997, 0.050998059262376244}, {0.8963211557660522, 0.042835898022226426},
+        {0.93490607593773967, 0.034273862913021626}, {0.96476225558750639, 0.025392065309262427},
+        {0.98561151154526838, 0.016274394730905965}, {0.99726386184948157, 0.0070186100094692984},
+    };
     const double rho = r / a;
-    const double asinh = Logarithm(pi / rho + std::sqrt(pi * pi / (rho * rho) + 1));
-    double integral = pi * asinh - (std::sqrt(pi * pi + rho * rho) - rho);
-    // u = pi x^2 puts the nodes close where the rest varies on the scale
-    // of rho, next to u = 0.
-    constexpr int kIntervals = 512;
-    const double h = 1.0 / kIntervals;
-    double simpson = 0;
-    for (int i = 1; i <= kIntervals; ++i) {
-        const double x = i * h;
+    const double root = std::sqrt(4 + rho * rho);
+    const double whole = 2 * EllipticKOfComplement(rho / root) / root;
+    const auto rest = [rho](double x) {
         const double u = pi * x * x;
         const double s = Sine(u / 2);
-        const double rest =
-            (pi - u) * (1 / std::sqrt(4 * s * s + rho * rho) - 1 / std::sqrt(u * u + rho * rho)) *
-            2 * pi * x;
-        const double weight = i == kIntervals ? 1 : (i % 2 == 1 ? 4 : 2);
-        simpson += weight * rest;
+        return u * (1 / std::sqrt(4 * s * s + rho * rho) - 1 / std::sqrt(u * u + rho * rho)) * 2 *
+               pi * x;
+    };
+    double gauss = 0;
+    for (const auto& [node, weight] : kGauss) {
+        gauss += weight * (rest((1 - node) / 2) + rest((1 + node) / 2));
     }
-    integral += simpson * h / 3;
-    return 2 * integral / (4 * pi * kEps0 * a * pi * pi);
+    const double moment = std::sqrt(pi * pi + rho * rho) - rho + gauss / 2;
+    return (2 * pi * whole - 2 * moment) / (4 * pi * kEps0 * a * pi * pi);
 }
 
 }  // namespace
@@ -152,14 +174,16 @@ TurnNetwork BuildTurnNetwork(double L_mm, double D_mm, double d_mm, double N, Mo
     near_l[0] = self_l;
     near_p[0] = self_p;
     for (int k = 1; k < nodes; ++k) {
-        if (k < rings) near_l[k] = RingMutualInductance(a, k * p);
-        near_p[k] = RingPotential(a, k * p);
+        const RingPair pair = RingCoefficients(a, k * p);
+        if (k < rings) near_l[k] = pair.inductance;
+        near_p[k] = pair.potential;
     }
-    for (std::size_t k = 0; k < image_l.size(); ++k) {
-        image_l[k] = RingMutualInductance(a, 2 * base + (k + 1.0) * p);
-    }
+    // An image ring of current lies one spacing further than the charge
+    // ring of the same index.
     for (std::size_t k = 0; k < image_p.size(); ++k) {
-        image_p[k] = RingPotential(a, 2 * base + k * p);
+        const RingPair pair = RingCoefficients(a, 2 * base + static_cast<double>(k) * p);
+        image_p[k] = pair.potential;
+        if (k >= 1 && k - 1 < image_l.size()) image_l[k - 1] = pair.inductance;
     }
     net.inductance.assign(static_cast<size_t>(rings) * rings, 0.0);
     for (int i = 0; i < rings; ++i) {
@@ -190,11 +214,14 @@ double TurnNetworkResonanceMhz(const TurnNetwork& net) {
     const int n = net.rings;
     const std::vector<double> K = NetworkStiffness(net, net.mounting == Mounting::kGrounded);
     const std::vector<double> g = Cholesky(K, n);
+    // M v a column at a time (M is symmetric: a row of it), so the inner
+    // loop runs along a row.
     const auto times_m = [&](const std::vector<double>& v, std::vector<double>& out) {
-        for (int i = 0; i < n; ++i) {
-            double s = 0;
-            for (int j = 0; j < n; ++j) s += net.inductance[i * n + j] * v[j];
-            out[i] = s;
+        std::fill(out.begin(), out.end(), 0.0);
+        for (int j = 0; j < n; ++j) {
+            const double vj = v[j];
+            const double* column = &net.inductance[j * n];
+            for (int i = 0; i < n; ++i) out[i] += column[i] * vj;
         }
     };
     std::vector<double> mx(n);
@@ -261,8 +288,9 @@ std::complex<double> TurnNetworkImpedance(const TurnNetwork& net, double f_mhz, 
             for (int j = 0; j < n; ++j) std::swap(a[c * n + j], a[best * n + j]);
             std::swap(b[c], b[best]);
         }
+        const Complex inverse = Divide(Complex{1.0, 0.0}, a[c * n + c]);
         for (int i = c + 1; i < n; ++i) {
-            const Complex factor = Divide(a[i * n + c], a[c * n + c]);
+            const Complex factor = Multiply(a[i * n + c], inverse);
             for (int j = c + 1; j < n; ++j) a[i * n + j] -= Multiply(factor, a[c * n + j]);
             b[i] -= Multiply(factor, b[c]);
         }
