@@ -266,40 +266,57 @@ std::complex<double> TurnNetworkImpedance(const TurnNetwork& net, double f_mhz, 
     const bool free = net.mounting == Mounting::kFree;
     const std::vector<double> pj = SourcePotentials(net);
     const double r_ring = resistance / n;
-    std::vector<Complex> a(static_cast<size_t>(n) * n);
+    // The system's real and imaginary parts apart, so that each step of the
+    // elimination runs along two rows of doubles.
+    std::vector<double> re(static_cast<size_t>(n) * n);
+    std::vector<double> im(static_cast<size_t>(n) * n, 0.0);
     std::vector<Complex> b(n);
     for (int i = 0; i < n; ++i) {
         double m1 = 0;
         for (int j = 0; j < n; ++j) {
-            a[i * n + j] = {K[i * n + j] - w * w * net.inductance[i * n + j], 0.0};
+            re[i * n + j] = K[i * n + j] - w * w * net.inductance[i * n + j];
             m1 += net.inductance[i * n + j];
         }
-        a[i * n + i] += Complex{0.0, w * r_ring};
+        im[i * n + i] = w * r_ring;
         b[i] = free ? Complex{w * w * m1, -w * r_ring} : Complex{-(pj[i + 1] - pj[i]), 0.0};
     }
     // Gaussian elimination with partial pivoting on the squared magnitude.
+    const auto mag2 = [&](int i, int c) {
+        return re[i * n + c] * re[i * n + c] + im[i * n + c] * im[i * n + c];
+    };
     for (int c = 0; c < n; ++c) {
         int best = c;
-        auto mag2 = [](Complex z) { return z.real() * z.real() + z.imag() * z.imag(); };
         for (int i = c + 1; i < n; ++i) {
-            if (mag2(a[i * n + c]) > mag2(a[best * n + c])) best = i;
+            if (mag2(i, c) > mag2(best, c)) best = i;
         }
         if (best != c) {
-            for (int j = 0; j < n; ++j) std::swap(a[c * n + j], a[best * n + j]);
+            for (int j = 0; j < n; ++j) {
+                std::swap(re[c * n + j], re[best * n + j]);
+                std::swap(im[c * n + j], im[best * n + j]);
+            }
             std::swap(b[c], b[best]);
         }
-        const Complex inverse = Divide(Complex{1.0, 0.0}, a[c * n + c]);
+        const Complex inverse = Divide(Complex{1.0, 0.0}, {re[c * n + c], im[c * n + c]});
+        const double* pivot_re = &re[c * n];
+        const double* pivot_im = &im[c * n];
         for (int i = c + 1; i < n; ++i) {
-            const Complex factor = Multiply(a[i * n + c], inverse);
-            for (int j = c + 1; j < n; ++j) a[i * n + j] -= Multiply(factor, a[c * n + j]);
+            const Complex factor = Multiply({re[i * n + c], im[i * n + c]}, inverse);
+            const double fr = factor.real();
+            const double fi = factor.imag();
+            double* row_re = &re[i * n];
+            double* row_im = &im[i * n];
+            for (int j = c + 1; j < n; ++j) {
+                row_re[j] -= fr * pivot_re[j] - fi * pivot_im[j];
+                row_im[j] -= fr * pivot_im[j] + fi * pivot_re[j];
+            }
             b[i] -= Multiply(factor, b[c]);
         }
     }
     std::vector<Complex> current(n);
     for (int i = n - 1; i >= 0; --i) {
         Complex s = b[i];
-        for (int j = i + 1; j < n; ++j) s -= Multiply(a[i * n + j], current[j]);
-        current[i] = Divide(s, a[i * n + i]);
+        for (int j = i + 1; j < n; ++j) s -= Multiply({re[i * n + j], im[i * n + j]}, current[j]);
+        current[i] = Divide(s, {re[i * n + i], im[i * n + i]});
     }
     if (free) {
         Complex z{0.0, 0.0};
