@@ -1,9 +1,6 @@
 #include "physics/helix_network.h"
 
 #include <algorithm>
-#include <boost/math/policies/policy.hpp>
-#include <boost/math/special_functions/ellint_1.hpp>
-#include <boost/math/special_functions/ellint_2.hpp>
 #include <cmath>
 #include <numbers>
 
@@ -18,25 +15,38 @@ namespace physics {
 
 namespace {
 
-// The complete integrals in double (the arithmetic-geometric mean), the same
-// to the last bit natively and in WebAssembly.
-using InDouble = boost::math::policies::policy<boost::math::policies::promote_double<false>>;
-
 // Mutual inductance (H) and potential (V per C, from a uniform unit
 // charge) of two coaxial rings of radius a (m), z apart, which share the
-// modulus k.
+// modulus k = 2a / sqrt(4a^2 + z^2) and its complement k' = z / sqrt(...).
+// Both come from one arithmetic-geometric mean of 1 and k' (Abramowitz and
+// Stegun 17.6): K = pi / (2 a_N) and, with c_0 = k and
+// c_{n+1} = c_n^2 / (4 a_{n+1}), E = K (1 - sum_{n>=0} 2^(n-1) c_n^2), so
+// that (2/k - k) K - 2/k E = K / k sum_{n>=1} 2^n c_n^2, a sum of positive
+// terms where the closed form loses digits for rings far apart.
 struct RingPair {
     double inductance;
     double potential;
 };
 
 RingPair RingCoefficients(double a, double z) {
-    const double s = 4 * a * a + z * z;
-    const double k = std::sqrt(4 * a * a / s);
-    const double K = boost::math::ellint_1(k, InDouble());
-    const double E = boost::math::ellint_2(k, InDouble());
-    return {kMu0 * a * ((2 / k - k) * K - 2 / k * E),
-            2 * K / (4 * std::numbers::pi * std::numbers::pi * kEps0 * std::sqrt(s))};
+    const double root = std::sqrt(4 * a * a + z * z);
+    const double k = 2 * a / root;
+    double x = 1;
+    double y = z / root;
+    double c = k;
+    double weight = 1;
+    double sum = 0;
+    for (int i = 0; i < 64 && c > 1e-16 * x; ++i) {
+        const double mean = (x + y) / 2;
+        c = c * c / (4 * mean);
+        y = std::sqrt(x * y);
+        x = mean;
+        weight *= 2;
+        sum += weight * c * c;
+    }
+    const double K = std::numbers::pi / (x + y);
+    return {kMu0 * a * K / k * sum,
+            2 * K / (4 * std::numbers::pi * std::numbers::pi * kEps0 * root)};
 }
 
 // K(k) from the complementary modulus k' = sqrt(1 - k^2) by the

@@ -32,15 +32,19 @@ std::vector<double> Cholesky(const std::vector<double>& a, int n) {
 }
 
 void CholeskySolve(const std::vector<double>& g, int n, std::vector<double>& x) {
-    // G y = x, then G^T x = y, each a column of G at a time (a row of g).
+    // G y = x, then G^T x = y, each a column of G at a time (a row of g);
+    // the diagonal's reciprocals keep the divisions out of the chain of
+    // dependent steps.
+    std::vector<double> inverse(n);
+    for (int i = 0; i < n; ++i) inverse[i] = 1 / g[i * n + i];
     for (int i = 0; i < n; ++i) {
-        const double xi = x[i] / g[i * n + i];
+        const double xi = x[i] * inverse[i];
         x[i] = xi;
         const double* row = &g[i * n];
         for (int k = i + 1; k < n; ++k) x[k] -= row[k] * xi;
     }
     for (int i = n - 1; i >= 0; --i) {
-        const double xi = x[i] / g[i * n + i];
+        const double xi = x[i] * inverse[i];
         x[i] = xi;
         const double* row = &g[i * n];
         for (int k = 0; k < i; ++k) x[k] -= row[k] * xi;
