@@ -26,6 +26,13 @@ void BM_PhysicalModel10000Turns(benchmark::State& state) {
 }
 BENCHMARK(BM_PhysicalModel10000Turns);
 
+// The same at DC, where the model takes the network's resonance but no
+// impedance.
+void BM_PhysicalModel10000TurnsDc(benchmark::State& state) {
+    Evaluate(state, {1000, 100, 0.08, 10000, 0});
+}
+BENCHMARK(BM_PhysicalModel10000TurnsDc);
+
 }  // namespace
 
 BENCHMARK_MAIN();

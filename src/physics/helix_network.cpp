@@ -222,8 +222,8 @@ double TurnNetworkResonanceMhz(const TurnNetwork& net) {
     // omega^2 (the ratio of the first two is about 1/4); its Rayleigh
     // quotient y.Ky / y.My = y.Mx / y.My takes one product with M a step.
     const int n = net.rings;
-    const std::vector<double> K = NetworkStiffness(net, net.mounting == Mounting::kGrounded);
-    const std::vector<double> g = Cholesky(K, n);
+    const std::vector<double> g =
+        Cholesky(NetworkStiffness(net, net.mounting == Mounting::kGrounded), n);
     // M v a column at a time (M is symmetric: a row of it), so the inner
     // loop runs along a row.
     const auto times_m = [&](const std::vector<double>& v, std::vector<double>& out) {
@@ -267,7 +267,6 @@ std::complex<double> TurnNetworkImpedance(const TurnNetwork& net, double f_mhz, 
     const int n = net.rings;
     const int nodes = net.nodes;
     const double w = 2 * std::numbers::pi * f_mhz * 1e6;
-    const std::vector<double> K = NetworkStiffness(net, false);
     // Unit current into node 0 and, when free, out of the last node:
     // (K - w^2 M + j w R) I = -A^T P J, then V = P (A I + J) / (j w).
     // Free, the unit current through every ring carries no charge, so with
@@ -278,13 +277,13 @@ std::complex<double> TurnNetworkImpedance(const TurnNetwork& net, double f_mhz, 
     const double r_ring = resistance / n;
     // The system's real and imaginary parts apart, so that each step of the
     // elimination runs along two rows of doubles.
-    std::vector<double> re(static_cast<size_t>(n) * n);
+    std::vector<double> re = NetworkStiffness(net, false);  // K, then K - w^2 M
     std::vector<double> im(static_cast<size_t>(n) * n, 0.0);
     std::vector<Complex> b(n);
     for (int i = 0; i < n; ++i) {
         double m1 = 0;
         for (int j = 0; j < n; ++j) {
-            re[i * n + j] = K[i * n + j] - w * w * net.inductance[i * n + j];
+            re[i * n + j] -= w * w * net.inductance[i * n + j];
             m1 += net.inductance[i * n + j];
         }
         im[i * n + i] = w * r_ring;

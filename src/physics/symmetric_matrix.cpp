@@ -6,13 +6,12 @@
 
 namespace physics {
 
-std::vector<double> Cholesky(const std::vector<double>& a, int n) {
+std::vector<double> Cholesky(std::vector<double> g, int n) {
     // Right-looking: row j of G^T is finished, then taken off the rows below
     // it, so every inner loop runs along a row. Each entry sees the same
     // subtractions in the same order as the inner-product form.
-    std::vector<double> g(a.size());
     for (int i = 0; i < n; ++i) {
-        for (int k = i; k < n; ++k) g[i * n + k] = a[k * n + i];
+        for (int k = i + 1; k < n; ++k) g[i * n + k] = g[k * n + i];
     }
     for (int j = 0; j < n; ++j) {
         double* row = &g[j * n];
