@@ -218,12 +218,20 @@ TurnNetwork BuildTurnNetwork(double L_mm, double D_mm, double d_mm, double N, Mo
 }
 
 double TurnNetworkResonanceMhz(const TurnNetwork& net) {
-    // Inverse iteration y = K^-1 M x converges on the mode of the smallest
-    // omega^2 (the ratio of the first two is about 1/4); its Rayleigh
-    // quotient y.Ky / y.My = y.Mx / y.My takes one product with M a step.
+    // Inverse iteration y = (K - s M)^-1 M x converges on the mode of the
+    // smallest omega^2 (the ratio of the first two is about 1/4); its
+    // Rayleigh quotient y.Ky / y.My = s + y.Mx / y.My takes one product with
+    // M a step. After three steps with s = 0, a small network takes a shift
+    // below the quotient by twice its last change (the error is below that
+    // when each step at least halves it); the shifted matrix stays positive
+    // definite there, and each further step divides the error by about
+    // omega_2^2 / (omega_1^2 - s), so two or three more end it. A large one
+    // keeps s = 0, as a second factor would cost it more than the steps.
+    constexpr int kShiftedRings = 32;
     const int n = net.rings;
-    const std::vector<double> g =
-        Cholesky(NetworkStiffness(net, net.mounting == Mounting::kGrounded), n);
+    const bool may_shift = n <= kShiftedRings;
+    std::vector<double> K = NetworkStiffness(net, net.mounting == Mounting::kGrounded);
+    std::vector<double> g = may_shift ? Cholesky(K, n) : Cholesky(std::move(K), n);
     // M v a column at a time (M is symmetric: a row of it), so the inner
     // loop runs along a row.
     const auto times_m = [&](const std::vector<double>& v, std::vector<double>& out) {
@@ -238,7 +246,9 @@ double TurnNetworkResonanceMhz(const TurnNetwork& net) {
     times_m(std::vector<double>(n, 1.0), mx);
     std::vector<double> y(n);
     std::vector<double> my(n);
+    double shift = 0;
     double w2 = 0;
+    double last_change = 0;
     for (int it = 0; it < 500; ++it) {
         y = mx;
         CholeskySolve(g, n, y);
@@ -251,11 +261,24 @@ double TurnNetworkResonanceMhz(const TurnNetwork& net) {
             ymy += y[i] * my[i];
             norm = std::max(norm, std::fabs(y[i]));
         }
-        const double next = ymx / ymy;
+        const double next = shift + ymx / ymy;
         for (int i = 0; i < n; ++i) mx[i] = my[i] / norm;
         const bool settled = it > 0 && std::fabs(next - w2) <= 1e-14 * next;
+        if (it > 0) last_change = w2 - next;
         w2 = next;
         if (settled) break;
+        if (it == 2 && may_shift && last_change > 0) {
+            const double s = w2 - 2 * last_change;
+            std::vector<double> shifted(K.size());
+            for (std::size_t i = 0; i < K.size(); ++i) shifted[i] = K[i] - s * net.inductance[i];
+            std::vector<double> factor = Cholesky(std::move(shifted), n);
+            bool definite = true;
+            for (int i = 0; i < n; ++i) definite = definite && factor[i * n + i] > 0;
+            if (definite) {
+                g = std::move(factor);
+                shift = s;
+            }
+        }
     }
     return std::sqrt(w2) / (2 * std::numbers::pi) / 1e6;
 }
