@@ -122,18 +122,25 @@ std::vector<double> NetworkStiffness(const TurnNetwork& net, bool grounded_end) 
     const int n = net.rings;
     const int nodes = net.nodes;
     // Node 0 held at 0 V takes whatever charge that needs: the other nodes
-    // see the Schur complement P_ij - P_i0 P_0j / P_00.
-    const double p00 = net.potential[0];
-    auto P = [&](int i, int j) {
-        const double pij = net.potential[i * nodes + j];
-        if (!grounded_end) return pij;
-        if (i == 0 || j == 0) return 0.0;
-        return pij - net.potential[i * nodes] * net.potential[j] / p00;
-    };
+    // see the Schur complement P_ij - P_i0 P_0j / P_00, node 0 none.
+    std::vector<double> held;
+    if (grounded_end) {
+        held.assign(net.potential.size(), 0.0);
+        const double p00 = net.potential[0];
+        for (int i = 1; i < nodes; ++i) {
+            for (int j = 1; j < nodes; ++j) {
+                held[i * nodes + j] = net.potential[i * nodes + j] -
+                                      net.potential[i * nodes] * net.potential[j] / p00;
+            }
+        }
+    }
+    const std::vector<double>& P = grounded_end ? held : net.potential;
     std::vector<double> K(static_cast<size_t>(n) * n);
     for (int i = 0; i < n; ++i) {
+        const double* upper = &P[i * nodes];
+        const double* lower = &P[(i + 1) * nodes];
         for (int j = 0; j < n; ++j) {
-            K[i * n + j] = P(i + 1, j + 1) - P(i + 1, j) - P(i, j + 1) + P(i, j);
+            K[i * n + j] = lower[j + 1] - lower[j] - upper[j + 1] + upper[j];
         }
     }
     return K;
