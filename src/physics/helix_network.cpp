@@ -310,14 +310,14 @@ std::complex<double> TurnNetworkImpedance(const TurnNetwork& net, double f_mhz, 
     std::vector<double> re = NetworkStiffness(net, false);  // K, then K - w^2 M
     std::vector<double> im(static_cast<size_t>(n) * n, 0.0);
     std::vector<Complex> b(n);
+    std::vector<double> m1(n, 0.0);  // M 1, the row sums (and column sums) of M
     for (int i = 0; i < n; ++i) {
-        double m1 = 0;
         for (int j = 0; j < n; ++j) {
             re[i * n + j] -= w * w * net.inductance[i * n + j];
-            m1 += net.inductance[i * n + j];
+            m1[i] += net.inductance[i * n + j];
         }
         im[i * n + i] = w * r_ring;
-        b[i] = free ? Complex{w * w * m1, -w * r_ring} : Complex{-(pj[i + 1] - pj[i]), 0.0};
+        b[i] = free ? Complex{w * w * m1[i], -w * r_ring} : Complex{-(pj[i + 1] - pj[i]), 0.0};
     }
     // Gaussian elimination with partial pivoting on the squared magnitude.
     const auto mag2 = [&](int i, int c) {
@@ -358,13 +358,10 @@ std::complex<double> TurnNetworkImpedance(const TurnNetwork& net, double f_mhz, 
         current[i] = Divide(s, {re[i * n + i], im[i * n + i]});
     }
     if (free) {
+        // 1.(j w M + R)(1 + e), a column of j w M + R at a time.
         Complex z{0.0, 0.0};
-        for (int i = 0; i < n; ++i) {
-            for (int j = 0; j < n; ++j) {
-                const Complex through = Complex{1.0, 0.0} + current[j];
-                z += Multiply(Complex{i == j ? r_ring : 0.0, w * net.inductance[i * n + j]},
-                              through);
-            }
+        for (int j = 0; j < n; ++j) {
+            z += Multiply(Complex{r_ring, w * m1[j]}, Complex{1.0, 0.0} + current[j]);
         }
         return z;
     }
