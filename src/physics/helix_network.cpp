@@ -116,6 +116,104 @@ double HalfTurnPotential(double a, double r) {
     return (2 * pi * whole - 2 * moment) / (4 * pi * kEps0 * a * pi * pi);
 }
 
+// Solves the complex symmetric system (re + j im) x = b by its factor
+// L D L^T without pivoting (N. J. Higham, Accuracy and Stability of
+// Numerical Algorithms, 2nd ed. 2002, sec. 11.1), on the upper triangle,
+// with half the work of an elimination. Gives up (false, the matrix spoilt)
+// where a multiplier exceeds 1 in magnitude, which partial pivoting would
+// not allow.
+bool SolveSymmetricUnpivoted(std::vector<double>& re, std::vector<double>& im, int n,
+                             std::vector<std::complex<double>>& b) {
+    using complex_arithmetic::Complex;
+    using complex_arithmetic::Divide;
+    using complex_arithmetic::Multiply;
+    std::vector<double> l_re(n);
+    std::vector<double> l_im(n);
+    for (int k = 0; k < n; ++k) {
+        double* pivot_re = &re[k * n];
+        double* pivot_im = &im[k * n];
+        const Complex inverse = Divide(Complex{1.0, 0.0}, {pivot_re[k], pivot_im[k]});
+        for (int j = k + 1; j < n; ++j) {
+            const Complex l = Multiply({pivot_re[j], pivot_im[j]}, inverse);
+            if (!(l.real() * l.real() + l.imag() * l.imag() <= 1)) return false;
+            l_re[j] = l.real();
+            l_im[j] = l.imag();
+        }
+        for (int i = k + 1; i < n; ++i) {
+            const double lr = l_re[i];
+            const double li = l_im[i];
+            double* row_re = &re[i * n];
+            double* row_im = &im[i * n];
+            for (int j = i; j < n; ++j) {
+                row_re[j] -= lr * pivot_re[j] - li * pivot_im[j];
+                row_im[j] -= lr * pivot_im[j] + li * pivot_re[j];
+            }
+        }
+        for (int j = k + 1; j < n; ++j) {
+            pivot_re[j] = l_re[j];
+            pivot_im[j] = l_im[j];
+        }
+    }
+    // L y = b along the rows of L^T, then D, then L^T x = y.
+    for (int k = 0; k < n; ++k) {
+        const double* row_re = &re[k * n];
+        const double* row_im = &im[k * n];
+        for (int j = k + 1; j < n; ++j) b[j] -= Multiply({row_re[j], row_im[j]}, b[k]);
+    }
+    for (int k = 0; k < n; ++k) b[k] = Divide(b[k], {re[k * n + k], im[k * n + k]});
+    for (int k = n - 1; k >= 0; --k) {
+        Complex s = b[k];
+        for (int j = k + 1; j < n; ++j) s -= Multiply({re[k * n + j], im[k * n + j]}, b[j]);
+        b[k] = s;
+    }
+    return true;
+}
+
+// Solves (re + j im) x = b by Gaussian elimination with partial pivoting on
+// the squared magnitude.
+void SolvePivoted(std::vector<double>& re, std::vector<double>& im, int n,
+                  std::vector<std::complex<double>>& b, std::vector<std::complex<double>>& x) {
+    using complex_arithmetic::Complex;
+    using complex_arithmetic::Divide;
+    using complex_arithmetic::Multiply;
+    const auto mag2 = [&](int i, int c) {
+        return re[i * n + c] * re[i * n + c] + im[i * n + c] * im[i * n + c];
+    };
+    for (int c = 0; c < n; ++c) {
+        int best = c;
+        for (int i = c + 1; i < n; ++i) {
+            if (mag2(i, c) > mag2(best, c)) best = i;
+        }
+        if (best != c) {
+            for (int j = 0; j < n; ++j) {
+                std::swap(re[c * n + j], re[best * n + j]);
+                std::swap(im[c * n + j], im[best * n + j]);
+            }
+            std::swap(b[c], b[best]);
+        }
+        const Complex inverse = Divide(Complex{1.0, 0.0}, {re[c * n + c], im[c * n + c]});
+        const double* pivot_re = &re[c * n];
+        const double* pivot_im = &im[c * n];
+        for (int i = c + 1; i < n; ++i) {
+            const Complex factor = Multiply({re[i * n + c], im[i * n + c]}, inverse);
+            const double fr = factor.real();
+            const double fi = factor.imag();
+            double* row_re = &re[i * n];
+            double* row_im = &im[i * n];
+            for (int j = c + 1; j < n; ++j) {
+                row_re[j] -= fr * pivot_re[j] - fi * pivot_im[j];
+                row_im[j] -= fr * pivot_im[j] + fi * pivot_re[j];
+            }
+            b[i] -= Multiply(factor, b[c]);
+        }
+    }
+    for (int i = n - 1; i >= 0; --i) {
+        Complex s = b[i];
+        for (int j = i + 1; j < n; ++j) s -= Multiply({re[i * n + j], im[i * n + j]}, x[j]);
+        x[i] = Divide(s, {re[i * n + i], im[i * n + i]});
+    }
+}
+
 }  // namespace
 
 std::vector<double> NetworkStiffness(const TurnNetwork& net, bool grounded_end) {
@@ -307,55 +405,30 @@ std::complex<double> TurnNetworkImpedance(const TurnNetwork& net, double f_mhz, 
     const double r_ring = resistance / n;
     // The system's real and imaginary parts apart, so that each step of the
     // elimination runs along two rows of doubles.
-    std::vector<double> re = NetworkStiffness(net, false);  // K, then K - w^2 M
-    std::vector<double> im(static_cast<size_t>(n) * n, 0.0);
+    const std::vector<double> K = NetworkStiffness(net, false);
+    std::vector<double> re(K.size());
+    std::vector<double> im(K.size());
     std::vector<Complex> b(n);
     std::vector<double> m1(n, 0.0);  // M 1, the row sums (and column sums) of M
-    for (int i = 0; i < n; ++i) {
-        for (int j = 0; j < n; ++j) {
-            re[i * n + j] -= w * w * net.inductance[i * n + j];
-            m1[i] += net.inductance[i * n + j];
-        }
-        im[i * n + i] = w * r_ring;
-        b[i] = free ? Complex{w * w * m1[i], -w * r_ring} : Complex{-(pj[i + 1] - pj[i]), 0.0};
-    }
-    // Gaussian elimination with partial pivoting on the squared magnitude.
-    const auto mag2 = [&](int i, int c) {
-        return re[i * n + c] * re[i * n + c] + im[i * n + c] * im[i * n + c];
-    };
-    for (int c = 0; c < n; ++c) {
-        int best = c;
-        for (int i = c + 1; i < n; ++i) {
-            if (mag2(i, c) > mag2(best, c)) best = i;
-        }
-        if (best != c) {
+    const auto fill = [&] {
+        std::fill(im.begin(), im.end(), 0.0);
+        std::fill(m1.begin(), m1.end(), 0.0);
+        for (int i = 0; i < n; ++i) {
             for (int j = 0; j < n; ++j) {
-                std::swap(re[c * n + j], re[best * n + j]);
-                std::swap(im[c * n + j], im[best * n + j]);
+                re[i * n + j] = K[i * n + j] - w * w * net.inductance[i * n + j];
+                m1[i] += net.inductance[i * n + j];
             }
-            std::swap(b[c], b[best]);
+            im[i * n + i] = w * r_ring;
+            b[i] = free ? Complex{w * w * m1[i], -w * r_ring} : Complex{-(pj[i + 1] - pj[i]), 0.0};
         }
-        const Complex inverse = Divide(Complex{1.0, 0.0}, {re[c * n + c], im[c * n + c]});
-        const double* pivot_re = &re[c * n];
-        const double* pivot_im = &im[c * n];
-        for (int i = c + 1; i < n; ++i) {
-            const Complex factor = Multiply({re[i * n + c], im[i * n + c]}, inverse);
-            const double fr = factor.real();
-            const double fi = factor.imag();
-            double* row_re = &re[i * n];
-            double* row_im = &im[i * n];
-            for (int j = c + 1; j < n; ++j) {
-                row_re[j] -= fr * pivot_re[j] - fi * pivot_im[j];
-                row_im[j] -= fr * pivot_im[j] + fi * pivot_re[j];
-            }
-            b[i] -= Multiply(factor, b[c]);
-        }
-    }
+    };
+    fill();
     std::vector<Complex> current(n);
-    for (int i = n - 1; i >= 0; --i) {
-        Complex s = b[i];
-        for (int j = i + 1; j < n; ++j) s -= Multiply({re[i * n + j], im[i * n + j]}, current[j]);
-        current[i] = Divide(s, {re[i * n + i], im[i * n + i]});
+    if (SolveSymmetricUnpivoted(re, im, n, b)) {
+        current = b;
+    } else {
+        fill();
+        SolvePivoted(re, im, n, b, current);
     }
     if (free) {
         // 1.(j w M + R)(1 + e), a column of j w M + R at a time.
