@@ -1,9 +1,6 @@
 #include "physics/helix_network.h"
 
 #include <algorithm>
-#include <boost/math/policies/policy.hpp>
-#include <boost/math/special_functions/ellint_1.hpp>
-#include <boost/math/special_functions/ellint_2.hpp>
 #include <cmath>
 #include <numbers>
 
@@ -18,26 +15,53 @@ namespace physics {
 
 namespace {
 
-// The complete integrals in double (the arithmetic-geometric mean), the same
-// to the last bit natively and in WebAssembly.
-using InDouble = boost::math::policies::policy<boost::math::policies::promote_double<false>>;
+// Mutual inductance (H) and potential (V per C, from a uniform unit
+// charge) of two coaxial rings of radius a (m), z apart, which share the
+// modulus k = 2a / sqrt(4a^2 + z^2) and its complement k' = z / sqrt(...).
+// Both come from one arithmetic-geometric mean of 1 and k' (Abramowitz and
+// Stegun 17.6): K = pi / (2 a_N) and, with c_0 = k and
+// c_{n+1} = c_n^2 / (4 a_{n+1}), E = K (1 - sum_{n>=0} 2^(n-1) c_n^2), so
+// that (2/k - k) K - 2/k E = K / k sum_{n>=1} 2^n c_n^2, a sum of positive
+// terms where the closed form loses digits for rings far apart.
+struct RingPair {
+    double inductance;
+    double potential;
+};
 
-// Mutual inductance (H) of two coaxial rings of radius a (m), z apart.
-double RingMutualInductance(double a, double z) {
-    const double m = 4 * a * a / (4 * a * a + z * z);
-    const double k = std::sqrt(m);
-    const double K = boost::math::ellint_1(k, InDouble());
-    const double E = boost::math::ellint_2(k, InDouble());
-    return kMu0 * a * ((2 / k - k) * K - 2 / k * E);
+RingPair RingCoefficients(double a, double z) {
+    const double root = std::sqrt(4 * a * a + z * z);
+    const double k = 2 * a / root;
+    double x = 1;
+    double y = z / root;
+    double c = k;
+    double weight = 1;
+    double sum = 0;
+    for (int i = 0; i < 64 && c > 1e-16 * x; ++i) {
+        const double mean = (x + y) / 2;
+        c = c * c / (4 * mean);
+        y = std::sqrt(x * y);
+        x = mean;
+        weight *= 2;
+        sum += weight * c * c;
+    }
+    const double K = std::numbers::pi / (x + y);
+    return {kMu0 * a * K / k * sum,
+            2 * K / (4 * std::numbers::pi * std::numbers::pi * kEps0 * root)};
 }
 
-// Potential (V per C) on a ring of radius a from a uniformly charged coaxial
-// ring of the same radius, z apart.
-double RingPotential(double a, double z) {
-    const double s = 4 * a * a + z * z;
-    const double k = std::sqrt(4 * a * a / s);
-    const double K = boost::math::ellint_1(k, InDouble());
-    return 2 * K / (4 * std::numbers::pi * std::numbers::pi * kEps0 * std::sqrt(s));
+// K(k) from the complementary modulus k' = sqrt(1 - k^2) by the
+// arithmetic-geometric mean, K = pi / (2 AGM(1, k')) (M. Abramowitz and
+// I. A. Stegun, Handbook of Mathematical Functions, 1964, 17.6), without
+// the loss of 1 - k^2 where k is close to 1.
+double EllipticKOfComplement(double kp) {
+    double x = 1;
+    double y = kp;
+    for (int i = 0; i < 64 && x - y > 1e-16 * x; ++i) {
+        const double mean = (x + y) / 2;
+        y = std::sqrt(x * y);
+        x = mean;
+    }
+    return std::numbers::pi / (x + y);
 }
 
 // The geometric mean distance (m) of the cross-sections of t turns of wire
@@ -57,31 +81,137 @@ double GroupRadius(double r, double pitch, double t) {
 //   P = 1 / (4 pi eps0 a pi^2) Int_-pi^pi (pi - |u|) / sqrt(4 sin^2(u/2) + rho^2) du,
 // rho = r / a (A. E. Ruehli, "Equivalent circuit models for three-dimensional
 // multiconductor systems", IEEE Trans. MTT 22, 1974, pp. 216-221, the
-// partial coefficients of potential of a cell). With 1/sqrt(u^2 + rho^2)
-// taken out and integrated exactly, the smooth rest goes by Simpson's rule
-// in x = sqrt(u / pi).
+// partial coefficients of potential of a cell). The part in pi is the
+// complete integral, Int_0^pi du / sqrt(4 sin^2(u/2) + rho^2) =
+// 2 K(k) / sqrt(4 + rho^2), k^2 = 4 / (4 + rho^2); in the part in u,
+// u / sqrt(u^2 + rho^2) is integrated exactly and the smooth rest by
+// 32-point Gauss-Legendre in x = sqrt(u / pi) (Abramowitz and Stegun 25.4.29).
 double HalfTurnPotential(double a, double r) {
     constexpr double pi = std::numbers::pi;
+    // The positive nodes on [-1, 1] and their weights.
+    static constexpr double kGauss[16][2] = {
+        {0.04830766568773831, 0.096540088514727812}, {0.14447196158279649, 0.095638720079274833},
+        {0.23928736225213706, 0.093844399080804566}, {0.33186860228212767, 0.091173878695763863},
+        {0.42135127613063533, 0.087652093004403908}, {0.50689990893222936, 0.083311924226946846},
+        {0.5877157572407623, 0.078193895787070311},  {0.66304426693021523, 0.072345794108848449},
+        {0.73218211874028971, 0.065822222776361752}, {0.79448379596794239, 0.058684093478535704},
+        {0.84936761373256997, 0.050998059262376244}, {0.8963211557660522, 0.042835898022226426},
+        {0.93490607593773967, 0.034273862913021626}, {0.96476225558750639, 0.025392065309262427},
+        {0.98561151154526838, 0.016274394730905965}, {0.99726386184948157, 0.0070186100094692984},
+    };
     const double rho = r / a;
-    const double asinh = Logarithm(pi / rho + std::sqrt(pi * pi / (rho * rho) + 1));
-    double integral = pi * asinh - (std::sqrt(pi * pi + rho * rho) - rho);
-    // u = pi x^2 puts the nodes close where the rest varies on the scale
-    // of rho, next to u = 0.
-    constexpr int kIntervals = 512;
-    const double h = 1.0 / kIntervals;
-    double simpson = 0;
-    for (int i = 1; i <= kIntervals; ++i) {
-        const double x = i * h;
+    const double root = std::sqrt(4 + rho * rho);
+    const double whole = 2 * EllipticKOfComplement(rho / root) / root;
+    const auto rest = [rho](double x) {
         const double u = pi * x * x;
         const double s = Sine(u / 2);
-        const double rest =
-            (pi - u) * (1 / std::sqrt(4 * s * s + rho * rho) - 1 / std::sqrt(u * u + rho * rho)) *
-            2 * pi * x;
-        const double weight = i == kIntervals ? 1 : (i % 2 == 1 ? 4 : 2);
-        simpson += weight * rest;
+        return u * (1 / std::sqrt(4 * s * s + rho * rho) - 1 / std::sqrt(u * u + rho * rho)) * 2 *
+               pi * x;
+    };
+    double gauss = 0;
+    for (const auto& [node, weight] : kGauss) {
+        gauss += weight * (rest((1 - node) / 2) + rest((1 + node) / 2));
     }
-    integral += simpson * h / 3;
-    return 2 * integral / (4 * pi * kEps0 * a * pi * pi);
+    const double moment = std::sqrt(pi * pi + rho * rho) - rho + gauss / 2;
+    return (2 * pi * whole - 2 * moment) / (4 * pi * kEps0 * a * pi * pi);
+}
+
+// Solves the complex symmetric system (re + j im) x = b by its factor
+// L D L^T without pivoting (N. J. Higham, Accuracy and Stability of
+// Numerical Algorithms, 2nd ed. 2002, sec. 11.1), on the upper triangle,
+// with half the work of an elimination. Gives up (false, the matrix spoilt)
+// where a multiplier exceeds 1 in magnitude, which partial pivoting would
+// not allow.
+bool SolveSymmetricUnpivoted(std::vector<double>& re, std::vector<double>& im, int n,
+                             std::vector<std::complex<double>>& b) {
+    using complex_arithmetic::Complex;
+    using complex_arithmetic::Divide;
+    using complex_arithmetic::Multiply;
+    std::vector<double> l_re(n);
+    std::vector<double> l_im(n);
+    for (int k = 0; k < n; ++k) {
+        double* pivot_re = &re[k * n];
+        double* pivot_im = &im[k * n];
+        const Complex inverse = Divide(Complex{1.0, 0.0}, {pivot_re[k], pivot_im[k]});
+        for (int j = k + 1; j < n; ++j) {
+            const Complex l = Multiply({pivot_re[j], pivot_im[j]}, inverse);
+            if (!(l.real() * l.real() + l.imag() * l.imag() <= 1)) return false;
+            l_re[j] = l.real();
+            l_im[j] = l.imag();
+        }
+        for (int i = k + 1; i < n; ++i) {
+            const double lr = l_re[i];
+            const double li = l_im[i];
+            double* row_re = &re[i * n];
+            double* row_im = &im[i * n];
+            for (int j = i; j < n; ++j) {
+                row_re[j] -= lr * pivot_re[j] - li * pivot_im[j];
+                row_im[j] -= lr * pivot_im[j] + li * pivot_re[j];
+            }
+        }
+        for (int j = k + 1; j < n; ++j) {
+            pivot_re[j] = l_re[j];
+            pivot_im[j] = l_im[j];
+        }
+    }
+    // L y = b along the rows of L^T, then D, then L^T x = y.
+    for (int k = 0; k < n; ++k) {
+        const double* row_re = &re[k * n];
+        const double* row_im = &im[k * n];
+        for (int j = k + 1; j < n; ++j) b[j] -= Multiply({row_re[j], row_im[j]}, b[k]);
+    }
+    for (int k = 0; k < n; ++k) b[k] = Divide(b[k], {re[k * n + k], im[k * n + k]});
+    for (int k = n - 1; k >= 0; --k) {
+        Complex s = b[k];
+        for (int j = k + 1; j < n; ++j) s -= Multiply({re[k * n + j], im[k * n + j]}, b[j]);
+        b[k] = s;
+    }
+    return true;
+}
+
+// Solves (re + j im) x = b by Gaussian elimination with partial pivoting on
+// the squared magnitude.
+void SolvePivoted(std::vector<double>& re, std::vector<double>& im, int n,
+                  std::vector<std::complex<double>>& b, std::vector<std::complex<double>>& x) {
+    using complex_arithmetic::Complex;
+    using complex_arithmetic::Divide;
+    using complex_arithmetic::Multiply;
+    const auto mag2 = [&](int i, int c) {
+        return re[i * n + c] * re[i * n + c] + im[i * n + c] * im[i * n + c];
+    };
+    for (int c = 0; c < n; ++c) {
+        int best = c;
+        for (int i = c + 1; i < n; ++i) {
+            if (mag2(i, c) > mag2(best, c)) best = i;
+        }
+        if (best != c) {
+            for (int j = 0; j < n; ++j) {
+                std::swap(re[c * n + j], re[best * n + j]);
+                std::swap(im[c * n + j], im[best * n + j]);
+            }
+            std::swap(b[c], b[best]);
+        }
+        const Complex inverse = Divide(Complex{1.0, 0.0}, {re[c * n + c], im[c * n + c]});
+        const double* pivot_re = &re[c * n];
+        const double* pivot_im = &im[c * n];
+        for (int i = c + 1; i < n; ++i) {
+            const Complex factor = Multiply({re[i * n + c], im[i * n + c]}, inverse);
+            const double fr = factor.real();
+            const double fi = factor.imag();
+            double* row_re = &re[i * n];
+            double* row_im = &im[i * n];
+            for (int j = c + 1; j < n; ++j) {
+                row_re[j] -= fr * pivot_re[j] - fi * pivot_im[j];
+                row_im[j] -= fr * pivot_im[j] + fi * pivot_re[j];
+            }
+            b[i] -= Multiply(factor, b[c]);
+        }
+    }
+    for (int i = n - 1; i >= 0; --i) {
+        Complex s = b[i];
+        for (int j = i + 1; j < n; ++j) s -= Multiply({re[i * n + j], im[i * n + j]}, x[j]);
+        x[i] = Divide(s, {re[i * n + i], im[i * n + i]});
+    }
 }
 
 }  // namespace
@@ -90,18 +220,25 @@ std::vector<double> NetworkStiffness(const TurnNetwork& net, bool grounded_end) 
     const int n = net.rings;
     const int nodes = net.nodes;
     // Node 0 held at 0 V takes whatever charge that needs: the other nodes
-    // see the Schur complement P_ij - P_i0 P_0j / P_00.
-    const double p00 = net.potential[0];
-    auto P = [&](int i, int j) {
-        const double pij = net.potential[i * nodes + j];
-        if (!grounded_end) return pij;
-        if (i == 0 || j == 0) return 0.0;
-        return pij - net.potential[i * nodes] * net.potential[j] / p00;
-    };
+    // see the Schur complement P_ij - P_i0 P_0j / P_00, node 0 none.
+    std::vector<double> held;
+    if (grounded_end) {
+        held.assign(net.potential.size(), 0.0);
+        const double p00 = net.potential[0];
+        for (int i = 1; i < nodes; ++i) {
+            for (int j = 1; j < nodes; ++j) {
+                held[i * nodes + j] = net.potential[i * nodes + j] -
+                                      net.potential[i * nodes] * net.potential[j] / p00;
+            }
+        }
+    }
+    const std::vector<double>& P = grounded_end ? held : net.potential;
     std::vector<double> K(static_cast<size_t>(n) * n);
     for (int i = 0; i < n; ++i) {
+        const double* upper = &P[i * nodes];
+        const double* lower = &P[(i + 1) * nodes];
         for (int j = 0; j < n; ++j) {
-            K[i * n + j] = P(i + 1, j + 1) - P(i + 1, j) - P(i, j + 1) + P(i, j);
+            K[i * n + j] = lower[j + 1] - lower[j] - upper[j + 1] + upper[j];
         }
     }
     return K;
@@ -152,14 +289,16 @@ TurnNetwork BuildTurnNetwork(double L_mm, double D_mm, double d_mm, double N, Mo
     near_l[0] = self_l;
     near_p[0] = self_p;
     for (int k = 1; k < nodes; ++k) {
-        if (k < rings) near_l[k] = RingMutualInductance(a, k * p);
-        near_p[k] = RingPotential(a, k * p);
+        const RingPair pair = RingCoefficients(a, k * p);
+        if (k < rings) near_l[k] = pair.inductance;
+        near_p[k] = pair.potential;
     }
-    for (std::size_t k = 0; k < image_l.size(); ++k) {
-        image_l[k] = RingMutualInductance(a, 2 * base + (k + 1.0) * p);
-    }
+    // An image ring of current lies one spacing further than the charge
+    // ring of the same index.
     for (std::size_t k = 0; k < image_p.size(); ++k) {
-        image_p[k] = RingPotential(a, 2 * base + k * p);
+        const RingPair pair = RingCoefficients(a, 2 * base + static_cast<double>(k) * p);
+        image_p[k] = pair.potential;
+        if (k >= 1 && k - 1 < image_l.size()) image_l[k - 1] = pair.inductance;
     }
     net.inductance.assign(static_cast<size_t>(rings) * rings, 0.0);
     for (int i = 0; i < rings; ++i) {
@@ -184,24 +323,37 @@ TurnNetwork BuildTurnNetwork(double L_mm, double D_mm, double d_mm, double N, Mo
 }
 
 double TurnNetworkResonanceMhz(const TurnNetwork& net) {
-    // Inverse iteration y = K^-1 M x converges on the mode of the smallest
-    // omega^2 (the ratio of the first two is about 1/4); its Rayleigh
-    // quotient y.Ky / y.My = y.Mx / y.My takes one product with M a step.
+    // Inverse iteration y = (K - s M)^-1 M x converges on the mode of the
+    // smallest omega^2 (the ratio of the first two is about 1/4); its
+    // Rayleigh quotient y.Ky / y.My = s + y.Mx / y.My takes one product with
+    // M a step. After three steps with s = 0, a small network takes a shift
+    // below the quotient by twice its last change (the error is below that
+    // when each step at least halves it); the shifted matrix stays positive
+    // definite there, and each further step divides the error by about
+    // omega_2^2 / (omega_1^2 - s), so two or three more end it. A large one
+    // keeps s = 0, as a second factor would cost it more than the steps.
+    constexpr int kShiftedRings = 32;
     const int n = net.rings;
-    const std::vector<double> K = NetworkStiffness(net, net.mounting == Mounting::kGrounded);
-    const std::vector<double> g = Cholesky(K, n);
+    const bool may_shift = n <= kShiftedRings;
+    std::vector<double> K = NetworkStiffness(net, net.mounting == Mounting::kGrounded);
+    std::vector<double> g = may_shift ? Cholesky(K, n) : Cholesky(std::move(K), n);
+    // M v a column at a time (M is symmetric: a row of it), so the inner
+    // loop runs along a row.
     const auto times_m = [&](const std::vector<double>& v, std::vector<double>& out) {
-        for (int i = 0; i < n; ++i) {
-            double s = 0;
-            for (int j = 0; j < n; ++j) s += net.inductance[i * n + j] * v[j];
-            out[i] = s;
+        std::fill(out.begin(), out.end(), 0.0);
+        for (int j = 0; j < n; ++j) {
+            const double vj = v[j];
+            const double* column = &net.inductance[j * n];
+            for (int i = 0; i < n; ++i) out[i] += column[i] * vj;
         }
     };
     std::vector<double> mx(n);
     times_m(std::vector<double>(n, 1.0), mx);
     std::vector<double> y(n);
     std::vector<double> my(n);
+    double shift = 0;
     double w2 = 0;
+    double last_change = 0;
     for (int it = 0; it < 500; ++it) {
         y = mx;
         CholeskySolve(g, n, y);
@@ -214,11 +366,24 @@ double TurnNetworkResonanceMhz(const TurnNetwork& net) {
             ymy += y[i] * my[i];
             norm = std::max(norm, std::fabs(y[i]));
         }
-        const double next = ymx / ymy;
+        const double next = shift + ymx / ymy;
         for (int i = 0; i < n; ++i) mx[i] = my[i] / norm;
         const bool settled = it > 0 && std::fabs(next - w2) <= 1e-14 * next;
+        if (it > 0) last_change = w2 - next;
         w2 = next;
         if (settled) break;
+        if (it == 2 && may_shift && last_change > 0) {
+            const double s = w2 - 2 * last_change;
+            std::vector<double> shifted(K.size());
+            for (std::size_t i = 0; i < K.size(); ++i) shifted[i] = K[i] - s * net.inductance[i];
+            std::vector<double> factor = Cholesky(std::move(shifted), n);
+            bool definite = true;
+            for (int i = 0; i < n; ++i) definite = definite && factor[i * n + i] > 0;
+            if (definite) {
+                g = std::move(factor);
+                shift = s;
+            }
+        }
     }
     return std::sqrt(w2) / (2 * std::numbers::pi) / 1e6;
 }
@@ -230,7 +395,6 @@ std::complex<double> TurnNetworkImpedance(const TurnNetwork& net, double f_mhz, 
     const int n = net.rings;
     const int nodes = net.nodes;
     const double w = 2 * std::numbers::pi * f_mhz * 1e6;
-    const std::vector<double> K = NetworkStiffness(net, false);
     // Unit current into node 0 and, when free, out of the last node:
     // (K - w^2 M + j w R) I = -A^T P J, then V = P (A I + J) / (j w).
     // Free, the unit current through every ring carries no charge, so with
@@ -239,48 +403,38 @@ std::complex<double> TurnNetworkImpedance(const TurnNetwork& net, double f_mhz, 
     const bool free = net.mounting == Mounting::kFree;
     const std::vector<double> pj = SourcePotentials(net);
     const double r_ring = resistance / n;
-    std::vector<Complex> a(static_cast<size_t>(n) * n);
+    // The system's real and imaginary parts apart, so that each step of the
+    // elimination runs along two rows of doubles.
+    const std::vector<double> K = NetworkStiffness(net, false);
+    std::vector<double> re(K.size());
+    std::vector<double> im(K.size());
     std::vector<Complex> b(n);
-    for (int i = 0; i < n; ++i) {
-        double m1 = 0;
-        for (int j = 0; j < n; ++j) {
-            a[i * n + j] = {K[i * n + j] - w * w * net.inductance[i * n + j], 0.0};
-            m1 += net.inductance[i * n + j];
-        }
-        a[i * n + i] += Complex{0.0, w * r_ring};
-        b[i] = free ? Complex{w * w * m1, -w * r_ring} : Complex{-(pj[i + 1] - pj[i]), 0.0};
-    }
-    // Gaussian elimination with partial pivoting on the squared magnitude.
-    for (int c = 0; c < n; ++c) {
-        int best = c;
-        auto mag2 = [](Complex z) { return z.real() * z.real() + z.imag() * z.imag(); };
-        for (int i = c + 1; i < n; ++i) {
-            if (mag2(a[i * n + c]) > mag2(a[best * n + c])) best = i;
-        }
-        if (best != c) {
-            for (int j = 0; j < n; ++j) std::swap(a[c * n + j], a[best * n + j]);
-            std::swap(b[c], b[best]);
-        }
-        for (int i = c + 1; i < n; ++i) {
-            const Complex factor = Divide(a[i * n + c], a[c * n + c]);
-            for (int j = c + 1; j < n; ++j) a[i * n + j] -= Multiply(factor, a[c * n + j]);
-            b[i] -= Multiply(factor, b[c]);
-        }
-    }
-    std::vector<Complex> current(n);
-    for (int i = n - 1; i >= 0; --i) {
-        Complex s = b[i];
-        for (int j = i + 1; j < n; ++j) s -= Multiply(a[i * n + j], current[j]);
-        current[i] = Divide(s, a[i * n + i]);
-    }
-    if (free) {
-        Complex z{0.0, 0.0};
+    std::vector<double> m1(n, 0.0);  // M 1, the row sums (and column sums) of M
+    const auto fill = [&] {
+        std::fill(im.begin(), im.end(), 0.0);
+        std::fill(m1.begin(), m1.end(), 0.0);
         for (int i = 0; i < n; ++i) {
             for (int j = 0; j < n; ++j) {
-                const Complex through = Complex{1.0, 0.0} + current[j];
-                z += Multiply(Complex{i == j ? r_ring : 0.0, w * net.inductance[i * n + j]},
-                              through);
+                re[i * n + j] = K[i * n + j] - w * w * net.inductance[i * n + j];
+                m1[i] += net.inductance[i * n + j];
             }
+            im[i * n + i] = w * r_ring;
+            b[i] = free ? Complex{w * w * m1[i], -w * r_ring} : Complex{-(pj[i + 1] - pj[i]), 0.0};
+        }
+    };
+    fill();
+    std::vector<Complex> current(n);
+    if (SolveSymmetricUnpivoted(re, im, n, b)) {
+        current = b;
+    } else {
+        fill();
+        SolvePivoted(re, im, n, b, current);
+    }
+    if (free) {
+        // 1.(j w M + R)(1 + e), a column of j w M + R at a time.
+        Complex z{0.0, 0.0};
+        for (int j = 0; j < n; ++j) {
+            z += Multiply(Complex{r_ring, w * m1[j]}, Complex{1.0, 0.0} + current[j]);
         }
         return z;
     }

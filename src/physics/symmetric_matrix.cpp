@@ -6,28 +6,47 @@
 
 namespace physics {
 
-std::vector<double> Cholesky(const std::vector<double>& a, int n) {
-    std::vector<double> g(a.size(), 0.0);
+std::vector<double> Cholesky(std::vector<double> g, int n) {
+    // Right-looking: row j of G^T is finished, then taken off the rows below
+    // it, so every inner loop runs along a row. Each entry sees the same
+    // subtractions in the same order as the inner-product form.
     for (int i = 0; i < n; ++i) {
-        for (int j = 0; j <= i; ++j) {
-            double s = a[i * n + j];
-            for (int k = 0; k < j; ++k) s -= g[i * n + k] * g[j * n + k];
-            g[i * n + j] = i == j ? std::sqrt(s) : s / g[j * n + j];
+        for (int k = i + 1; k < n; ++k) g[i * n + k] = g[k * n + i];
+    }
+    for (int j = 0; j < n; ++j) {
+        double* row = &g[j * n];
+        const double pivot = std::sqrt(row[j]);
+        row[j] = pivot;
+        for (int k = j + 1; k < n; ++k) row[k] /= pivot;
+        for (int i = j + 1; i < n; ++i) {
+            const double gij = row[i];
+            double* target = &g[i * n];
+            for (int k = i; k < n; ++k) target[k] -= gij * row[k];
         }
+    }
+    for (int i = 0; i < n; ++i) {
+        for (int j = 0; j < i; ++j) g[i * n + j] = g[j * n + i];
     }
     return g;
 }
 
 void CholeskySolve(const std::vector<double>& g, int n, std::vector<double>& x) {
+    // G y = x, then G^T x = y, each a column of G at a time (a row of g);
+    // the diagonal's reciprocals keep the divisions out of the chain of
+    // dependent steps.
+    std::vector<double> inverse(n);
+    for (int i = 0; i < n; ++i) inverse[i] = 1 / g[i * n + i];
     for (int i = 0; i < n; ++i) {
-        double s = x[i];
-        for (int k = 0; k < i; ++k) s -= g[i * n + k] * x[k];
-        x[i] = s / g[i * n + i];
+        const double xi = x[i] * inverse[i];
+        x[i] = xi;
+        const double* row = &g[i * n];
+        for (int k = i + 1; k < n; ++k) x[k] -= row[k] * xi;
     }
     for (int i = n - 1; i >= 0; --i) {
-        double s = x[i];
-        for (int k = i + 1; k < n; ++k) s -= g[k * n + i] * x[k];
-        x[i] = s / g[i * n + i];
+        const double xi = x[i] * inverse[i];
+        x[i] = xi;
+        const double* row = &g[i * n];
+        for (int k = 0; k < i; ++k) x[k] -= row[k] * xi;
     }
 }
 

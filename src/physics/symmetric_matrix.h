@@ -7,8 +7,9 @@
 // WebAssembly.
 namespace physics {
 
-// The lower Cholesky factor G of a positive-definite matrix, A = G G^T.
-std::vector<double> Cholesky(const std::vector<double>& a, int n);
+// The Cholesky factor G of a positive-definite matrix, A = G G^T (read from
+// A's lower triangle), held as G in the lower triangle and G^T in the upper.
+std::vector<double> Cholesky(std::vector<double> a, int n);
 
 // x <- A^-1 x for the factor of A.
 void CholeskySolve(const std::vector<double>& g, int n, std::vector<double>& x);
