@@ -53,7 +53,6 @@ std::vector<ChartPlan> MeasuredCharts(const std::vector<MeasuredPoint>& points,
             plan.xMin = points.front().f;
             plan.xMax = points.back().f;
         }
-        plan.lines.clear();
         ChartCurve measured = *MeasuredCurve(points, result);
         measured.name = kMeasuredName;
         const bool anyMeasured = HasPoints(measured.runs);
