@@ -44,11 +44,19 @@ CLI::App* AddMeasureCommand(CLI::App& app, MeasureOptions& o) {
                      "physical model: the wire's resistivity in ohm m, 1e-9 to 1e-5 "
                      "(default: 1.7241e-8, copper)")
         ->check(CLI::Range(1e-9, 1e-5));
+    measure
+        ->add_option("--mounting", o.mounting,
+                     "physical model: free (between its two terminals) or grounded (one end "
+                     "on a ground plane); sets the self-resonance and the impedance "
+                     "(default: free)")
+        ->check(CLI::IsMember({"free", "grounded"}));
     return measure;
 }
 
 CommandReport RunMeasureCommand(MeasureOptions& o) {
     if (o.format == "csv") o.request.format = BatchFormat::Csv;
     if (o.format == "jsonl") o.request.format = BatchFormat::Jsonl;
+    o.request.model.mounting =
+        o.mounting == "grounded" ? physics::Mounting::kGrounded : physics::Mounting::kFree;
     return RunMeasure(o.request);
 }

@@ -150,6 +150,17 @@ def main(prog, manpage, work):
 
     with open("bad.s1p", "w") as fh:
         fh.write("# MHz S RI\n1 0.1 0.2\n2 0.1 x\n")
+    # --mounting reaches the physical model as lumivex calc's.
+    grounded = json.loads(subprocess.run(
+        [prog, "calc", *coil, "--model", "both", "--mounting", "grounded", "--format", "jsonl"],
+        capture_output=True, text=True, check=True).stdout)
+    out = run(prog, "tank.s1p", *coil, "--mounting", "grounded", "--format", "jsonl")
+    rows = {r["quantity"]: r for r in map(json.loads, out.stdout.splitlines())}
+    if float(grounded["physical"]["resonance"]) == float(record["physical"]["resonance"]):
+        fail("grounded and free coils resonate alike in lumivex calc")
+    close("grounded resonance", rows["resonance"]["physical"],
+          float(grounded["physical"]["resonance"]), 1e-5)
+
     # --plot: |Z| and Q against f, each with the measured curve of all 301
     # points (a solid line of 300 segments; the models' lines are dashed),
     # the measured resonance marked, the models named only with a coil.
