@@ -1,7 +1,9 @@
-// lumivex-plot: draws the charts of a sweep into a PNG or SVG file without a
-// display. Started by lumivex sweep --plot with the arguments of
-// PlotArguments; not meant to be run by hand.
+// lumivex-plot: draws the charts of a sweep, or of a measured coil, into a
+// PNG or SVG file without a display. Started by lumivex sweep --plot with
+// the arguments of PlotArguments, and by lumivex measure --plot with those
+// of MeasurePlotArguments; not meant to be run by hand.
 #include <QApplication>
+#include <QFile>
 #include <cstdio>
 #include <string_view>
 #include <vector>
@@ -10,8 +12,12 @@
 #include "calc/number_text.h"
 #include "chart/chart_image.h"
 #include "design/design_problem.h"
+#include "design/measured_charts.h"
 #include "design/model_curves.h"
 #include "design/plot_request.h"
+#include "touchstone/coil_impedance.h"
+#include "touchstone/coil_measurement.h"
+#include "touchstone/touchstone_reader.h"
 
 namespace {
 
@@ -54,6 +60,51 @@ int Fail(int status, const std::string& problem) {
     return status;
 }
 
+// The charts of a measurement: the file read again and turned into the
+// coil's impedance in the fixture asked for, beside the coil's models.
+int DrawMeasurement(const MeasurePlotRequest& request) {
+    QFile file(QString::fromStdString(request.file));
+    if (!file.open(QIODevice::ReadOnly))
+        return Fail(2, request.file + ": " + file.errorString().toStdString());
+    const std::optional<touchstone::Fixture> fixture = touchstone::FixtureNamed(request.fixture);
+    if (!fixture) return Fail(2, "no fixture named " + request.fixture);
+    std::vector<touchstone::ImpedancePoint> impedances;
+    try {
+        const touchstone::Network network =
+            touchstone::ReadTouchstone(file.readAll().toStdString(), request.file);
+        impedances = touchstone::CoilImpedance(network, *fixture);
+    } catch (const touchstone::TouchstoneError& e) {
+        return Fail(2, e.what());
+    } catch (const touchstone::MeasurementError& e) {
+        return Fail(2, request.file + ": " + e.what());
+    }
+    std::vector<MeasuredPoint> points;
+    for (const touchstone::ImpedancePoint& point : impedances)
+        points.push_back({point.frequency / 1e6, point.z});
+    const std::optional<double> resonance = touchstone::FirstParallelResonance(impedances);
+    std::optional<ModelledCoil> model;
+    if (request.coil) {
+        model =
+            ModelledCoil{*request.coil, [m = request.model](const CoilInputs& coil) {
+                             return PhysicalCoil(coil, m.permittivity, m.resistivity, m.mounting);
+                         }};
+    }
+    std::vector<ChartPlan> plans =
+        MeasuredCharts(points, resonance ? std::optional(*resonance / 1e6) : std::nullopt, model);
+    const ChartResult results[] = {ChartResult::Impedance, ChartResult::Q};
+    for (std::size_t i = 0; i < plans.size(); ++i) {
+        ChartPlan& plan = plans[i];
+        plan.title = request.coil ? request.file + "  " + CoilTitle(*request.coil) : request.file;
+        if (!plan.empty.empty()) {
+            std::fprintf(stderr, "lumivex-plot: %s: %s\n", ResultName(results[i]).c_str(),
+                         plan.empty.c_str());
+        }
+    }
+    const QString problem = SaveCharts(plans, QString::fromStdString(request.output), kChartSize);
+    if (!problem.isEmpty()) return Fail(1, problem.toStdString());
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
@@ -63,6 +114,11 @@ int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
 
     const std::vector<std::string_view> args(argv + 1, argv + argc);
+    if (!args.empty() && args.front() == kMeasuredMode) {
+        const MeasurePlotParse measured = ParseMeasurePlotArguments(args);
+        if (!measured.request) return Fail(2, measured.problem);
+        return DrawMeasurement(*measured.request);
+    }
     const PlotParse parse = ParsePlotArguments(args);
     if (!parse.request) return Fail(2, parse.problem);
     const PlotRequest& request = *parse.request;

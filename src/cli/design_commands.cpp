@@ -138,10 +138,7 @@ CommandReport RunSweep(const SweepOptions& o) {
         if (const auto result = ResultFromKey(key)) request.results.push_back(*result);
     }
     if (request.results.empty()) request.results.push_back(ChartResult::Inductance);
-    const std::string program = FindPlotProgram();
-    const std::string problem = program.empty()
-                                    ? "lumivex-plot, which draws charts, is not installed"
-                                    : RunPlotProgram(program, PlotArguments(request));
+    const std::string problem = DrawPlot(PlotArguments(request));
     if (!problem.empty()) {
         report.err += "lumivex: " + o.plot + ": " + problem + "\n";
         report.status = 2;

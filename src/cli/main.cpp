@@ -24,6 +24,7 @@
 #include "cli/input_options.h"
 #include "cli/measure_options.h"
 #include "cli/output_file.h"
+#include "cli/plot_launch.h"
 #include "cli/progress.h"
 #include "cli/simulator_decks.h"
 #include "cli/single_coil.h"
@@ -332,13 +333,6 @@ int RunFile(const Options& o, const SolveBatch* solve = nullptr) {
     }
     sayNotices();
     return summary.anyError ? 1 : 0;
-}
-
-// A chart file must say which image it is.
-std::string ImageSuffix(const std::string& path) {
-    const auto dot = path.rfind('.');
-    const std::string suffix = dot == std::string::npos ? "" : Lower(path.substr(dot + 1));
-    return suffix == "png" || suffix == "svg" ? "" : "name the chart file .png or .svg";
 }
 
 // -o names a file, or - for standard output; an empty name (an unset

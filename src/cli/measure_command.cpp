@@ -15,6 +15,8 @@
 #include "cli/json_text.h"
 #include "cli/measure_figures.h"
 #include "cli/physical_fields.h"
+#include "cli/plot_launch.h"
+#include "design/plot_request.h"
 #include "touchstone/touchstone_reader.h"
 
 namespace {
@@ -217,6 +219,7 @@ CommandReport RunMeasure(const MeasureRequest& request) {
 
     std::optional<physics::PhysicalResult> physical;
     std::optional<CoilValues> classic;
+    std::optional<CoilInputs> coilInputs;
     if (models) {
         CoilRecord coil;
         const CoilInputTexts texts{*request.L, *request.D, *request.d, *request.N, *request.f};
@@ -227,6 +230,7 @@ CommandReport RunMeasure(const MeasureRequest& request) {
             return Failure(message + coil.error->message, 1);
         }
         classic = coil.calculation.outcome.values;
+        coilInputs = coil.calculation.reading.values;
         physical = coil.physical;
     }
     const auto classicValue = [&](auto member) -> std::optional<double> {
@@ -291,6 +295,17 @@ CommandReport RunMeasure(const MeasureRequest& request) {
         report.out = Csv(rows, models);
     } else {
         report.out = Jsonl(rows, models);
+    }
+    if (request.plot.empty()) return report;
+    const ModelChoice& choice = request.model;
+    const MeasurePlotRequest plot{request.plot,
+                                  request.file,
+                                  std::string(touchstone::FixtureName(*fixture)),
+                                  coilInputs,
+                                  {choice.mounting, choice.formerPermittivity, choice.resistivity}};
+    if (const std::string problem = DrawPlot(MeasurePlotArguments(plot)); !problem.empty()) {
+        report.err += "lumivex: " + request.plot + ": " + problem + "\n";
+        report.status = 2;
     }
     return report;
 }

@@ -16,6 +16,7 @@ struct MeasureRequest {
     std::optional<std::string> f;           // MHz
     std::optional<std::string> L, D, d, N;  // mm, mm, mm, turns
     std::optional<BatchFormat> format;      // none: text
+    std::string plot;                       // .png or .svg; empty: no chart
     // The physical model's inputs besides the coil's; whatever ModelChoice
     // carries (materials, mounting) reaches the physical model unchanged.
     ModelChoice model{ResultModel::Both};
@@ -23,5 +24,7 @@ struct MeasureRequest {
 
 // The measured figures (and the models' beside them) as text, CSV or JSON
 // Lines; status 2 and a message naming the file and line for a file that
-// cannot be read, 1 when the coil's inputs are refused.
+// cannot be read, 1 when the coil's inputs are refused. With a plot file,
+// the charts of |Z| and Q against f drawn there by lumivex-plot; status 2
+// when they are not.
 CommandReport RunMeasure(const MeasureRequest& request);

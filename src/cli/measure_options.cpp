@@ -2,6 +2,7 @@
 
 #include "cli/input_columns.h"
 #include "cli/input_options.h"
+#include "cli/plot_launch.h"
 
 CLI::App* AddMeasureCommand(CLI::App& app, MeasureOptions& o) {
     CLI::App* measure = app.add_subcommand(
@@ -26,6 +27,11 @@ CLI::App* AddMeasureCommand(CLI::App& app, MeasureOptions& o) {
     measure->add_option(InputOptionNames(CoilField::N), r.N, InputOptionHelp(CoilField::N));
     measure->add_option("--format", o.format, "text, csv or jsonl (default: text)")
         ->check(CLI::IsMember({"text", "csv", "jsonl"}));
+    measure
+        ->add_option("--plot", r.plot,
+                     "also draw the measured and modelled |Z| and Q against f into this .png "
+                     "or .svg file")
+        ->check(ImageSuffix);
     // The physical model's inputs other than the coil's, into r.model; an
     // option it gains (such as the coil's mounting) belongs here too.
     measure
@@ -38,11 +44,19 @@ CLI::App* AddMeasureCommand(CLI::App& app, MeasureOptions& o) {
                      "physical model: the wire's resistivity in ohm m, 1e-9 to 1e-5 "
                      "(default: 1.7241e-8, copper)")
         ->check(CLI::Range(1e-9, 1e-5));
+    measure
+        ->add_option("--mounting", o.mounting,
+                     "physical model: free (between its two terminals) or grounded (one end "
+                     "on a ground plane); sets the self-resonance and the impedance "
+                     "(default: free)")
+        ->check(CLI::IsMember({"free", "grounded"}));
     return measure;
 }
 
 CommandReport RunMeasureCommand(MeasureOptions& o) {
     if (o.format == "csv") o.request.format = BatchFormat::Csv;
     if (o.format == "jsonl") o.request.format = BatchFormat::Jsonl;
+    o.request.model.mounting =
+        o.mounting == "grounded" ? physics::Mounting::kGrounded : physics::Mounting::kFree;
     return RunMeasure(o.request);
 }

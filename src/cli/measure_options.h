@@ -9,6 +9,7 @@
 struct MeasureOptions {
     MeasureRequest request;
     std::string format = "text";
+    std::string mounting = "free";
 };
 
 CLI::App* AddMeasureCommand(CLI::App& app, MeasureOptions& o);

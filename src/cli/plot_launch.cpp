@@ -4,6 +4,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
@@ -46,4 +48,18 @@ std::string RunPlotProgram(const std::string& program, const std::vector<std::st
     // It has said why on standard error.
     if (WIFEXITED(status)) return "the chart was not drawn";
     return "the chart renderer ended by signal " + std::to_string(WTERMSIG(status));
+}
+
+std::string ImageSuffix(const std::string& path) {
+    const auto dot = path.rfind('.');
+    std::string suffix = dot == std::string::npos ? "" : path.substr(dot + 1);
+    std::transform(suffix.begin(), suffix.end(), suffix.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return suffix == "png" || suffix == "svg" ? "" : "name the chart file .png or .svg";
+}
+
+std::string DrawPlot(const std::vector<std::string>& args) {
+    const std::string program = FindPlotProgram();
+    if (program.empty()) return "lumivex-plot, which draws charts, is not installed";
+    return RunPlotProgram(program, args);
 }

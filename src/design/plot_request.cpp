@@ -31,6 +31,29 @@ std::optional<double> ReadDouble(std::string_view text) {
     return value;
 }
 
+void AppendModel(std::vector<std::string>& args, const PlotModel& model) {
+    args.emplace_back(MountingName(model.mounting));
+    args.push_back(ShortestText(model.permittivity));
+    args.push_back(ShortestText(model.resistivity));
+}
+
+// The mounting, the permittivity and the resistivity, from three
+// arguments; empty, or what is wrong.
+std::string ReadModel(std::span<const std::string_view> args, PlotModel& model) {
+    if (args[0] != MountingName(physics::Mounting::kFree) &&
+        args[0] != MountingName(physics::Mounting::kGrounded))
+        return "the mounting is neither free nor grounded";
+    model.mounting = args[0] == MountingName(physics::Mounting::kGrounded)
+                         ? physics::Mounting::kGrounded
+                         : physics::Mounting::kFree;
+    const std::optional<double> permittivity = ReadDouble(args[1]);
+    const std::optional<double> resistivity = ReadDouble(args[2]);
+    if (!permittivity || !resistivity) return "the permittivity or the resistivity is not a number";
+    model.permittivity = *permittivity;
+    model.resistivity = *resistivity;
+    return {};
+}
+
 }  // namespace
 
 const char* ResultKey(ChartResult result) { return kResultKeys[static_cast<int>(result)]; }
@@ -51,9 +74,7 @@ std::vector<std::string> PlotArguments(const PlotRequest& request) {
     for (const CoilField field : kColumnOrder) {
         args.push_back(ExactFloatText(ValueOf(s.fixed, field)));
     }
-    args.emplace_back(MountingName(request.model.mounting));
-    args.push_back(ShortestText(request.model.permittivity));
-    args.push_back(ShortestText(request.model.resistivity));
+    AppendModel(args, request.model);
     for (const ChartResult result : request.results) args.emplace_back(ResultKey(result));
     return args;
 }
@@ -87,23 +108,47 @@ PlotParse ParsePlotArguments(std::span<const std::string_view> args) {
             return {std::nullopt, std::string("input ") + FieldName(f) + " is not a number"};
         ValueOf(s.fixed, f) = *value;
     }
-    PlotModel& model = request.model;
-    if (args[at] != MountingName(physics::Mounting::kFree) &&
-        args[at] != MountingName(physics::Mounting::kGrounded))
-        return {std::nullopt, "the mounting is neither free nor grounded"};
-    model.mounting = args[at++] == MountingName(physics::Mounting::kGrounded)
-                         ? physics::Mounting::kGrounded
-                         : physics::Mounting::kFree;
-    const std::optional<double> permittivity = ReadDouble(args[at++]);
-    const std::optional<double> resistivity = ReadDouble(args[at++]);
-    if (!permittivity || !resistivity)
-        return {std::nullopt, "the permittivity or the resistivity is not a number"};
-    model.permittivity = *permittivity;
-    model.resistivity = *resistivity;
+    if (std::string problem = ReadModel(args.subspan(at, 3), request.model); !problem.empty())
+        return {std::nullopt, std::move(problem)};
+    at += 3;
     for (; at < args.size(); ++at) {
         const std::optional<ChartResult> result = ResultFromKey(args[at]);
         if (!result) return {std::nullopt, "no result named " + std::string(args[at])};
         request.results.push_back(*result);
     }
+    return {std::move(request), {}};
+}
+
+std::vector<std::string> MeasurePlotArguments(const MeasurePlotRequest& request) {
+    std::vector<std::string> args{std::string(kMeasuredMode), request.output, request.file,
+                                  request.fixture};
+    if (request.coil) {
+        for (const CoilField field : kColumnOrder)
+            args.push_back(ExactFloatText(ValueOf(*request.coil, field)));
+        AppendModel(args, request.model);
+    }
+    return args;
+}
+
+MeasurePlotParse ParseMeasurePlotArguments(std::span<const std::string_view> args) {
+    constexpr std::size_t kHead = 4;  // the mode, the output, the file, the fixture
+    const std::size_t coil = std::size(kColumnOrder) + 3;
+    if (args.size() != kHead && args.size() != kHead + coil)
+        return {std::nullopt, "a measurement's chart takes 4 or 12 arguments"};
+    if (args[0] != kMeasuredMode) return {std::nullopt, "not a measurement's chart"};
+    MeasurePlotRequest request{
+        std::string(args[1]), std::string(args[2]), std::string(args[3]), std::nullopt, {}};
+    if (args.size() == kHead) return {std::move(request), {}};
+    CoilInputs inputs;
+    std::size_t at = kHead;
+    for (const CoilField f : kColumnOrder) {
+        const std::optional<float> value = ReadNumber(args[at++]);
+        if (!value)
+            return {std::nullopt, std::string("input ") + FieldName(f) + " is not a number"};
+        ValueOf(inputs, f) = *value;
+    }
+    request.coil = inputs;
+    if (std::string problem = ReadModel(args.subspan(at, 3), request.model); !problem.empty())
+        return {std::nullopt, std::move(problem)};
     return {std::move(request), {}};
 }

@@ -44,3 +44,28 @@ struct PlotParse {
     std::string problem;
 };
 PlotParse ParsePlotArguments(std::span<const std::string_view> args);
+
+// What lumivex measure asks the renderer to draw: the measurement's |Z| and
+// Q against f, read again there from the Touchstone file in the fixture
+// named (reflection, series or shunt), beside the models of the coil when
+// one is given.
+struct MeasurePlotRequest {
+    std::string output;  // .png or .svg
+    std::string file;
+    std::string fixture;
+    std::optional<CoilInputs> coil;
+    PlotModel model;
+};
+
+// The renderer's first argument for a measurement.
+inline constexpr std::string_view kMeasuredMode = "--measured";
+
+// The renderer's arguments, in order: --measured OUTPUT FILE FIXTURE, then
+// with a coil L D d N f free|grounded PERMITTIVITY RESISTIVITY.
+std::vector<std::string> MeasurePlotArguments(const MeasurePlotRequest& request);
+
+struct MeasurePlotParse {
+    std::optional<MeasurePlotRequest> request;
+    std::string problem;
+};
+MeasurePlotParse ParseMeasurePlotArguments(std::span<const std::string_view> args);

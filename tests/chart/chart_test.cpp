@@ -259,6 +259,21 @@ TEST_F(PlotProgram, RefusesWhatItCannotDraw) {
     EXPECT_FALSE(QFile::exists(out));
 }
 
+// A measurement's file that cannot be read: the reader's message, no image.
+TEST_F(PlotProgram, DrawsNoMeasurementItCannotRead) {
+    const QString out = dir.filePath("m.svg");
+    const QString bad = dir.filePath("bad.s1p");
+    QFile file(bad);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("# MHz S RI\n1 0.1 0.2\n2 0.1 x\n");
+    file.close();
+    EXPECT_EQ(Run({"--measured", out, bad, "reflection"}), 2);
+    EXPECT_EQ(error, "lumivex-plot: " + bad + ":3: not a number: 'x'\n");
+    EXPECT_EQ(Run({"--measured", out, bad, "sideways"}), 2);
+    EXPECT_EQ(error, "lumivex-plot: no fixture named sideways\n");
+    EXPECT_FALSE(QFile::exists(out));
+}
+
 // Q of 0.2 to 1 turn in 10 mm is out of the calculator's table: every point
 // is refused (Q *****, as lumivex sweep writes it). The chart is still drawn,
 // titled with the fixed inputs, and says why, as stderr does.

@@ -3,7 +3,8 @@
 series with R0 + k sqrt(f), C across both) made here with numpy; the expected
 figures come from the circuit itself (scipy's root of the reactance, X / R at
 f), not from the program. Also: the three output formats agree, the models'
-columns carry lumivex calc's values and their differences, bad files and
+columns carry lumivex calc's values and their differences, --plot draws the
+two charts with the measured curve and resonance, bad files and
 options get their messages and nothing on standard output, the completion
 and the manual page know the command.
 
@@ -15,8 +16,11 @@ import io
 import json
 import math
 import os
+import re
 import subprocess
 import sys
+
+import xml.etree.ElementTree as ET
 
 import numpy as np
 from scipy.optimize import brentq
@@ -144,6 +148,61 @@ def main(prog, manpage, work):
             close(f"{key} {model} difference", row[f"{model}_difference_percent"],
                   (float(want) / row["measured"] - 1) * 100, 1e-4)
 
+    with open("bad.s1p", "w") as fh:
+        fh.write("# MHz S RI\n1 0.1 0.2\n2 0.1 x\n")
+    # --mounting reaches the physical model as lumivex calc's.
+    grounded = json.loads(subprocess.run(
+        [prog, "calc", *coil, "--model", "both", "--mounting", "grounded", "--format", "jsonl"],
+        capture_output=True, text=True, check=True).stdout)
+    out = run(prog, "tank.s1p", *coil, "--mounting", "grounded", "--format", "jsonl")
+    rows = {r["quantity"]: r for r in map(json.loads, out.stdout.splitlines())}
+    if float(grounded["physical"]["resonance"]) == float(record["physical"]["resonance"]):
+        fail("grounded and free coils resonate alike in lumivex calc")
+    close("grounded resonance", rows["resonance"]["physical"],
+          float(grounded["physical"]["resonance"]), 1e-5)
+
+    # --plot: |Z| and Q against f, each with the measured curve of all 301
+    # points (a solid line of 300 segments; the models' lines are dashed),
+    # the measured resonance marked, the models named only with a coil.
+    for args, models_named in ((["tank.s1p"], []),
+                               (["tank.s1p", *coil], ["物理模型", "经典模型", "物理模型"])):
+        if os.path.exists("chart.svg"):
+            os.remove("chart.svg")
+        out = run(prog, *args, "--plot", "chart.svg")
+        if out.returncode != 0 or out.stderr or not os.path.exists("chart.svg"):
+            fail(f"--plot {args}: status {out.returncode}, {out.stderr!r}")
+            continue
+        svg = ET.parse("chart.svg").getroot()
+        ns = "{http://www.w3.org/2000/svg}"
+        texts = [t.text.strip() for t in svg.iter(ns + "text") if t.text and t.text.strip()]
+        joined = "".join(texts)
+        for title, count in (("工作频率f (MHz)", 2), ("阻抗|Z| (Ω)", 1), ("空载Q值", 1)):
+            if joined.count(title) != count:
+                fail(f"--plot {args}: {title!r} {joined.count(title)} times, expected {count}")
+        marked = [float(v) for v in re.findall(r"自谐振频率\(测量\) ([0-9.]+)", joined)]
+        if len(marked) != 2:
+            fail(f"--plot {args}: measured resonance marked {marked}")
+        for value in marked:
+            close("marked resonance", value, resonance / 1e6, 1e-4)
+        named = [t for t in texts if t in ("经典模型", "物理模型")]
+        if named != models_named:
+            fail(f"--plot {args}: models in the legends {named}, expected {models_named}")
+        solid = [g for g in svg.iter(ns + "g")
+                 if g.get("stroke-width") == "2" and g.get("stroke-dasharray") is None]
+        segments = [len([p for p in g if p.tag == ns + "polyline"]) for g in solid]
+        if segments != [300, 300]:
+            fail(f"--plot {args}: measured curves of {segments} segments, expected [300, 300]")
+    # A file that cannot be read, and a chart file that is not an image:
+    # no image.
+    for args, status in ((["bad.s1p", "--plot", "bad.svg"], 2),
+                         (["tank.s1p", "--plot", "bad.gif"], 2)):
+        out = run(prog, *args)
+        if out.returncode != status or out.stdout or os.path.exists(args[-1]):
+            fail(f"measure {' '.join(args)}: status {out.returncode}, {out.stderr!r}, "
+                 f"image {os.path.exists(args[-1])}")
+    if "name the chart file .png or .svg" not in run(prog, "tank.s1p", "--plot", "x.gif").stderr:
+        fail("--plot x.gif: the refusal does not say why")
+
     # Bad files and options: the status, the message exactly, nothing else.
     with open("bad.s1p", "w") as fh:
         fh.write("# MHz S RI\n1 0.1 0.2\n2 0.1 x\n")
@@ -186,8 +245,14 @@ def main(prog, manpage, work):
         capture_output=True, text=True).stdout.strip()
     if words != "reflection series shunt":
         fail(f"completing measure --fixture: {words!r}")
+    words = subprocess.run(
+        ["bash", "-c", 'source ./completion.bash; COMP_WORDS=(lumivex measure --pl); '
+                       'COMP_CWORD=2; _lumivex; printf "%s\\n" "${COMPREPLY[@]}"'],
+        capture_output=True, text=True).stdout.split()
+    if words != ["--plot"]:
+        fail(f"completing measure --pl: {words!r}")
     page = open(manpage).read()
-    for needle in ("measure", "\\-\\-fixture", "reflection", "shunt"):
+    for needle in ("measure", "\\-\\-fixture", "reflection", "shunt", "Q against f"):
         if needle not in page:
             fail(f"manual page lacks {needle}")
     return 1 if failures else 0
