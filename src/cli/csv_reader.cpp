@@ -142,8 +142,9 @@ std::size_t CsvReader::ReadPlainRecord(std::string_view bytes, RecordSink& sink)
                 ++i;
                 continue;
             }
-            if (s[i] == '\n') break;
-            return 0;
+            if (s[i] != '\n') return 0;
+            ++i;
+            break;
         }
         std::size_t end = i;
         while (end < limit && s[end] != delimiter && s[end] != '\n' && s[end] != '"') ++end;
