@@ -56,6 +56,8 @@ struct Block {
     std::size_t count = 0;
     std::size_t bytes = 0;
     std::string out;
+    // Each record's evaluation, when the writer lays the records out.
+    std::vector<CoilRecord> coils;
     bool error = false;
 
     bool Full() const { return count >= kBlockRecords || bytes >= kBlockBytes; }
@@ -90,8 +92,9 @@ struct Block {
     }
 };
 
-void Process(const RecordFormat& format, Block& block, RecordScratch& scratch,
-             std::vector<std::string_view>& views) {
+// Calls each(i, view) for the block's records in order.
+template <class Each>
+void ForEachRecord(const Block& block, std::vector<std::string_view>& views, Each&& each) {
     const char* store = block.store.data();
     for (std::size_t i = 0; i < block.count; ++i) {
         const StoredRecord& r = block.records[i];
@@ -99,12 +102,26 @@ void Process(const RecordFormat& format, Block& block, RecordScratch& scratch,
         for (std::size_t f = r.firstField; f < r.firstField + r.fieldCount; ++f) {
             views.emplace_back(store + block.spans[f].offset, block.spans[f].size);
         }
-        format.Write(block.out,
-                     {.line = r.line,
-                      .problem = std::string_view(store + r.problem, r.problemSize),
-                      .fields = views},
-                     scratch, block.error);
+        each(i, RecordView{.line = r.line,
+                           .problem = std::string_view(store + r.problem, r.problemSize),
+                           .fields = views});
     }
+}
+
+// Computes the block's records: written out, or, when the writer lays them
+// out (apart), evaluated into the block's coils.
+void Process(const RecordFormat& format, Block& block, RecordScratch& scratch,
+             std::vector<std::string_view>& views, bool apart) {
+    if (!apart) {
+        ForEachRecord(block, views, [&](std::size_t, const RecordView& record) {
+            format.Write(block.out, record, scratch, block.error);
+        });
+        return;
+    }
+    if (block.coils.size() < block.count) block.coils.resize(block.count);
+    ForEachRecord(block, views, [&](std::size_t i, const RecordView& record) {
+        format.Evaluate(record, scratch, block.coils[i], block.error);
+    });
 }
 
 // Whether the input can be read now, waiting at most timeoutMs (-1: for
@@ -192,11 +209,17 @@ void ReadBlocks(int input, RecordFormat& format, Block* block, Submit&& submit, 
 // (or alone, for an empty input), then each block, counting as it goes.
 class BlockWriter {
   public:
-    BlockWriter(ByteOutput& output, const RecordFormat& format, BatchProgress* progress)
-        : output_(output), format_(format), progress_(progress) {}
+    // apart: the records come evaluated, for the writer to lay out.
+    BlockWriter(ByteOutput& output, const RecordFormat& format, BatchProgress* progress, bool apart)
+        : output_(output), format_(format), progress_(progress), apart_(apart) {}
 
     void Emit(Block& block) {
         WritePreamble();
+        if (apart_) {
+            ForEachRecord(block, views_, [&](std::size_t i, const RecordView& record) {
+                format_.LayOut(block.out, record, block.coils[i]);
+            });
+        }
         output_.Write(block.out);
         summary_.records += block.count;
         summary_.anyError = summary_.anyError || block.error;
@@ -219,6 +242,8 @@ class BlockWriter {
     ByteOutput& output_;
     const RecordFormat& format_;
     BatchProgress* progress_;
+    bool apart_;
+    std::vector<std::string_view> views_;
     BatchSummary summary_;
     bool preamble_ = false;
 };
@@ -229,7 +254,10 @@ class BlockWriter {
 // calling thread alone.
 class Pipeline {
   public:
-    Pipeline(RecordFormat& format, unsigned jobs) : format_(format), jobs_(jobs) {
+    // With one job the writer lays the records out, where the format allows:
+    // the worker only computes.
+    Pipeline(RecordFormat& format, unsigned jobs)
+        : format_(format), jobs_(jobs), apart_(jobs == 1 && format.LaysOutApart()) {
         if (pipe2(wake_, O_CLOEXEC) != 0) {
             throw std::system_error(errno, std::generic_category(), "cannot start the threads");
         }
@@ -249,7 +277,7 @@ class Pipeline {
     Pipeline& operator=(const Pipeline&) = delete;
 
     BatchSummary Run(int input, ByteOutput& output, BatchProgress* progress) {
-        BlockWriter writer(output, format_, progress);
+        BlockWriter writer(output, format_, progress, apart_);
         try {
             Block* first = free_.back();
             free_.pop_back();
@@ -304,7 +332,7 @@ class Pipeline {
     Block* Submit(Block* full, bool last, BlockWriter& writer) {
         if (!writerThread_.joinable()) {
             if (last) {
-                Process(format_, *full, scratch_, views_);
+                Process(format_, *full, scratch_, views_, apart_);
                 writer.Emit(*full);
                 return full;
             }
@@ -334,7 +362,7 @@ class Pipeline {
                 work_.pop();
             }
             try {
-                Process(format_, *block, scratch, views);
+                Process(format_, *block, scratch, views, apart_);
             } catch (...) {
                 Fail(std::current_exception());
                 return;
@@ -389,6 +417,7 @@ class Pipeline {
 
     RecordFormat& format_;
     unsigned jobs_;
+    bool apart_;
     std::vector<std::unique_ptr<Block>> blocks_;
     int wake_[2] = {-1, -1};
     // The calling thread's, for a batch of one block.
