@@ -56,8 +56,6 @@ struct Block {
     std::size_t count = 0;
     std::size_t bytes = 0;
     std::string out;
-    // Each record's evaluation, when the writer lays the records out.
-    std::vector<CoilRecord> coils;
     bool error = false;
 
     bool Full() const { return count >= kBlockRecords || bytes >= kBlockBytes; }
@@ -92,9 +90,8 @@ struct Block {
     }
 };
 
-// Calls each(i, view) for the block's records in order.
-template <class Each>
-void ForEachRecord(const Block& block, std::vector<std::string_view>& views, Each&& each) {
+void Process(const RecordFormat& format, Block& block, RecordScratch& scratch,
+             std::vector<std::string_view>& views) {
     const char* store = block.store.data();
     for (std::size_t i = 0; i < block.count; ++i) {
         const StoredRecord& r = block.records[i];
@@ -102,26 +99,12 @@ void ForEachRecord(const Block& block, std::vector<std::string_view>& views, Eac
         for (std::size_t f = r.firstField; f < r.firstField + r.fieldCount; ++f) {
             views.emplace_back(store + block.spans[f].offset, block.spans[f].size);
         }
-        each(i, RecordView{.line = r.line,
-                           .problem = std::string_view(store + r.problem, r.problemSize),
-                           .fields = views});
+        format.Write(block.out,
+                     {.line = r.line,
+                      .problem = std::string_view(store + r.problem, r.problemSize),
+                      .fields = views},
+                     scratch, block.error);
     }
-}
-
-// Computes the block's records: written out, or, when the writer lays them
-// out (apart), evaluated into the block's coils.
-void Process(const RecordFormat& format, Block& block, RecordScratch& scratch,
-             std::vector<std::string_view>& views, bool apart) {
-    if (!apart) {
-        ForEachRecord(block, views, [&](std::size_t, const RecordView& record) {
-            format.Write(block.out, record, scratch, block.error);
-        });
-        return;
-    }
-    if (block.coils.size() < block.count) block.coils.resize(block.count);
-    ForEachRecord(block, views, [&](std::size_t i, const RecordView& record) {
-        format.Evaluate(record, scratch, block.coils[i], block.error);
-    });
 }
 
 // Whether the input can be read now, waiting at most timeoutMs (-1: for
@@ -209,17 +192,11 @@ void ReadBlocks(int input, RecordFormat& format, Block* block, Submit&& submit, 
 // (or alone, for an empty input), then each block, counting as it goes.
 class BlockWriter {
   public:
-    // apart: the records come evaluated, for the writer to lay out.
-    BlockWriter(ByteOutput& output, const RecordFormat& format, BatchProgress* progress, bool apart)
-        : output_(output), format_(format), progress_(progress), apart_(apart) {}
+    BlockWriter(ByteOutput& output, const RecordFormat& format, BatchProgress* progress)
+        : output_(output), format_(format), progress_(progress) {}
 
     void Emit(Block& block) {
         WritePreamble();
-        if (apart_) {
-            ForEachRecord(block, views_, [&](std::size_t i, const RecordView& record) {
-                format_.LayOut(block.out, record, block.coils[i]);
-            });
-        }
         output_.Write(block.out);
         summary_.records += block.count;
         summary_.anyError = summary_.anyError || block.error;
@@ -242,8 +219,6 @@ class BlockWriter {
     ByteOutput& output_;
     const RecordFormat& format_;
     BatchProgress* progress_;
-    bool apart_;
-    std::vector<std::string_view> views_;
     BatchSummary summary_;
     bool preamble_ = false;
 };
@@ -254,10 +229,7 @@ class BlockWriter {
 // calling thread alone.
 class Pipeline {
   public:
-    // With one job the writer lays the records out, where the format allows:
-    // the worker only computes.
-    Pipeline(RecordFormat& format, unsigned jobs)
-        : format_(format), jobs_(jobs), apart_(jobs == 1 && format.LaysOutApart()) {
+    Pipeline(RecordFormat& format, unsigned jobs) : format_(format), jobs_(jobs) {
         if (pipe2(wake_, O_CLOEXEC) != 0) {
             throw std::system_error(errno, std::generic_category(), "cannot start the threads");
         }
@@ -277,7 +249,7 @@ class Pipeline {
     Pipeline& operator=(const Pipeline&) = delete;
 
     BatchSummary Run(int input, ByteOutput& output, BatchProgress* progress) {
-        BlockWriter writer(output, format_, progress, apart_);
+        BlockWriter writer(output, format_, progress);
         try {
             Block* first = free_.back();
             free_.pop_back();
@@ -332,7 +304,7 @@ class Pipeline {
     Block* Submit(Block* full, bool last, BlockWriter& writer) {
         if (!writerThread_.joinable()) {
             if (last) {
-                Process(format_, *full, scratch_, views_, apart_);
+                Process(format_, *full, scratch_, views_);
                 writer.Emit(*full);
                 return full;
             }
@@ -362,7 +334,7 @@ class Pipeline {
                 work_.pop();
             }
             try {
-                Process(format_, *block, scratch, views, apart_);
+                Process(format_, *block, scratch, views);
             } catch (...) {
                 Fail(std::current_exception());
                 return;
@@ -417,7 +389,6 @@ class Pipeline {
 
     RecordFormat& format_;
     unsigned jobs_;
-    bool apart_;
     std::vector<std::unique_ptr<Block>> blocks_;
     int wake_[2] = {-1, -1};
     // The calling thread's, for a batch of one block.

@@ -115,9 +115,6 @@ class CsvRows {
     virtual const CsvHeader& Output() const = 0;
     virtual void Write(std::string& out, const RecordView& record, RecordScratch& scratch,
                        const CsvLayout& layout, std::string_view lineEnd) const = 0;
-    // Whether Write is Evaluate, then the layout's row of the record's fields.
-    virtual bool LaysOutApart() const { return false; }
-    virtual void Evaluate(const RecordView&, RecordScratch&, CoilRecord&) const {}
     // The row as a JSON Lines record (calc only): its kept columns as text
     // members under their output names, an input's under its key.
     virtual void WriteJsonl(std::string& out, const RecordView& record, RecordScratch& scratch,
@@ -136,17 +133,13 @@ class CoilRows : public CsvRows {
     const CsvHeader& Output() const override { return header_; }
     void Write(std::string& out, const RecordView& record, RecordScratch& scratch,
                const CsvLayout& layout, std::string_view lineEnd) const override {
-        Evaluate(record, scratch, scratch.coil);
-        layout.AppendRecord(out, record.fields, scratch.coil, lineEnd);
-    }
-    bool LaysOutApart() const override { return true; }
-    void Evaluate(const RecordView& record, RecordScratch& scratch,
-                  CoilRecord& coil) const override {
         CoilInputTexts texts;
-        EvaluateRecord(header_.ReadRecord(record, texts, scratch.points), texts, coil, model_);
-        if (coil.error && coil.error->kind == ErrorKind::Parse) {
-            ExplainParseError(record, *coil.error);
+        EvaluateRecord(header_.ReadRecord(record, texts, scratch.points), texts, scratch.coil,
+                       model_);
+        if (scratch.coil.error && scratch.coil.error->kind == ErrorKind::Parse) {
+            ExplainParseError(record, *scratch.coil.error);
         }
+        layout.AppendRecord(out, record.fields, scratch.coil, lineEnd);
     }
 
     void WriteJsonl(std::string& out, const RecordView& record, RecordScratch& scratch,
@@ -282,16 +275,6 @@ class CsvFormat : public RecordFormat {
             rows_->Write(out, WithoutTrailingEmptyField(record), scratch, *layout_, lineEnd_);
         }
         error = error || scratch.coil.error;
-    }
-
-    bool LaysOutApart() const override { return !jsonlOut_ && rows_->LaysOutApart(); }
-    void Evaluate(const RecordView& record, RecordScratch& scratch, CoilRecord& coil,
-                  bool& error) const override {
-        rows_->Evaluate(WithoutTrailingEmptyField(record), scratch, coil);
-        error = error || coil.error;
-    }
-    void LayOut(std::string& out, const RecordView& record, const CoilRecord& coil) const override {
-        layout_->AppendRecord(out, WithoutTrailingEmptyField(record).fields, coil, lineEnd_);
     }
 
   private:

@@ -37,12 +37,6 @@ class RecordFormat {
     virtual std::string Preamble() const = 0;
     virtual void Write(std::string& out, const RecordView& record, RecordScratch& scratch,
                        bool& error) const = 0;
-    // Whether Write falls into Evaluate, which computes the record, and
-    // LayOut, which writes what Evaluate left, so that another thread can
-    // lay the record out.
-    virtual bool LaysOutApart() const { return false; }
-    virtual void Evaluate(const RecordView&, RecordScratch&, CoilRecord&, bool&) const {}
-    virtual void LayOut(std::string&, const RecordView&, const CoilRecord&) const {}
 };
 
 std::unique_ptr<RecordFormat> MakeRecordFormat(const BatchOptions& options);
