@@ -67,8 +67,9 @@ inline bool LinesAscend(const std::vector<KeptRecord>& records, std::string_view
 }
 
 // Takes a record limit, cuts and bytes from the fuzzer's input, reads the
-// bytes whole and in those pieces, and requires both readings to agree and
-// the records to start on ever later lines. Returns the whole reading.
+// bytes whole, in those pieces and byte by byte, and requires the readings
+// to agree and the records to start on ever later lines. Returns the whole
+// reading.
 template <class Reader>
 std::vector<KeptRecord> ReadWholeAndInPieces(FuzzedDataProvider& in) {
     const std::size_t max =
@@ -78,6 +79,11 @@ std::vector<KeptRecord> ReadWholeAndInPieces(FuzzedDataProvider& in) {
     std::vector<KeptRecord> whole = ReadInPieces<Reader>(bytes, {}, max);
     Require(ReadInPieces<Reader>(bytes, cuts, max) == whole,
             "the records do not depend on where the input is cut");
+    // Byte by byte, no record lies whole in one piece.
+    std::vector<std::size_t> everyByte(bytes.size());
+    for (std::size_t i = 0; i < everyByte.size(); ++i) everyByte[i] = i;
+    Require(ReadInPieces<Reader>(bytes, everyByte, max) == whole,
+            "the same records fed byte by byte as fed whole");
     Require(LinesAscend(whole, bytes), "records start on ever later lines");
     return whole;
 }

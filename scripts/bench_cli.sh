@@ -6,8 +6,11 @@
 # Each figure is the best and the median of RUNS runs (5 by default), wall
 # and CPU time both, because the machine is shared: other work only ever adds
 # time, so the best run is the least disturbed. Read /proc/loadavg beside them.
+# With BEFORE=path/to/an/older/lumivex, the CSV runs are also taken side by
+# side: the older program and this one started in turn, run after run, and
+# both outputs must be the same bytes.
 # Usage: scripts/bench_cli.sh [ROWS]   (BUILD_DIR=..., RUNS=..., DATA_DIR=...,
-#        JOBS="1 2 4 8", MEMORY_ROWS=...)
+#        JOBS="1 2 4 8", MEMORY_ROWS=..., BEFORE=...)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 rows=${1:-1000000}
@@ -78,4 +81,21 @@ done <"$results"
 "$build/bench/cli/calculate_rows_bench" "$data/coils$rows.csv" \
     --benchmark_repetitions="$runs" --benchmark_format=console 2>/dev/null |
     grep -E '^BM_'
+if [ -n "${BEFORE:-}" ]; then
+    echo "# side by side, $rows CSV rows: wall seconds best / median, peak KiB (median)"
+    for jobs in $jobs_list; do
+        : >"$data/before" && : >"$data/now"
+        for _ in $(seq "$runs"); do
+            /usr/bin/time -f "%e %M" -a -o "$data/before" "$BEFORE" calc -i "$data/coils$rows.csv" \
+                -o "$data/out-before.csv" -j "$jobs" >/dev/null
+            /usr/bin/time -f "%e %M" -a -o "$data/now" "$lumivex" calc -i "$data/coils$rows.csv" \
+                -o "$data/out.csv" -j "$jobs" >/dev/null
+        done
+        cmp -s "$data/out-before.csv" "$data/out.csv" || echo "jobs $jobs: the outputs differ"
+        for which in before now; do
+            sort -g "$data/$which" | awk -v w="$which" -v j="$jobs" '{ t[NR] = $1; m[NR] = $2 }
+                END { printf "%-7s -j%-2s %6.2f %6.2f %8s\n", w, j, t[1], t[int((NR + 1) / 2)], m[int((NR + 1) / 2)] }'
+        done
+    done
+fi
 echo "load after: $(cat /proc/loadavg)"

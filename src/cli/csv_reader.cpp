@@ -2,6 +2,8 @@
 
 #include <csv.h>
 
+#include <algorithm>
+#include <cstring>
 #include <string>
 #include <utility>
 
@@ -76,6 +78,10 @@ void CsvReader::FeedData(std::string_view bytes, RecordSink& sink) {
             lastCr_ = blank > 0 && bytes[blank - 1] == '\r';
             bytes.remove_prefix(blank);
             if (bytes.empty()) return;
+            if (const std::size_t used = ReadPlainRecord(bytes, sink)) {
+                bytes.remove_prefix(used);
+                continue;
+            }
             inRecord_ = true;
             start_ = line_;
         }
@@ -84,6 +90,94 @@ void CsvReader::FeedData(std::string_view bytes, RecordSink& sink) {
         FeedPiece(bytes.substr(0, size), sink);
         bytes.remove_prefix(size);
     }
+}
+
+std::size_t CsvReader::ReadPlainRecord(std::string_view bytes, RecordSink& sink) {
+    const char delimiter = delimiter_;
+    if (delimiter == '"' || delimiter == '\n' || delimiter == '\r') return 0;
+    // A record within the limit, its line break included, reads as libcsv
+    // would read it.
+    const std::size_t limit = std::min(bytes.size(), maxRecordBytes_);
+    const char* s = bytes.data();
+    plain_.clear();
+    std::size_t doubledFields = 0;
+    std::uint64_t breaks = 0;  // line breaks inside quoted fields
+    std::size_t i = 0;
+    for (;;) {
+        if (i >= limit) return 0;
+        if (s[i] == '"') {
+            const std::size_t begin = i + 1;
+            std::size_t close = begin;
+            bool doubled = false;
+            for (;;) {
+                const void* quote = std::memchr(s + close, '"', limit - close);
+                if (!quote) return 0;
+                close = static_cast<std::size_t>(static_cast<const char*>(quote) - s);
+                if (close + 1 < limit && s[close + 1] == '"') {
+                    doubled = true;
+                    close += 2;
+                    continue;
+                }
+                break;
+            }
+            breaks += static_cast<std::uint64_t>(std::count(s + begin, s + close, '\n'));
+            if (doubled) {
+                if (doubledFields == fields_.size()) fields_.emplace_back();
+                std::string& text = fields_[doubledFields];
+                text.clear();
+                for (std::size_t k = begin; k < close; ++k) {
+                    text += s[k];
+                    if (s[k] == '"') ++k;
+                }
+                plain_.push_back({doubledFields++, 0, true});
+            } else {
+                plain_.push_back({begin, close - begin, false});
+            }
+            // CRs after the closing quote are dropped, like those at the
+            // edge of an unquoted field.
+            i = close + 1;
+            while (i < limit && s[i] == '\r') ++i;
+            if (i >= limit) return 0;
+            if (s[i] == delimiter) {
+                ++i;
+                continue;
+            }
+            if (s[i] != '\n') return 0;
+            ++i;
+            break;
+        }
+        std::size_t end = i;
+        while (end < limit && s[end] != delimiter && s[end] != '\n' && s[end] != '"') ++end;
+        if (end >= limit || s[end] == '"') return 0;
+        std::size_t first = i;
+        std::size_t last = end;
+        while (first < last && s[first] == '\r') ++first;
+        while (last > first && s[last - 1] == '\r') --last;
+        plain_.push_back({first, last - first, false});
+        i = end + 1;
+        if (s[end] == '\n') break;
+    }
+    // i is just past the line feed that ends the record.
+    views_.clear();
+    bool blank = true;
+    for (const PlainField& field : plain_) {
+        const std::string_view text = field.doubled ? std::string_view(fields_[field.offset])
+                                                    : bytes.substr(field.offset, field.size);
+        blank = blank && text.empty();
+        views_.push_back(text);
+    }
+    start_ = line_;
+    line_ += breaks + 1;
+    lastCr_ = false;
+    // The record starts with neither CR nor LF, so the break has a byte before it.
+    const bool crlf = s[i - 2] == '\r';
+    if (!blank) sink.Record({.line = start_, .problem = {}, .fields = views_, .crlf = crlf});
+    if (fields_.size() > kKeepFields || plain_.size() > kKeepFields) {
+        std::vector<std::string>().swap(fields_);
+        std::vector<std::string_view>().swap(views_);
+        std::vector<PlainField>().swap(plain_);
+    }
+    return i;
 }
 
 void CsvReader::FeedPiece(std::string_view piece, RecordSink& sink) {

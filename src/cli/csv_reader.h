@@ -20,6 +20,8 @@ struct csv_parser;
 // A record with misplaced quotes, one longer than the limit, or a quoted
 // field still open at the end becomes a problem record naming its line, and
 // reading resumes on the next line.
+// A record that lies whole in one piece and holds no quote but those that
+// open and close fields is split without libcsv, to the same fields.
 class CsvReader {
   public:
     explicit CsvReader(std::size_t maxRecordBytes = kMaxRecordBytes);
@@ -39,6 +41,9 @@ class CsvReader {
 
   private:
     void FeedData(std::string_view bytes, RecordSink& sink);
+    // The bytes of a plain record at the start of bytes, handed to the
+    // sink; 0 when there is none whole there, for libcsv to read.
+    std::size_t ReadPlainRecord(std::string_view bytes, RecordSink& sink);
 
     static void OnField(void* data, std::size_t size, void* self);
     static void OnRecordEnd(int terminator, void* self);
@@ -62,6 +67,13 @@ class CsvReader {
     std::size_t recordBytes_ = 0;
     std::vector<std::string> fields_;
     std::vector<std::string_view> views_;
+    // A plain record's fields: where each lies in the piece, or, for a
+    // quoted field with doubled quotes, its text in fields_.
+    struct PlainField {
+        std::size_t offset, size;
+        bool doubled;  // offset is the index in fields_
+    };
+    std::vector<PlainField> plain_;
     std::size_t fieldCount_ = 0;
     RecordSink* sink_ = nullptr;  // while a piece is parsed
     // What the sink threw inside a libcsv callback, rethrown once libcsv

@@ -51,6 +51,11 @@ const Case kCases[] = {
     {"Plain", "a,b\nc,d\n", {"1:a|b", "2:c|d"}},
     {"CrLf", "a,b\r\nc,d\r\n", {"1 crlf:a|b", "2 crlf:c|d"}},
     {"Quoted", "\"x,y\",\"q\"\"q\"\n\"multi\r\nline\",z\n", {"1:x,y|q\"q", "2:multi\r\nline|z"}},
+    {"QuotedLastFields", "a,\"b\"\n\"c\"\r\nd\n", {"1:a|b", "2 crlf:c", "3:d"}},
+    // Past the first record, whose first byte the mark check hands on alone.
+    {"QuotesAndCrsAfterTheFirstRecord",
+     "a\n\"q\"\"q\",\"x\r\ny\"\r\n\r b \r,c\n",
+     {"1:a", "2 crlf:q\"q|x\r\ny", "4: b |c"}},
     {"ByteOrderMark", "\xEF\xBB\xBFL,D\n", {"1:L|D"}},
     {"MarkOnlyAtTheStart",
      "a\n\xEF\xBB\xBF"
