@@ -18,9 +18,50 @@
 
 namespace {
 
+// A JSON number as the grammar writes it.
+const std::regex& JsonNumber() {
+    static const std::regex number(R"(-?(0|[1-9][0-9]*)(\.[0-9]+)?([eE][+-]?[0-9]+)?)");
+    return number;
+}
+
+// The line with each number outside a string written as 0: nlohmann refuses a
+// number beyond the double range, which the reader takes as a number and
+// leaves to the range check, as a CSV field's.
+std::string NumbersAsZero(std::string_view line) {
+    std::string out;
+    bool inString = false;
+    for (std::size_t i = 0; i < line.size(); ++i) {
+        const char c = line[i];
+        if (inString) {
+            out += c;
+            if (c == '\\' && i + 1 < line.size()) {
+                out += line[++i];
+            } else if (c == '"') {
+                inString = false;
+            }
+        } else if (c == '"') {
+            inString = true;
+            out += c;
+        } else if (c == '-' || (c >= '0' && c <= '9')) {
+            std::size_t end = i + 1;
+            while (end < line.size() &&
+                   std::string_view("0123456789.eE+-").find(line[end]) != std::string_view::npos) {
+                ++end;
+            }
+            const std::string token(line.substr(i, end - i));
+            out += std::regex_match(token, JsonNumber()) ? std::string("0") : token;
+            i = end - 1;
+        } else {
+            out += c;
+        }
+    }
+    return out;
+}
+
 bool IsObject(std::string_view line) {
-    if (!nlohmann::json::accept(line)) return false;
-    return nlohmann::json::parse(line).is_object();
+    const std::string masked = NumbersAsZero(line);
+    if (!nlohmann::json::accept(masked)) return false;
+    return nlohmann::json::parse(masked).is_object();
 }
 
 bool Within(std::string_view part, std::string_view whole) {
@@ -30,11 +71,10 @@ bool Within(std::string_view part, std::string_view whole) {
 
 // The value text of a member agrees with its kind.
 bool RawFitsKind(const JsonMember& member) {
-    static const std::regex number(R"(-?(0|[1-9][0-9]*)(\.[0-9]+)?([eE][+-]?[0-9]+)?)");
     const std::string raw(member.raw);
     switch (member.kind) {
         case JsonMember::Kind::Number:
-            return member.text == raw && std::regex_match(raw, number);
+            return member.text == raw && std::regex_match(raw, JsonNumber());
         case JsonMember::Kind::String:
             return raw.size() >= 2 && raw.front() == '"' && raw.back() == '"';
         case JsonMember::Kind::Other:

@@ -63,8 +63,9 @@ INSTANTIATE_TEST_SUITE_P(Records, JsonlLines, ::testing::ValuesIn(kLineCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ParseJsonObject, KeepsMembersInOrderWithNumbersAsWritten) {
-    const std::string line = R"( {"L":"10", "D" : 10 ,"d":1.50,"N":-0,"f":1E2,)"
-                             R"("x":{"a":[1,"}\""]},"n":null,"\u004c2":"a\"b\u00e9"} )";
+    const std::string line =
+        R"( {"L":"10", "D" : 10 ,"d":1.50,"N":-0,"f":1E2,)"
+        R"("x":{"a":[1,"}\""]},"n":null,"\u004c2":"a\"b\u00e9","e":-1.5E+304367} )";
     JsonObject object;
     ParseJsonObject(line, object);
     ASSERT_EQ(object.problem, "");
@@ -75,10 +76,16 @@ TEST(ParseJsonObject, KeepsMembersInOrderWithNumbersAsWritten) {
         const char* text;
         const char* raw;
     } expected[] = {
-        {"L", K::String, "10", R"("10")"}, {"D", K::Number, "10", "10"},
-        {"d", K::Number, "1.50", "1.50"},  {"N", K::Number, "-0", "-0"},
-        {"f", K::Number, "1E2", "1E2"},    {"x", K::Other, "", R"({"a":[1,"}\""]})"},
-        {"n", K::Other, "", "null"},       {"L2", K::String, "a\"b\u00e9", R"("a\"b\u00e9")"},
+        {"L", K::String, "10", R"("10")"},
+        {"D", K::Number, "10", "10"},
+        {"d", K::Number, "1.50", "1.50"},
+        {"N", K::Number, "-0", "-0"},
+        {"f", K::Number, "1E2", "1E2"},
+        {"x", K::Other, "", R"({"a":[1,"}\""]})"},
+        {"n", K::Other, "", "null"},
+        {"L2", K::String, "a\"b\u00e9", R"("a\"b\u00e9")"},
+        // Beyond the double range, still a number: the range check refuses it.
+        {"e", K::Number, "-1.5E+304367", "-1.5E+304367"},
     };
     ASSERT_EQ(object.members.size(), std::size(expected));
     for (std::size_t i = 0; i < std::size(expected); ++i) {
