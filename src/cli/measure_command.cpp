@@ -16,6 +16,7 @@
 #include "cli/measure_figures.h"
 #include "cli/physical_fields.h"
 #include "cli/plot_launch.h"
+#include "design/measured_comparison.h"
 #include "design/plot_request.h"
 #include "touchstone/touchstone_reader.h"
 
@@ -31,11 +32,6 @@ struct Row {
     std::optional<double> measured, classic, physical;
     bool compared = true;  // the models have a value of this kind
 };
-
-std::optional<double> Difference(std::optional<double> model, std::optional<double> measured) {
-    if (!model || !measured || *measured == 0) return std::nullopt;
-    return (*model / *measured - 1) * 100;
-}
 
 std::string Number(std::optional<double> value) {
     return value ? PhysicalNumberText(*value) : std::string();
@@ -83,9 +79,9 @@ std::string Text(const std::string& heading, const std::vector<Row>& rows, bool 
         out += label + Padded(shown(row.measured), 12);
         if (models && row.compared) {
             out += Padded(row.classic ? Number(row.classic) : "-", 12) +
-                   Padded(Percent(Difference(row.classic, row.measured)), 12) +
+                   Padded(Percent(DifferencePercent(row.classic, row.measured)), 12) +
                    Padded(row.physical ? Number(row.physical) : "-", 12) +
-                   Padded(Percent(Difference(row.physical, row.measured)), 12);
+                   Padded(Percent(DifferencePercent(row.physical, row.measured)), 12);
         }
         while (!out.empty() && out.back() == ' ') out.pop_back();
         out += '\n';
@@ -102,9 +98,10 @@ std::string Csv(const std::vector<Row>& rows, bool models) {
         AppendCsvField(out, row.unit);
         out += ',' + Number(row.measured);
         if (models) {
-            out += ',' + Number(row.classic) + ',' + Number(Difference(row.classic, row.measured)) +
-                   ',' + Number(row.physical) + ',' +
-                   Number(Difference(row.physical, row.measured));
+            out += ',' + Number(row.classic) + ',' +
+                   Number(DifferencePercent(row.classic, row.measured)) + ',' +
+                   Number(row.physical) + ',' +
+                   Number(DifferencePercent(row.physical, row.measured));
         }
         out += '\n';
     }
@@ -128,9 +125,11 @@ std::string Jsonl(const std::vector<Row>& rows, bool models) {
         JsonNumber(out, "measured", row.measured);
         if (models) {
             JsonNumber(out, "classic", row.classic);
-            JsonNumber(out, "classic_difference_percent", Difference(row.classic, row.measured));
+            JsonNumber(out, "classic_difference_percent",
+                       DifferencePercent(row.classic, row.measured));
             JsonNumber(out, "physical", row.physical);
-            JsonNumber(out, "physical_difference_percent", Difference(row.physical, row.measured));
+            JsonNumber(out, "physical_difference_percent",
+                       DifferencePercent(row.physical, row.measured));
         }
         out += "}\n";
     }
@@ -233,14 +232,7 @@ CommandReport RunMeasure(const MeasureRequest& request) {
         coilInputs = coil.calculation.reading.values;
         physical = coil.physical;
     }
-    const auto classicValue = [&](auto member) -> std::optional<double> {
-        if (!classic) return std::nullopt;
-        return member(*classic);
-    };
-    const auto physicalValue = [&](auto member) -> std::optional<double> {
-        if (!physical) return std::nullopt;
-        return member(*physical);
-    };
+    const MeasuredComparison beside = CompareWithModels(classic, physical);
     const std::optional<touchstone::EquivalentCircuit>& c = m.circuit;
     const auto fitted = [&c](auto member) -> std::optional<double> {
         if (!c) return std::nullopt;
@@ -248,29 +240,21 @@ CommandReport RunMeasure(const MeasureRequest& request) {
     };
 
     std::vector<Row> rows{
-        {"resonance", "self-resonance", "MHz", m.resonance,
-         classicValue([](const CoilValues& v) { return v.resonance; }),
-         physicalValue([](const physics::PhysicalResult& p) { return p.resonance; })},
-        {"inductance", "inductance", "nH", m.inductance,
-         classicValue([](const CoilValues& v) { return v.inductance; }),
-         physicalValue([](const physics::PhysicalResult& p) { return p.inductance; })},
+        {"resonance", "self-resonance", "MHz", m.resonance, beside.resonance.classic,
+         beside.resonance.physical},
+        {"inductance", "inductance", "nH", m.inductance, beside.inductance.classic,
+         beside.inductance.physical},
         {"self_capacitance", "self-capacitance", "pF",
-         fitted([](const auto& e) { return e.capacitance * 1e12; }),
-         classicValue([](const CoilValues& v) { return v.capacitance; }),
-         physicalValue([](const physics::PhysicalResult& p) { return p.capacitance; })},
+         fitted([](const auto& e) { return e.capacitance * 1e12; }), beside.capacitance.classic,
+         beside.capacitance.physical},
     };
     if (f) {
-        rows.push_back(
-            {"q", "Q at f", "", m.q, classicValue([](const CoilValues& v) { return v.q; }),
-             physicalValue([](const physics::PhysicalResult& p) { return p.effective_q; })});
-        rows.push_back(
-            {"resistance", "series resistance at f", "ohm", m.resistance, std::nullopt,
-             physicalValue([](const physics::PhysicalResult& p) { return p.resistance; })});
+        rows.push_back({"q", "Q at f", "", m.q, beside.q.classic, beside.q.physical});
+        rows.push_back({"resistance", "series resistance at f", "ohm", m.resistance,
+                        beside.resistance.classic, beside.resistance.physical});
         rows.push_back({"apparent_inductance", "apparent inductance at f", "nH",
-                        m.apparentInductance, std::nullopt,
-                        physicalValue([](const physics::PhysicalResult& p) {
-                            return p.effective_inductance;
-                        })});
+                        m.apparentInductance, beside.apparentInductance.classic,
+                        beside.apparentInductance.physical});
     }
     const std::vector<Row> fit{
         {"fit_inductance", "fitted inductance", "nH",

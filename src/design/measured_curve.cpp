@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "calc/number_text.h"
+#include "design/measured_comparison.h"
 #include "physics/helix_impedance.h"
 
 namespace {
@@ -86,8 +87,8 @@ std::string MeasuredDifference(const MeasuredFigure& figure) {
         }
         text.push_back(' ');
         append(**model);
-        if (figure.measured != 0)
-            AppendPercent(text, (**model - figure.measured) / figure.measured * 100);
+        if (const std::optional<double> percent = DifferencePercent(*model, figure.measured))
+            AppendPercent(text, *percent);
     }
     return text;
 }

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "calc/text_calculation.h"
+#include "design/measured_comparison.h"
 #include "design/physical_texts.h"
 #include "design/sweep_chart.h"
 #include "physics/physical_model.h"
@@ -31,9 +32,10 @@ std::string Text(std::optional<double> value) {
 
 // A model's value in per cent of the measured one, as lumivex measure gives it.
 std::string Difference(std::optional<double> model, std::optional<double> measured) {
-    if (!model || !measured || *measured == 0) return {};
+    const std::optional<double> percent = DifferencePercent(model, measured);
+    if (!percent) return {};
     char text[32];
-    std::snprintf(text, sizeof text, "%+.2f %%", (*model / *measured - 1) * 100);
+    std::snprintf(text, sizeof text, "%+.2f %%", *percent);
     return text;
 }
 
@@ -105,37 +107,24 @@ val MeasurementResults(const std::string& text, const std::string& name,
         q = atF->imag() / atF->real();
         apparent = atF->imag() / (2 * std::numbers::pi * *f * 1e6) * 1e9;
     }
-    // A model's value, where the model gives one.
-    const auto classicValue = [&](auto member) -> std::optional<double> {
-        if (!classic) return std::nullopt;
-        return member(*classic);
-    };
-    const auto physicalValue = [&](auto member) -> std::optional<double> {
-        if (!physical) return std::nullopt;
-        return member(*physical);
-    };
+    const MeasuredComparison models = CompareWithModels(classic, physical);
     const auto mhz = [](std::optional<double> hz) {
         return hz ? std::optional<double>(*hz / 1e6) : std::nullopt;
     };
     const auto nh = [](std::optional<double> h) {
         return h ? std::optional<double>(*h * 1e9) : std::nullopt;
     };
-    using Physical = physics::PhysicalResult;
-    const std::optional<double> classicResonance =
-        classicValue([](const CoilValues& v) { return v.resonance; });
-    const std::optional<double> physicalResonance =
-        physicalValue([](const Physical& p) { return p.resonance; });
+    const std::optional<double> classicResonance = models.resonance.classic;
+    const std::optional<double> physicalResonance = models.resonance.physical;
     const Row rows[] = {
         {"resonance", "自谐振频率", "MHz", mhz(resonance), classicResonance, physicalResonance},
-        {"inductance", "低频电感", "nH", nh(inductance),
-         classicValue([](const CoilValues& v) { return v.inductance; }),
-         physicalValue([](const Physical& p) { return p.inductance; })},
-        {"q", "f 处Q值", "", q, classicValue([](const CoilValues& v) { return v.q; }),
-         physicalValue([](const Physical& p) { return p.effective_q; })},
-        {"resistance", "f 处串联电阻", "Ω", resistance, std::nullopt,
-         physicalValue([](const Physical& p) { return p.resistance; })},
-        {"apparent_inductance", "f 处视在电感", "nH", apparent, std::nullopt,
-         physicalValue([](const Physical& p) { return p.effective_inductance; })},
+        {"inductance", "低频电感", "nH", nh(inductance), models.inductance.classic,
+         models.inductance.physical},
+        {"q", "f 处Q值", "", q, models.q.classic, models.q.physical},
+        {"resistance", "f 处串联电阻", "Ω", resistance, models.resistance.classic,
+         models.resistance.physical},
+        {"apparent_inductance", "f 处视在电感", "nH", apparent, models.apparentInductance.classic,
+         models.apparentInductance.physical},
     };
     val shown = val::array();
     for (const Row& row : rows) {

@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include "design/measured_comparison.h"
 #include "physics/physical_model.h"
 #include "touchstone/coil_impedance.h"
 #include "touchstone/coil_measurement.h"
@@ -68,17 +69,14 @@ void CDesignDlg::LoadMeasurement() {
 void CDesignDlg::ShowMeasuredDifferences() {
     m_differences->setVisible(!m_measured.empty());
     if (m_measured.empty()) return;
-    const CoilValues* classic =
-        m_report && m_report->classic ? &m_report->classic->values : nullptr;
-    const auto physical = [this](double physics::PhysicalResult::*member) -> std::optional<double> {
-        if (!m_report || !m_report->physical) return std::nullopt;
-        return m_report->physical.value().*member;
-    };
+    const MeasuredComparison models = CompareWithModels(
+        m_report && m_report->classic ? std::optional(m_report->classic->values) : std::nullopt,
+        m_report ? m_report->physical : std::nullopt);
     QStringList lines;
     if (m_measuredResonance) {
-        lines << QString::fromStdString(MeasuredDifference(
-            {"自谐振频率", "MHz", *m_measuredResonance, classic ? classic->resonance : std::nullopt,
-             physical(&physics::PhysicalResult::resonance)}));
+        lines << QString::fromStdString(
+            MeasuredDifference({"自谐振频率", "MHz", *m_measuredResonance, models.resonance.classic,
+                                models.resonance.physical}));
     } else {
         lines << QStringLiteral("测量数据中没有自谐振。");
     }
@@ -87,10 +85,9 @@ void CDesignDlg::ShowMeasuredDifferences() {
         const auto inUnit = [per](std::optional<double> nh) {
             return nh ? std::optional(*nh / per) : std::nullopt;
         };
-        lines << QString::fromStdString(
-            MeasuredDifference({"低频电感", UnitSymbol(Unit()), *m_measuredInductance / per,
-                                inUnit(classic ? std::optional(classic->inductance) : std::nullopt),
-                                inUnit(physical(&physics::PhysicalResult::inductance))}));
+        lines << QString::fromStdString(MeasuredDifference(
+            {"低频电感", UnitSymbol(Unit()), *m_measuredInductance / per,
+             inUnit(models.inductance.classic), inUnit(models.inductance.physical)}));
     }
     m_differences->setText(lines.join('\n'));
 }
