@@ -15,6 +15,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSignalBlocker>
+#include <QStyle>
 #include <QTabWidget>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -286,6 +287,19 @@ void CDesignDlg::BuildLayout() {
         QWidget* row = m_results[kPhysicalFirstRow + i]->parentWidget();
         static_cast<QHBoxLayout*>(row->layout())->insertWidget(1, field, 1);
         m_physical.push_back(field);
+        // The warning sign beside it; its room is kept so that the row
+        // does not move when it shows.
+        auto* mark = new QLabel;
+        mark->setObjectName(QString::fromUtf8(kPhysicalRows[i].name) + "_mark");
+        const int side = field->sizeHint().height() * 3 / 4;
+        mark->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxWarning).pixmap(side, side));
+        mark->setAccessibleName(QString::fromUtf8(kOutsideBoundName));
+        QSizePolicy policy = mark->sizePolicy();
+        policy.setRetainSizeWhenHidden(true);
+        mark->setSizePolicy(policy);
+        mark->hide();
+        static_cast<QHBoxLayout*>(row->layout())->insertWidget(2, mark);
+        m_physicalMarks.push_back(mark);
     }
     m_flags = new WrappingLabel;
     m_flags->setObjectName("physical_flags");

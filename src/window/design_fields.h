@@ -154,5 +154,7 @@ inline constexpr const char* kClassicHeading = "经典模型";
 inline constexpr const char* kPhysicalHeading = "物理模型";
 inline constexpr const char* kMeasuredHeading = "测量";
 inline constexpr const char* kFlagsLabel = "适用范围";
+// The sign beside a physical result outside its error bound, for screen readers.
+inline constexpr const char* kOutsideBoundName = "超出误差界";
 // The first of the classic results the physical column stands beside.
 inline constexpr int kPhysicalFirstRow = 2;

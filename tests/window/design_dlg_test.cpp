@@ -896,6 +896,50 @@ TEST_F(DesignWindow, TheMountingSetsThePhysicalResonanceAndIsKept) {
     EXPECT_EQ(Text("physical_resonance"), "312.812");
 }
 
+// A physical result outside its bound carries a sign with the reason beside
+// it. The calculator's coil at 1 MHz (d/delta 7.6) raises no flag; at 180 MHz
+// (free: f0 407.776 MHz, d/delta 101, as above) only resistance_outside, so Q
+// is marked and the
+// inductance is not; 15 nH in 10 mm takes under 2 turns (few_turns; at a
+// pitch over 0.3 D also wide_pitch, and resistance_outside), which marks the
+// inductance.
+TEST_F(DesignWindow, MarksEachPhysicalResultOutsideItsBoundAtTheResult) {
+    const QString resistance = "d/δ大于10、匝数少于3或p/D大于0.3:电阻不保证在其误差界内";
+    const QString few = "匝数少于2:电感不保证在其误差界内";
+    auto marked = [&](const char* name) {
+        return Get<QLabel>((std::string(name) + "_mark").c_str())->isVisible();
+    };
+    Type("f", "1");
+    for (const char* name :
+         {"physical_inductance", "physical_capacitance", "physical_q", "physical_resonance"}) {
+        EXPECT_FALSE(marked(name)) << name;
+        EXPECT_EQ(Get(name)->toolTip(), "") << name;
+    }
+    Type("f", "180");
+    EXPECT_TRUE(marked("physical_q"));
+    EXPECT_FALSE(marked("physical_inductance"));
+    EXPECT_FALSE(marked("physical_capacitance"));
+    EXPECT_FALSE(marked("physical_resonance"));
+    EXPECT_EQ(Get<QLabel>("physical_q_mark")->toolTip(), resistance);
+    EXPECT_EQ(Get("physical_q")->toolTip(), resistance);
+    EXPECT_EQ(Get("physical_q")->accessibleDescription(), "超出误差界: " + resistance);
+    EXPECT_EQ(Get("physical_inductance")->toolTip(), "");
+
+    Type("f", "1");
+    Type("target", "15");
+    ASSERT_LT(Text("result_N").toDouble(), 2.0);
+    EXPECT_TRUE(marked("physical_inductance"));
+    EXPECT_EQ(Get("physical_inductance")->toolTip(), few + "\n螺距大于0.3 D:电感按较宽的误差界");
+    EXPECT_TRUE(marked("physical_q"));
+    EXPECT_EQ(Get("physical_q")->toolTip(), resistance);
+    EXPECT_FALSE(marked("physical_capacitance"));
+
+    // No design, no sign.
+    Type("target", "x");
+    EXPECT_FALSE(marked("physical_inductance"));
+    EXPECT_FALSE(marked("physical_q"));
+}
+
 // The impedance of the calculator's coil against f, from 2.5 MHz to past its
 // physical resonance: physics_reference.py's network_impedance at 2.5 MHz
 // (with the resistance at 2.5 MHz) gives |Z| 10.28617945 ohm at 89.32839425°,
