@@ -245,7 +245,7 @@ void CDesignDlg::BuildLayout() {
     m_enamel->setObjectName("enamel");
     for (const char* choice : kEnamelChoices) m_enamel->addItem(QString::fromUtf8(choice));
     m_enamel->setToolTip(QString::fromUtf8(kEnamelTip));
-    m_enamel->setEnabled(false);  // until a metric size is picked
+    m_enamel->setEnabled(false);  // until a size the tables hold is picked
     givenForm->insertRow(3, QString::fromUtf8(kEnamelLabel), m_enamel);
     m_former = new QComboBox;
     m_former->setObjectName("former");
@@ -567,9 +567,12 @@ void CDesignDlg::FillWireSizes() {
 }
 
 void CDesignDlg::UpdateEnamel() {
-    // Only the metric sizes are those of the enamel's standard.
-    const bool metric = kWireGauges[m_gauge->currentIndex()] == WireGauge::Metric;
-    const bool enabled = metric && m_wireSize->currentIndex() > 0;
+    // Only a picked size the enamel tables hold.
+    const bool enabled =
+        m_wireSize->currentIndex() > 0 &&
+        EnamelledDiameter(kWireGauges[m_gauge->currentIndex()],
+                          m_wireSize->currentData().toDouble(), EnamelGrade::Grade1)
+            .has_value();
     if (enabled == m_enamel->isEnabled()) return;
     m_enamel->setEnabled(enabled);
     Recompute();
@@ -577,7 +580,8 @@ void CDesignDlg::UpdateEnamel() {
 
 std::optional<double> CDesignDlg::EnamelledPitch() const {
     if (!m_enamel->isEnabled() || m_enamel->currentIndex() <= 0) return std::nullopt;
-    return EnamelledDiameter(m_wireSize->currentData().toDouble(),
+    return EnamelledDiameter(kWireGauges[m_gauge->currentIndex()],
+                             m_wireSize->currentData().toDouble(),
                              static_cast<EnamelGrade>(m_enamel->currentIndex()));
 }
 

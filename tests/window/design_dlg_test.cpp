@@ -681,6 +681,38 @@ TEST_F(DesignWindow, ClosewoundEnamelledWireWindsAtItsOverallDiameter) {
     EXPECT_EQ(Text("pitch"), "0.51");
 }
 
+// An AWG size has the enamel of NEMA MW 1000: AWG 30 single build is at most
+// 0.0112 in (0.284 mm), heavy build 0.0119 in (0.302 mm); AWG 20 and the SWG
+// sizes are not in the tables, so their enamel stays off.
+TEST_F(DesignWindow, AnAwgSizeWindsAtNemasOverallDiameter) {
+    Choose("close_wound");
+    auto* sizes = Get<QComboBox>("wire_size");
+    auto* enamel = Get<QComboBox>("enamel");
+    auto pickSize = [&](const QString& prefix) {
+        int index = -1;
+        for (int i = 0; i < sizes->count() && index < 0; ++i)
+            if (sizes->itemText(i).startsWith(prefix + " ")) index = i;
+        ASSERT_GT(index, 0) << prefix.toStdString();
+        sizes->setFocus();
+        QTest::keyClick(sizes, Qt::Key_Home);
+        for (int i = 0; i < index; ++i) QTest::keyClick(sizes, Qt::Key_Down);
+    };
+    Pick("wire_gauge", 0);  // AWG
+    pickSize("AWG 30");
+    ASSERT_TRUE(enamel->isEnabled());
+    Type("target", "1000");
+    Pick("enamel", 1);
+    EXPECT_EQ(Text("pitch"), "0.284");
+    Pick("enamel", 2);
+    EXPECT_EQ(Text("pitch"), "0.302");
+    pickSize("AWG 20");
+    EXPECT_FALSE(enamel->isEnabled());
+    EXPECT_EQ(Text("pitch"), Text("d"));
+    Pick("wire_gauge", 1);  // SWG
+    pickSize("SWG 30");
+    EXPECT_FALSE(enamel->isEnabled());
+}
+
 TEST_F(DesignWindow, TabLandsOnTheCheckedWindingAndTheArrowsSelect) {
     auto* checked = Get<QRadioButton>("in_length");
     auto* atPitch = Get<QRadioButton>("at_pitch");
