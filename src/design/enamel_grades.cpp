@@ -25,7 +25,37 @@ constexpr GradedSize kGradedSizes[] = {
     {2.000, 2.074, 2.112}, {2.240, 2.316, 2.355}, {2.500, 2.578, 2.618}, {2.800, 2.880, 2.922},
 };
 
+// NEMA MW 1000, film-insulated round copper, AWG 24 to 40: the nominal bare
+// diameter (mm) and the maximum overall diameter of single and heavy build.
+constexpr GradedSize kNemaSizes[] = {
+    {0.511, 0.551, 0.577}, {0.455, 0.493, 0.516}, {0.404, 0.439, 0.462}, {0.361, 0.396, 0.417},
+    {0.320, 0.356, 0.373}, {0.287, 0.320, 0.338}, {0.254, 0.284, 0.302}, {0.226, 0.254, 0.274},
+    {0.203, 0.231, 0.249}, {0.180, 0.206, 0.224}, {0.160, 0.183, 0.198}, {0.142, 0.163, 0.178},
+    {0.127, 0.147, 0.160}, {0.114, 0.132, 0.145}, {0.102, 0.119, 0.130}, {0.089, 0.104, 0.114},
+    {0.079, 0.094, 0.102},
+};
+
 }  // namespace
+
+std::optional<double> EnamelledDiameter(WireGauge gauge, double bare, EnamelGrade grade) {
+    if (grade == EnamelGrade::Bare) return bare;
+    switch (gauge) {
+        case WireGauge::Metric:
+            return EnamelledDiameter(bare, grade);
+        case WireGauge::Awg:
+            for (const GradedSize& size : kNemaSizes) {
+                // The picker's AWG diameters are the defining rule's to four
+                // digits, NEMA's nominal ones rounded to 0.1 mil (1.3 % at
+                // AWG 38); neighbouring gauges are 11 % apart.
+                if (std::fabs(size.bare - bare) > 0.03 * size.bare) continue;
+                return grade == EnamelGrade::Grade1 ? size.grade1 : size.grade2;
+            }
+            return std::nullopt;
+        case WireGauge::Swg:
+            return std::nullopt;
+    }
+    return std::nullopt;
+}
 
 std::optional<double> EnamelledDiameter(double bare, EnamelGrade grade) {
     if (grade == EnamelGrade::Bare) return bare;

@@ -2,8 +2,11 @@
 
 #include <optional>
 
+#include "design/wire_sizes.h"
+
 // The enamel of a round winding wire: none (the bare conductor), or grade 1
-// or 2 of IEC 60317-0-1.
+// or 2 of IEC 60317-0-1; for AWG sizes grade 1 is NEMA MW 1000's single
+// build and grade 2 its heavy build, the builds the IEC grades correspond to.
 enum class EnamelGrade { Bare, Grade1, Grade2 };
 
 // The largest overall diameter (mm) of enamelled round copper wire of that
@@ -14,3 +17,12 @@ enum class EnamelGrade { Bare, Grade1, Grade2 };
 // figures are as Elektrisola's catalogue gives them for IEC 60317 (OpenMagnetics
 // MAS data, wires.ndjson, "Round d - Grade g", outerDiameter maximum).
 std::optional<double> EnamelledDiameter(double bare, EnamelGrade grade);
+
+// The same for a size of a gauge's picker (WireSizes): metric sizes by
+// IEC 60317-0-1 as above; AWG 24 to 40 by ANSI/NEMA MW 1000, "Magnet Wire",
+// film-insulated round copper, maximum overall diameter of single build
+// (grade 1) and heavy build (grade 2), as Elektrisola's catalogue gives them
+// in mm for NEMA MW 1000 C (OpenMagnetics MAS data, wires.ndjson, "Round n.0 -
+// Single|Heavy Build", outerDiameter maximum). Nothing for the thicker AWG
+// sizes and for SWG, which those tables do not hold.
+std::optional<double> EnamelledDiameter(WireGauge gauge, double bare, EnamelGrade grade);

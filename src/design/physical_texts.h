@@ -8,6 +8,7 @@
 
 #include "calc/coil_inputs.h"
 #include "design/design_problem.h"
+#include "design/flag_results.h"
 #include "design/inductance_unit.h"
 #include "physics/physical_model.h"
 
@@ -16,17 +17,18 @@
 // former's permittivity.
 
 struct PhysicalRow {
-    const char* name;   // object name of its field
-    const char* label;  // of the classic result it stands beside
-    const char* unit;   // the inductance's is the chosen unit's instead
+    const char* name;           // object name of its field
+    const char* label;          // of the classic result it stands beside
+    const char* unit;           // the inductance's is the chosen unit's instead
+    PhysicalQuantity quantity;  // which result, for the flags that concern it
 };
 
 // Inductance at f, self-capacitance, Q and self-resonance.
 inline constexpr PhysicalRow kPhysicalRows[] = {
-    {"physical_inductance", "电感", "nH"},
-    {"physical_capacitance", "自分布电容", "pF"},
-    {"physical_q", "空载Q值", ""},
-    {"physical_resonance", "自谐振频率", "MHz"},
+    {"physical_inductance", "电感", "nH", PhysicalQuantity::kInductance},
+    {"physical_capacitance", "自分布电容", "pF", PhysicalQuantity::kCapacitance},
+    {"physical_q", "空载Q值", "", PhysicalQuantity::kQ},
+    {"physical_resonance", "自谐振频率", "MHz", PhysicalQuantity::kResonance},
 };
 
 // The texts of the rows, numbers as the window writes them (FormatNumber),

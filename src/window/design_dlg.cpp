@@ -15,6 +15,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSignalBlocker>
+#include <QStyle>
 #include <QTabWidget>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -244,7 +245,7 @@ void CDesignDlg::BuildLayout() {
     m_enamel->setObjectName("enamel");
     for (const char* choice : kEnamelChoices) m_enamel->addItem(QString::fromUtf8(choice));
     m_enamel->setToolTip(QString::fromUtf8(kEnamelTip));
-    m_enamel->setEnabled(false);  // until a metric size is picked
+    m_enamel->setEnabled(false);  // until a size the tables hold is picked
     givenForm->insertRow(3, QString::fromUtf8(kEnamelLabel), m_enamel);
     m_former = new QComboBox;
     m_former->setObjectName("former");
@@ -286,6 +287,19 @@ void CDesignDlg::BuildLayout() {
         QWidget* row = m_results[kPhysicalFirstRow + i]->parentWidget();
         static_cast<QHBoxLayout*>(row->layout())->insertWidget(1, field, 1);
         m_physical.push_back(field);
+        // The warning sign beside it; its room is kept so that the row
+        // does not move when it shows.
+        auto* mark = new QLabel;
+        mark->setObjectName(QString::fromUtf8(kPhysicalRows[i].name) + "_mark");
+        const int side = field->sizeHint().height() * 3 / 4;
+        mark->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxWarning).pixmap(side, side));
+        mark->setAccessibleName(QString::fromUtf8(kOutsideBoundName));
+        QSizePolicy policy = mark->sizePolicy();
+        policy.setRetainSizeWhenHidden(true);
+        mark->setSizePolicy(policy);
+        mark->hide();
+        static_cast<QHBoxLayout*>(row->layout())->insertWidget(2, mark);
+        m_physicalMarks.push_back(mark);
     }
     m_flags = new WrappingLabel;
     m_flags->setObjectName("physical_flags");
@@ -553,9 +567,12 @@ void CDesignDlg::FillWireSizes() {
 }
 
 void CDesignDlg::UpdateEnamel() {
-    // Only the metric sizes are those of the enamel's standard.
-    const bool metric = kWireGauges[m_gauge->currentIndex()] == WireGauge::Metric;
-    const bool enabled = metric && m_wireSize->currentIndex() > 0;
+    // Only a picked size the enamel tables hold.
+    const bool enabled =
+        m_wireSize->currentIndex() > 0 &&
+        EnamelledDiameter(kWireGauges[m_gauge->currentIndex()],
+                          m_wireSize->currentData().toDouble(), EnamelGrade::Grade1)
+            .has_value();
     if (enabled == m_enamel->isEnabled()) return;
     m_enamel->setEnabled(enabled);
     Recompute();
@@ -563,7 +580,8 @@ void CDesignDlg::UpdateEnamel() {
 
 std::optional<double> CDesignDlg::EnamelledPitch() const {
     if (!m_enamel->isEnabled() || m_enamel->currentIndex() <= 0) return std::nullopt;
-    return EnamelledDiameter(m_wireSize->currentData().toDouble(),
+    return EnamelledDiameter(kWireGauges[m_gauge->currentIndex()],
+                             m_wireSize->currentData().toDouble(),
                              static_cast<EnamelGrade>(m_enamel->currentIndex()));
 }
 

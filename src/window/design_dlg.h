@@ -59,6 +59,8 @@ class CDesignDlg : public QDialog {
     void ShowProblem(const QString& text, QLineEdit* field);
     // The design's report, for the coil to be wound, in the result rows.
     void ShowDesign(const Design& design);
+    // Marks the physical results the raised flags (ModelFlag bits) concern.
+    void MarkOutsideBounds(unsigned flags);
     // The greyed L, N and pitch show the designed coil's values, or nothing.
     void ShowDerivedInputs();
     TargetUnit Unit() const;
@@ -89,8 +91,10 @@ class CDesignDlg : public QDialog {
     // The last text typed in L, N and the pitch, shown again when the field
     // is given rather than derived.
     std::map<DesignField, QString> m_typed;
-    std::vector<QLineEdit*> m_results;    // as kDesignResultRows
-    std::vector<QLineEdit*> m_physical;   // as kPhysicalRows
+    std::vector<QLineEdit*> m_results;   // as kDesignResultRows
+    std::vector<QLineEdit*> m_physical;  // as kPhysicalRows
+    // Beside each physical result, shown where a raised flag concerns it.
+    std::vector<QLabel*> m_physicalMarks;
     QLabel* m_flags = nullptr;            // the physical model's validity
     QComboBox* m_model = nullptr;         // in the order of TargetModel
     QComboBox* m_former = nullptr;        // in the order of kFormerChoices

@@ -14,6 +14,7 @@
 #include "design/derived_inputs.h"
 #include "design/design_reading.h"
 #include "design/design_report.h"
+#include "design/flag_results.h"
 #include "design/model_curves.h"
 #include "design/sweep_chart.h"
 #include "design/sweep_table.h"
@@ -96,6 +97,7 @@ void CDesignDlg::ShowProblem(const QString& text, QLineEdit* field) {
     m_noDesign = text;
     for (QLineEdit* result : m_results) result->clear();
     for (QLineEdit* result : m_physical) result->clear();
+    MarkOutsideBounds(0);
     m_flags->clear();
     m_permittivity->setStyleSheet(QString());
     ShowDerivedInputs();
@@ -105,6 +107,22 @@ void CDesignDlg::ShowProblem(const QString& text, QLineEdit* field) {
     for (auto& [id, edit] : m_inputs)
         edit->setStyleSheet(edit == field ? kFieldProblemStyle : QString());
     UpdateChart();
+}
+
+void CDesignDlg::MarkOutsideBounds(unsigned flags) {
+    for (std::size_t i = 0; i < m_physical.size(); ++i) {
+        const QString reasons =
+            QString::fromStdString(OutsideBoundText(flags, kPhysicalRows[i].quantity));
+        QLabel* mark = m_physicalMarks[i];
+        const bool marked = !reasons.isEmpty() && !m_physical[i]->text().isEmpty();
+        mark->setVisible(marked);
+        const QString shown = marked ? reasons : QString();
+        mark->setToolTip(shown);
+        mark->setAccessibleDescription(shown);
+        m_physical[i]->setToolTip(shown);
+        m_physical[i]->setAccessibleDescription(
+            shown.isEmpty() ? QString() : QString::fromUtf8(kOutsideBoundName) + ": " + shown);
+    }
 }
 
 void CDesignDlg::ShowDesign(const Design& design) {
@@ -131,6 +149,7 @@ void CDesignDlg::ShowDesign(const Design& design) {
         m_physical[i]->setText(QString::fromStdString(texts[kPhysicalRows[i].name]));
     m_flags->setText(report.physical ? QString::fromStdString(FlagsText(*report.physical))
                                      : QString());
+    MarkOutsideBounds(report.physical ? report.physical->flags : 0);
     m_permittivity->setStyleSheet(permittivity.value ? QString() : kFieldProblemStyle);
 
     QStringList warnings;

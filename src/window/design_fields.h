@@ -145,7 +145,8 @@ inline constexpr const char* kMountingTip =
 inline constexpr const char* kEnamelLabel = "漆层";
 inline constexpr const char* kEnamelChoices[] = {"裸线（螺距按 d）", "1级漆包线", "2级漆包线"};
 inline constexpr const char* kEnamelTip =
-    "密绕时螺距取漆包线的最大外径（IEC 60317-0-1 的1级或2级），只用于所选的公制线号。";
+    "密绕时螺距取漆包线的最大外径：公制线号按 IEC 60317-0-1 的1级或2级，"
+    "AWG 24~40 按 NEMA MW 1000 的单层漆膜（1级）或加厚漆膜（2级）；其余线号无此数据。";
 
 // What D is, as the label's and the field's tip say it.
 inline constexpr const char* kDiameterTip = "线圈直径D量到导线中心：骨架外径加上一根导线的直径 d。";
@@ -154,5 +155,7 @@ inline constexpr const char* kClassicHeading = "经典模型";
 inline constexpr const char* kPhysicalHeading = "物理模型";
 inline constexpr const char* kMeasuredHeading = "测量";
 inline constexpr const char* kFlagsLabel = "适用范围";
+// The sign beside a physical result outside its error bound, for screen readers.
+inline constexpr const char* kOutsideBoundName = "超出误差界";
 // The first of the classic results the physical column stands beside.
 inline constexpr int kPhysicalFirstRow = 2;

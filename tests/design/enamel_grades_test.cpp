@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+
 #include "design/wire_sizes.h"
 
 namespace {
@@ -43,6 +46,69 @@ TEST(EnamelledDiameter, CoversEveryMetricSizeInOrder) {
         last1 = *grade1;
         last2 = *grade2;
     }
+}
+
+}  // namespace
+
+namespace {
+
+// NEMA MW 1000's maximum overall diameters are set in inches: single build
+// AWG 24 0.0217, AWG 30 0.0112; heavy build AWG 25 0.0203, AWG 40 0.0040.
+// The table's millimetres are those to the micrometre.
+TEST(EnamelledDiameter, GivesNemasSingleAndHeavyBuildForAwgSizes) {
+    struct Case {
+        int awg;
+        EnamelGrade grade;
+        double inches;
+    };
+    const Case cases[] = {
+        {24, EnamelGrade::Grade1, 0.0217},
+        {30, EnamelGrade::Grade1, 0.0112},
+        {25, EnamelGrade::Grade2, 0.0203},
+        {40, EnamelGrade::Grade2, 0.0040},
+    };
+    const std::vector<WireSize>& awg = WireSizes(WireGauge::Awg);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.awg);
+        const std::string name = "AWG " + std::to_string(c.awg);
+        const auto size =
+            std::find_if(awg.begin(), awg.end(), [&](const WireSize& s) { return s.name == name; });
+        ASSERT_NE(size, awg.end());
+        const auto enamelled = EnamelledDiameter(WireGauge::Awg, size->diameter, c.grade);
+        ASSERT_TRUE(enamelled);
+        EXPECT_NEAR(*enamelled, c.inches * 25.4, 0.0006);
+    }
+}
+
+// AWG 24 to 40 have both builds, each thinner with the gauge;
+// the thicker AWG sizes and SWG have none, and metric sizes keep IEC's.
+TEST(EnamelledDiameter, CoversAwg24To40AndNoOtherImperialSize) {
+    double last1 = 1e9, last2 = 1e9;
+    for (const WireSize& size : WireSizes(WireGauge::Awg)) {  // thickest first
+        SCOPED_TRACE(size.name);
+        const int n = std::stoi(size.name.substr(4));
+        const auto grade1 = EnamelledDiameter(WireGauge::Awg, size.diameter, EnamelGrade::Grade1);
+        const auto grade2 = EnamelledDiameter(WireGauge::Awg, size.diameter, EnamelGrade::Grade2);
+        EXPECT_EQ(EnamelledDiameter(WireGauge::Awg, size.diameter, EnamelGrade::Bare),
+                  size.diameter);
+        if (n < 24) {
+            EXPECT_FALSE(grade1 || grade2);
+            continue;
+        }
+        ASSERT_TRUE(grade1 && grade2);
+        EXPECT_GT(*grade1, size.diameter);
+        EXPECT_GT(*grade2, *grade1);
+        EXPECT_LT(*grade2, size.diameter * 1.4);
+        EXPECT_LT(*grade1, last1);
+        EXPECT_LT(*grade2, last2);
+        last1 = *grade1;
+        last2 = *grade2;
+    }
+    for (const WireSize& size : WireSizes(WireGauge::Swg))
+        EXPECT_EQ(EnamelledDiameter(WireGauge::Swg, size.diameter, EnamelGrade::Grade1),
+                  std::nullopt)
+            << size.name;
+    EXPECT_EQ(EnamelledDiameter(WireGauge::Metric, 0.5, EnamelGrade::Grade2), 0.566);
 }
 
 }  // namespace

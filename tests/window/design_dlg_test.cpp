@@ -681,6 +681,38 @@ TEST_F(DesignWindow, ClosewoundEnamelledWireWindsAtItsOverallDiameter) {
     EXPECT_EQ(Text("pitch"), "0.51");
 }
 
+// An AWG size has the enamel of NEMA MW 1000: AWG 30 single build is at most
+// 0.0112 in (0.284 mm), heavy build 0.0119 in (0.302 mm); AWG 20 and the SWG
+// sizes are not in the tables, so their enamel stays off.
+TEST_F(DesignWindow, AnAwgSizeWindsAtNemasOverallDiameter) {
+    Choose("close_wound");
+    auto* sizes = Get<QComboBox>("wire_size");
+    auto* enamel = Get<QComboBox>("enamel");
+    auto pickSize = [&](const QString& prefix) {
+        int index = -1;
+        for (int i = 0; i < sizes->count() && index < 0; ++i)
+            if (sizes->itemText(i).startsWith(prefix + " ")) index = i;
+        ASSERT_GT(index, 0) << prefix.toStdString();
+        sizes->setFocus();
+        QTest::keyClick(sizes, Qt::Key_Home);
+        for (int i = 0; i < index; ++i) QTest::keyClick(sizes, Qt::Key_Down);
+    };
+    Pick("wire_gauge", 0);  // AWG
+    pickSize("AWG 30");
+    ASSERT_TRUE(enamel->isEnabled());
+    Type("target", "1000");
+    Pick("enamel", 1);
+    EXPECT_EQ(Text("pitch"), "0.284");
+    Pick("enamel", 2);
+    EXPECT_EQ(Text("pitch"), "0.302");
+    pickSize("AWG 20");
+    EXPECT_FALSE(enamel->isEnabled());
+    EXPECT_EQ(Text("pitch"), Text("d"));
+    Pick("wire_gauge", 1);  // SWG
+    pickSize("SWG 30");
+    EXPECT_FALSE(enamel->isEnabled());
+}
+
 TEST_F(DesignWindow, TabLandsOnTheCheckedWindingAndTheArrowsSelect) {
     auto* checked = Get<QRadioButton>("in_length");
     auto* atPitch = Get<QRadioButton>("at_pitch");
@@ -894,6 +926,50 @@ TEST_F(DesignWindow, TheMountingSetsThePhysicalResonanceAndIsKept) {
     Reopen();
     EXPECT_EQ(Get<QComboBox>("mounting")->currentIndex(), 1);
     EXPECT_EQ(Text("physical_resonance"), "312.812");
+}
+
+// A physical result outside its bound carries a sign with the reason beside
+// it. The calculator's coil at 1 MHz (d/delta 7.6) raises no flag; at 180 MHz
+// (free: f0 407.776 MHz, d/delta 101, as above) only resistance_outside, so Q
+// is marked and the
+// inductance is not; 15 nH in 10 mm takes under 2 turns (few_turns; at a
+// pitch over 0.3 D also wide_pitch, and resistance_outside), which marks the
+// inductance.
+TEST_F(DesignWindow, MarksEachPhysicalResultOutsideItsBoundAtTheResult) {
+    const QString resistance = "d/δ大于10、匝数少于3或p/D大于0.3:电阻不保证在其误差界内";
+    const QString few = "匝数少于2:电感不保证在其误差界内";
+    auto marked = [&](const char* name) {
+        return Get<QLabel>((std::string(name) + "_mark").c_str())->isVisible();
+    };
+    Type("f", "1");
+    for (const char* name :
+         {"physical_inductance", "physical_capacitance", "physical_q", "physical_resonance"}) {
+        EXPECT_FALSE(marked(name)) << name;
+        EXPECT_EQ(Get(name)->toolTip(), "") << name;
+    }
+    Type("f", "180");
+    EXPECT_TRUE(marked("physical_q"));
+    EXPECT_FALSE(marked("physical_inductance"));
+    EXPECT_FALSE(marked("physical_capacitance"));
+    EXPECT_FALSE(marked("physical_resonance"));
+    EXPECT_EQ(Get<QLabel>("physical_q_mark")->toolTip(), resistance);
+    EXPECT_EQ(Get("physical_q")->toolTip(), resistance);
+    EXPECT_EQ(Get("physical_q")->accessibleDescription(), "超出误差界: " + resistance);
+    EXPECT_EQ(Get("physical_inductance")->toolTip(), "");
+
+    Type("f", "1");
+    Type("target", "15");
+    ASSERT_LT(Text("result_N").toDouble(), 2.0);
+    EXPECT_TRUE(marked("physical_inductance"));
+    EXPECT_EQ(Get("physical_inductance")->toolTip(), few + "\n螺距大于0.3 D:电感按较宽的误差界");
+    EXPECT_TRUE(marked("physical_q"));
+    EXPECT_EQ(Get("physical_q")->toolTip(), resistance);
+    EXPECT_FALSE(marked("physical_capacitance"));
+
+    // No design, no sign.
+    Type("target", "x");
+    EXPECT_FALSE(marked("physical_inductance"));
+    EXPECT_FALSE(marked("physical_q"));
 }
 
 // The impedance of the calculator's coil against f, from 2.5 MHz to past its
