@@ -133,6 +133,18 @@ group_physical() {
         same "$name.out" "$expected" "$name"
         [ -s "$name.err" ] && fail "$name: unexpected message $(cat "$name.err")"
     done
+    # Refused coils, and coils beyond the window's spans with both models.
+    for args in "$golden"/physical/refused_*.args "$golden"/physical/beside_*.args; do
+        name=$(basename "${args%.args}")
+        read -r -a options <"$args"
+        run "$name" 1 "$prog" calc "${options[@]}"
+        same "$name.err" "${args%.args}.stderr" "$name: message"
+        if [ -f "${args%.args}.expected" ]; then
+            same "$name.out" "${args%.args}.expected" "$name"
+        elif [ -s "$name.out" ]; then
+            fail "$name: results from a refused coil"
+        fi
+    done
     run model_bad 2 "$prog" calc -L 10 -D 10 -d 0.5 -N 10 -f 10 --model exact
     grep -q -- "--model" model_bad.err || fail "a bad --model does not name the option"
     run permittivity_bad 2 "$prog" calc -L 10 -D 10 -d 0.5 -N 10 -f 10 --model physical \
