@@ -299,14 +299,16 @@ ROWS = [
 ]
 
 # Coils beyond the window's spans (an HF coil, a Tesla secondary, copper
-# tube), the physical model's refusals, a value beyond its own spans, and one
-# beyond the window's spans whose later text is no number.
+# tube), the physical model's refusals and close-wound turns that just fit,
+# a value beyond its own spans, one beyond the window's spans whose later
+# text is no number, and the least wire on the least coil.
 WIDE = [
     ["158.8", "60", "2", "30", "7"],
     ["600", "150", "0.5", "1000", "0.1"],
     ["100", "80", "6", "8", "14"],
     ["10", "2", "2", "3", "1"],
     ["10", "20", "2", "6", "1"],
+    ["6", "20", "2", "3", "1"],
     ["20000", "10", "1", "10", "1"],
     ["20", "10", "1", "20", "10"],
     ["158.8", "60", "2", "30", "x"],
@@ -356,7 +358,7 @@ SINGLE = {
 REFUSED = {
     "refused_thick_wire": (WIDE[3], "physical"),
     "refused_turns": (WIDE[4], "physical"),
-    "refused_range": (WIDE[5], "physical"),
+    "refused_range": (WIDE[6], "physical"),
     "refused_both_thick_wire": (WIDE[3], "both"),
 }
 BESIDE = {
