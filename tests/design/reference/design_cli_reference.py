@@ -223,7 +223,7 @@ def solve_batch_case(kind: str, header: list[str], rows: list[list[str]], option
         texts = {k: typed.get(k, options.get(k, "")) for k in order}
         if "close" in options:
             texts["pitch"] = texts["d"]
-        values, error = read_solve_texts(texts, order, comma)
+        values, error = read_solve_texts(texts, order, comma, physical)
         if error is None:
             solved = answer(values)
             if isinstance(solved, str):
@@ -236,7 +236,8 @@ def solve_batch_case(kind: str, header: list[str], rows: list[list[str]], option
             cells += [error[0], error[1], cli.csv_field(error[2].encode(), sep.encode()).decode()]
             out += sep.join(cells) + "\n"
             continue
-        r = cli.evaluate({c: solved[c].encode() for c in cli.COLUMNS})
+        solved_texts = {c: solved[c].encode() for c in cli.COLUMNS}
+        r = pcli.physical_read(solved_texts) if physical else cli.evaluate(solved_texts)
         back = dict(zip(cli.COLUMNS, r["back"]))
         cells = [number(back[h]) if h in cli.COLUMNS else f for h, f in zip(header, row)]
         cells += [number(back[c]) for c in appended]
@@ -255,9 +256,10 @@ def solve_batch_case(kind: str, header: list[str], rows: list[list[str]], option
     return args, out, "", 1 if refused_any else 0, inp
 
 
-def read_solve_texts(texts: dict, order: list, comma: bool = False):
+def read_solve_texts(texts: dict, order: list, comma: bool = False, physical: bool = False):
     """(values by name, None) or (None, (field, kind, message)) for the first
-    text at fault in the reading order, as the calculator words it."""
+    text at fault in the reading order, as the calculator words it; for the
+    physical target in the physical model's ranges, d below D."""
     values = {}
     for k in order:
         text = texts[k].replace(",", ".") if comma else texts[k]
@@ -272,9 +274,12 @@ def read_solve_texts(texts: dict, order: list, comma: bool = False):
         if value is None:
             return None, (k, "parse", "请键入一个数。")
         if k in cli.COLUMNS:
-            lo, hi = cli.RANGES[k]
+            lo, hi = (pcli.PHYSICAL_RANGES if physical else cli.RANGES)[k]
             if not lo <= value <= hi:
-                return None, (k, "range", cli.range_message(k))
+                return None, (k, "range",
+                              f"“请填入一个在{ref.shown(lo)}和{ref.shown(hi)}之间的数字。”")
+        if physical and k == "d" and not value < values["D"]:
+            return None, ("d", "winding", pcli.WIRE_AS_THICK)
         values[k] = value * scale
     return values, None
 
@@ -555,6 +560,16 @@ CASES = {
         {"close": ""},
         lambda v: physical_turns_at_pitch(v["inductance"], v["d"], v["D"], v["d"], v["f"],
                                           phys.COPPER)[0],
+        physical=True, extra=["--model", "physical"]),
+    # Lengths beyond the calculator's spans: an HF coil, a Tesla secondary; a
+    # wire as thick as the coil, a diameter beyond the physical spans.
+    "solve_batch_length_physical_wide": solve_batch_case(
+        "length", ["inductance", "D", "d", "N", "f"],
+        [["17uH", "60", "2", "30", "7"], ["33000uH", "150", "0.5", "1000", "0.1"],
+         ["100", "2", "2", "3", "1"], ["100", "3000", "1", "10", "1"]],
+        {},
+        lambda v: physical_length(v["inductance"], v["N"], v["D"], v["d"], v["f"],
+                                  phys.COPPER)[0],
         physical=True, extra=["--model", "physical"]),
     # JSON Lines targets: each line alone says what it holds.
     "solve_batch_jsonl": solve_jsonl_case(
