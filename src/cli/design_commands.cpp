@@ -136,8 +136,17 @@ CommandReport RunSweep(const SweepOptions& o) {
     const DesignRecords records = WriteDesignRecords(o.format, Sweep(spec), std::nullopt, o.model);
     CommandReport report{records.text, {}, records.anyError ? 1 : 0, {}};
     if (o.plot.empty()) return report;
+    // The chart draws the calculator's results, in the window's spans.
+    SweepSpec charted = spec;
+    charted.ranges = RangeSet::Classic;
+    if (const auto failure = CheckSweep(charted)) {
+        report.err += "lumivex: " + o.plot + ": the chart draws the calculator's results, " +
+                      "within its ranges: " + failure->message + "\n";
+        report.status = 2;
+        return report;
+    }
 
-    PlotRequest request{spec, {}, o.plot};
+    PlotRequest request{charted, {}, o.plot};
     for (const std::string& key : o.results) {
         if (const auto result = ResultFromKey(key)) request.results.push_back(*result);
     }
