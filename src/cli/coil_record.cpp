@@ -2,7 +2,9 @@
 
 #include "calc/number_reading.h"
 #include "calc/number_text.h"
+#include "calc/physical_ranges.h"
 #include "calc/tuning_capacitance.h"
+#include "calc/write_back.h"
 #include "design/design_problem.h"
 
 const char* ErrorKindName(ErrorKind kind) {
@@ -43,6 +45,61 @@ std::optional<CoilField> FirstTooLong(const CoilInputTexts& texts) {
     return std::nullopt;
 }
 
+// The English refusal of a coil the physical model cannot wind; none for None.
+std::optional<RecordError> RefusalError(WindingRefusal refusal) {
+    switch (refusal) {
+        case WindingRefusal::WireAsThickAsCoil:
+            return RecordError{CoilField::d, ErrorKind::Winding, kWireAsThickAsCoilMessage};
+        case WindingRefusal::TurnsDoNotFit:
+            return RecordError{std::nullopt, ErrorKind::Winding, kTurnsDoNotFitMessage};
+        case WindingRefusal::None:
+            break;
+    }
+    return std::nullopt;
+}
+
+// The window never holds a longer text, so it is refused where the window
+// would first meet it, rather than read cut short.
+std::optional<RecordError> TooLongError(const CoilInputTexts& texts,
+                                        const CoilInputReading& reading) {
+    const std::optional<CoilField> tooLong = FirstTooLong(texts);
+    if (tooLong && (!reading.failure ||
+                    FactsOf(*tooLong).reading <= FactsOf(reading.failure->field).reading)) {
+        return RecordError{*tooLong, ErrorKind::Parse,
+                           TooLongMessage(TextOf(texts, *tooLong).size())};
+    }
+    return std::nullopt;
+}
+
+// The physical model of texts read in its own spans: the error, or the
+// written-back texts and the results.
+void EvaluatePhysicalTexts(const CoilInputTexts& texts, CoilRecord& out, const ModelChoice& model) {
+    const CoilInputReading reading = ReadCoilInputsIn(texts, RangeSet::Physical);
+    if (auto tooLong = TooLongError(texts, reading)) {
+        out.error = std::move(tooLong);
+        return;
+    }
+    if (reading.failure) {
+        const InputFailure& failure = *reading.failure;
+        out.error = RecordError{
+            failure.field,
+            failure.kind == InputFailureKind::Parse ? ErrorKind::Parse : ErrorKind::Range,
+            failure.message};
+        return;
+    }
+    if (auto refused = RefusalError(RefusalOf(reading.values))) {
+        out.error = std::move(refused);
+        return;
+    }
+    out.calculation.reading.values = reading.values;
+    for (const CoilField field : kReadingOrder) {
+        WriteBackTextInto(TextOf(texts, field), ValueOf(reading.values, field),
+                          out.calculation.writtenBack[static_cast<std::size_t>(field)]);
+    }
+    out.physical = physics::EvaluatePhysical(
+        PhysicalCoil(reading.values, model.formerPermittivity, model.resistivity, model.mounting));
+}
+
 }  // namespace
 
 std::string TooLongMessage(std::size_t bytes) {
@@ -54,28 +111,35 @@ void EvaluateCoil(const CoilInputTexts& texts, CoilRecord& out, const ModelChoic
     out.error.reset();
     out.tuning.reset();
     out.physical.reset();
+    if (model.model == ResultModel::Physical) {
+        EvaluatePhysicalTexts(texts, out, model);
+        return;
+    }
     CalculateFromTexts(texts, {}, out.calculation);
     const CoilInputReading& reading = out.calculation.reading;
-    // The window never holds a longer text, so it is refused where the window
-    // would first meet it, rather than read cut short.
-    const std::optional<CoilField> tooLong = FirstTooLong(texts);
-    if (tooLong && (!reading.failure ||
-                    FactsOf(*tooLong).reading <= FactsOf(reading.failure->field).reading)) {
-        out.error =
-            RecordError{*tooLong, ErrorKind::Parse, TooLongMessage(TextOf(texts, *tooLong).size())};
+    if (auto tooLong = TooLongError(texts, reading)) {
+        out.error = std::move(tooLong);
         return;
     }
     if (reading.failure) {
         const InputFailure& failure = *reading.failure;
-        out.error = RecordError{
-            failure.field,
-            failure.kind == InputFailureKind::Parse ? ErrorKind::Parse : ErrorKind::Range,
-            failure.message};
+        const bool range = failure.kind == InputFailureKind::Range;
+        // Beyond the window's spans the physical model may still hold: the
+        // record keeps the window's error beside its results.
+        if (range && model.Both()) EvaluatePhysicalTexts(texts, out, model);
+        out.error = RecordError{failure.field, range ? ErrorKind::Range : ErrorKind::Parse,
+                                failure.message};
         return;
     }
     if (!out.calculation.outcome.turnsFit) {
         out.error = RecordError{std::nullopt, ErrorKind::Winding, kWindingMessage};
         return;
+    }
+    if (model.Physical()) {
+        if (auto refused = RefusalError(RefusalOf(reading.values))) {
+            out.error = std::move(refused);
+            return;
+        }
     }
     out.tuning = TuningCapacitanceOf(out.calculation.outcome, reading.values.f);
     EvaluatePhysicalOf(reading.values, model, out);
@@ -97,10 +161,18 @@ void RecordOfCoil(const CoilInputs& coil, const CoilOutcome& outcome, CoilRecord
     out.error.reset();
     out.tuning.reset();
     out.physical.reset();
+    const bool physicalOnly = model.model == ResultModel::Physical;
+    const RangeSet set = physicalOnly ? RangeSet::Physical : RangeSet::Classic;
     for (const CoilField field : kReadingOrder) {
-        const InputRange& range = RangeOf(field);
+        const InputRange& range = RangeOf(field, set);
         if (!range.Contains(ValueOf(coil, field))) {
             out.error = RecordError{field, ErrorKind::Range, RangeMessage(range)};
+            return;
+        }
+    }
+    if (model.Physical()) {
+        if (auto refused = RefusalError(RefusalOf(coil))) {
+            out.error = std::move(refused);
             return;
         }
     }

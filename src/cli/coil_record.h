@@ -38,13 +38,22 @@ struct CoilRecord {
     std::optional<std::pair<CoilField, float>> solved;
 };
 
+// The physical model's refusals of a coil that cannot be wound.
+inline constexpr const char* kWireAsThickAsCoilMessage =
+    "the wire diameter d is not below the coil diameter D: no coil can be wound";
+inline constexpr const char* kTurnsDoNotFitMessage =
+    "the turns do not fit: the winding length L is below N times the wire diameter d";
+
 // Why a text of that many bytes is refused: the window's field holds fewer.
 std::string TooLongMessage(std::size_t bytes);
 
 // What Calculate in the window makes of these texts, plus the tuning
 // capacitance, and the physical model of the same coil (the values as read)
 // when the choice asks for it; a text the window's field could not hold is a
-// parse error.
+// parse error. The physical model alone reads its own wide spans and refuses
+// d >= D and L < N·d; with both models a record beyond the window's spans
+// keeps the window's range error beside the physical results, and one the
+// physical model refuses has no results.
 void EvaluateCoil(const CoilInputTexts& texts, CoilRecord& out, const ModelChoice& model = {});
 
 // A record as its reader left it: the problem that keeps it from being read,
@@ -53,6 +62,7 @@ void EvaluateRecord(std::string&& problem, const CoilInputTexts& texts, CoilReco
                     const ModelChoice& model = {});
 
 // A coil already computed (a design's, a sweep's), as EvaluateCoil makes it
-// of texts that read back as exactly its inputs.
+// of texts that read back as exactly its inputs; in the physical spans for
+// the physical model alone.
 void RecordOfCoil(const CoilInputs& coil, const CoilOutcome& outcome, CoilRecord& out,
                   const ModelChoice& model = {});

@@ -101,22 +101,28 @@ void CsvLayout::AppendResults(std::string& out, const CoilRecord& coil) const {
         if (coil.tuning) AppendNumber(out, FormatNumber(*coil.tuning));
         out += delimiter_;
     }
-    if (model_.Physical()) {
-        const PhysicalCsvTexts physical = PhysicalCsvFields(*coil.physical);
-        for (std::size_t i = 0; i + 1 < physical.size(); ++i) {
-            AppendNumber(out, physical[i]);
-            out += delimiter_;
-        }
-        AppendCsvField(out, physical.back(), delimiter_);
+    if (model_.Physical()) AppendPhysical(out, *coil.physical);
+    out.append(2, delimiter_);
+}
+
+void CsvLayout::AppendPhysical(std::string& out, const physics::PhysicalResult& result) const {
+    const PhysicalCsvTexts physical = PhysicalCsvFields(result);
+    for (std::size_t i = 0; i + 1 < physical.size(); ++i) {
+        AppendNumber(out, physical[i]);
         out += delimiter_;
     }
-    out.append(2, delimiter_);
+    AppendCsvField(out, physical.back(), delimiter_);
+    out += delimiter_;
 }
 
 void CsvLayout::AppendError(std::string& out, const RecordError& error) const {
     const std::size_t empty = (model_.Classic() ? kResultNames.size() : 0) +
                               (model_.Physical() ? kPhysicalNames.size() : 0);
     out.append(empty, delimiter_);
+    AppendErrorFields(out, error);
+}
+
+void CsvLayout::AppendErrorFields(std::string& out, const RecordError& error) const {
     out += ErrorFieldName(error);
     out += delimiter_;
     out += ErrorKindName(error.kind);
@@ -153,10 +159,12 @@ void CsvLayout::AppendHeader(std::string& out, std::string_view lineEnd) const {
 void CsvLayout::AppendRecord(std::string& out, std::span<const std::string_view> fields,
                              const CoilRecord& coil, std::string_view lineEnd) const {
     const bool computed = !coil.error;
+    // Both models beyond the window's spans: the physical results beside the error.
+    const bool physicalOnly = coil.error && coil.physical;
     for (std::size_t column = 0; column < kept_.size(); ++column) {
         if (!kept_[column]) continue;
         const std::optional<CoilField> field = header_.FieldAt(column);
-        if (computed && field) {
+        if ((computed || physicalOnly) && field) {
             AppendNumber(out, coil.calculation.WrittenBack(*field));
         } else if (column < fields.size() && fields[column].find('\0') == std::string_view::npos) {
             // What could be read stays, so the row can be joined back.
@@ -166,6 +174,10 @@ void CsvLayout::AppendRecord(std::string& out, std::span<const std::string_view>
     }
     if (computed) {
         AppendResults(out, coil);
+    } else if (physicalOnly) {
+        out.append(model_.Classic() ? kResultNames.size() : 0, delimiter_);
+        AppendPhysical(out, *coil.physical);
+        AppendErrorFields(out, *coil.error);
     } else {
         AppendError(out, *coil.error);
     }

@@ -44,7 +44,9 @@ class CsvLayout {
     ModelChoice model_;
     void AppendNumber(std::string& out, std::string_view text) const;
     void AppendResults(std::string& out, const CoilRecord& coil) const;
+    void AppendPhysical(std::string& out, const physics::PhysicalResult& physical) const;
     void AppendError(std::string& out, const RecordError& error) const;
+    void AppendErrorFields(std::string& out, const RecordError& error) const;
 
     char delimiter_;
     bool decimalComma_;

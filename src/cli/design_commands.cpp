@@ -68,6 +68,8 @@ CommandReport RunSolve(const SolveOptions& o) {
         .unknown = o.unknown,
         .spacing = atPitch ? Spacing::Pitch : Spacing::FixedLength,
         .unit = target.unit,
+        .model =
+            o.model.model == ResultModel::Physical ? TargetModel::Physical : TargetModel::Classic,
         .target = target.number,
         .pitch = o.closeWound ? std::string_view(o.d) : (o.pitch ? *o.pitch : std::string_view()),
         .coil = {.L = o.L ? *o.L : std::string_view(),
@@ -86,10 +88,11 @@ CommandReport RunSolve(const SolveOptions& o) {
     }
     DesignReading reading = ReadDesignInputs(texts);
     if (reading.failure) {
-        return BadValue(OptionName(reading.failure->field), reading.failure->message);
+        const std::string& message = reading.failure->message;
+        return BadValue(
+            OptionName(reading.failure->field),
+            message == kWireAsThickAsCoilDesignMessage ? kWireAsThickAsCoilMessage : message);
     }
-    reading.problem.model =
-        o.model.model == ResultModel::Physical ? TargetModel::Physical : TargetModel::Classic;
     reading.problem.resistivity = o.model.resistivity;
     const SolveResult result = Solve(reading.problem);
     if (result.failure) return Refused(result.failure->message);
@@ -120,7 +123,9 @@ CommandReport RunSweep(const SweepOptions& o) {
                                 {"--to", o.texts.to}})) {
         return *refused;
     }
-    const SweepReading reading = ReadSweep(o.texts);
+    SweepTexts texts = o.texts;
+    texts.ranges = o.model.model == ResultModel::Physical ? RangeSet::Physical : RangeSet::Classic;
+    const SweepReading reading = ReadSweep(texts);
     if (!reading.spec) {
         const auto colon = reading.problem.find(": ");
         return BadValue(SweepOptionName(reading.problem.substr(0, colon)),
@@ -131,9 +136,18 @@ CommandReport RunSweep(const SweepOptions& o) {
     const DesignRecords records = WriteDesignRecords(o.format, Sweep(spec), std::nullopt, o.model);
     CommandReport report{records.text, {}, records.anyError ? 1 : 0, {}};
     if (o.plot.empty()) return report;
+    // The chart draws the calculator's results, in the window's spans.
+    SweepSpec charted = spec;
+    charted.ranges = RangeSet::Classic;
+    if (const auto failure = CheckSweep(charted)) {
+        report.err += "lumivex: " + o.plot + ": the chart draws the calculator's results, " +
+                      "within its ranges: " + failure->message + "\n";
+        report.status = 2;
+        return report;
+    }
 
     PlotRequest request{
-        spec, {}, o.plot, {o.model.mounting, o.model.formerPermittivity, o.model.resistivity}};
+        charted, {}, o.plot, {o.model.mounting, o.model.formerPermittivity, o.model.resistivity}};
     for (const std::string& key : o.results) {
         if (const auto result = ResultFromKey(key)) request.results.push_back(*result);
     }

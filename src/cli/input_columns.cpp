@@ -56,7 +56,7 @@ std::string InputColumnNamesText() {
 std::string InputsHelpText() {
     std::string text = "Inputs:\n";
     for (const CoilField field : kColumnOrder) {
-        text += std::string("  ") + FieldName(field) + "  " + InputOptionHelp(field) + "\n";
+        text += std::string("  ") + FieldName(field) + "  " + InputOptionHelp(field, true) + "\n";
     }
     return text + "\n";
 }

@@ -1,16 +1,27 @@
 #include "cli/input_options.h"
 
 #include "calc/number_text.h"
+#include "calc/physical_ranges.h"
 
 std::string InputOptionNames(CoilField field) {
     const CoilInputFacts& facts = FactsOf(field);
     return std::string("-") + facts.key + ",--" + facts.option;
 }
 
-std::string InputOptionHelp(CoilField field) {
+namespace {
+
+std::string SpanText(const InputRange& range) {
+    return FormatNumber(static_cast<double>(range.min)) + " to " +
+           FormatNumber(static_cast<double>(range.max));
+}
+
+}  // namespace
+
+std::string InputOptionHelp(CoilField field, bool physicalSpan) {
     const CoilInputFacts& facts = FactsOf(field);
     std::string help = facts.meaning;
     if (*facts.unit) help += std::string(" in ") + facts.unit;
-    return help + " (" + FormatNumber(static_cast<double>(facts.range.min)) + " to " +
-           FormatNumber(static_cast<double>(facts.range.max)) + ")";
+    help += " (" + SpanText(facts.range);
+    if (physicalSpan) help += "; --model physical: " + SpanText(RangeOf(field, RangeSet::Physical));
+    return help + ")";
 }

@@ -7,5 +7,6 @@
 // "-L,--length": the short and the long option of an input.
 std::string InputOptionNames(CoilField field);
 
-// "winding length in mm (0.01 to 100)": its help, with the range it takes.
-std::string InputOptionHelp(CoilField field);
+// "winding length in mm (0.01 to 100)": its help, with the range it takes;
+// with physicalSpan "(0.01 to 100; --model physical: 0.01 to 10000)".
+std::string InputOptionHelp(CoilField field, bool physicalSpan = false);

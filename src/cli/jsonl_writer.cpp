@@ -130,12 +130,14 @@ void AppendError(std::string& out, const RecordError& error) {
 void AppendJsonlRecord(std::string& out, const JsonObject& object, const CoilRecord& coil,
                        const ModelChoice& model) {
     const bool computed = !coil.error;
+    // Both models beyond the window's spans: the physical results beside the error.
+    const bool physicalOnly = coil.error && coil.physical;
     out += '{';
     for (const JsonMember& member : object.members) {
         if (IsJsonlResultKey(member.key)) continue;
         AppendKey(out, member.key);
         const std::optional<CoilField> field = FieldNamed(member.key);
-        if (field && computed) {
+        if (field && (computed || physicalOnly)) {
             AppendJsonString(out, coil.calculation.WrittenBack(*field));
         } else if (field && member.kind != JsonMember::Kind::Other) {
             AppendJsonString(out, member.text);
@@ -155,6 +157,10 @@ void AppendJsonlRecord(std::string& out, const JsonObject& object, const CoilRec
             out += '}';
         }
     } else {
+        if (physicalOnly) {
+            AppendPhysicalJson(out, *coil.physical);
+            out += ',';
+        }
         AppendError(out, *coil.error);
     }
     out += "}\n";

@@ -380,7 +380,7 @@ struct DesignOptions {
 // An input's option with its unit and range, as every command names it.
 template <class Value, class Command>
 CLI::Option* AddInput(Command* command, CoilField field, Value& value) {
-    return command->add_option(InputOptionNames(field), value, InputOptionHelp(field));
+    return command->add_option(InputOptionNames(field), value, InputOptionHelp(field, true));
 }
 
 void AddSolve(CLI::App& app, DesignOptions& o) {

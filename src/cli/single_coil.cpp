@@ -52,7 +52,8 @@ CommandReport ReportCoilRecord(const CoilRecord& coil, const ModelChoice& model)
         if (coil.error->field) report.err += std::string(FieldName(*coil.error->field)) + ": ";
         report.err += coil.error->message + "\n";
         report.status = 1;
-        return report;
+        // Both models beyond the window's spans: the physical results still hold.
+        if (!coil.physical) return report;
     }
     // "L = 10 mm, D = 10 mm, d = 0.5 mm, N = 10, f = 10 MHz"
     const char* separator = "";
@@ -69,7 +70,7 @@ CommandReport ReportCoilRecord(const CoilRecord& coil, const ModelChoice& model)
         separator = ", ";
     }
     report.out += '\n';
-    if (model.Classic()) AppendClassicLines(report, coil);
+    if (model.Classic() && !coil.error) AppendClassicLines(report, coil);
     if (model.Physical()) AppendPhysicalLines(report.out, *coil.physical);
     return report;
 }

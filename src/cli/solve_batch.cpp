@@ -100,11 +100,14 @@ std::string DesignOptionName(DesignField field) {
     return field == DesignField::Target ? "--inductance" : "--pitch";
 }
 
-void EvaluateSolve(const DesignTexts& texts, const ModelChoice& model, CoilRecord& out) {
+void EvaluateSolve(const DesignTexts& given, const ModelChoice& model, CoilRecord& out) {
     out.error.reset();
     out.tuning.reset();
     out.physical.reset();
     out.solved.reset();
+    DesignTexts texts = given;
+    texts.model =
+        model.model == ResultModel::Physical ? TargetModel::Physical : TargetModel::Classic;
     DesignProblem shape;
     shape.unknown = texts.unknown;
     shape.spacing = texts.spacing;
@@ -125,14 +128,18 @@ void EvaluateSolve(const DesignTexts& texts, const ModelChoice& model, CoilRecor
         break;
     }
     if (reading.failure) {
-        const bool parse = reading.failure->message == kNotANumberMessage;
-        out.error = ErrorAt(reading.failure->field, parse ? ErrorKind::Parse : ErrorKind::Range,
-                            reading.failure->message);
+        const std::string& message = reading.failure->message;
+        if (message == kWireAsThickAsCoilDesignMessage) {
+            out.error =
+                ErrorAt(reading.failure->field, ErrorKind::Winding, kWireAsThickAsCoilMessage);
+            return;
+        }
+        const bool parse = message == kNotANumberMessage;
+        out.error =
+            ErrorAt(reading.failure->field, parse ? ErrorKind::Parse : ErrorKind::Range, message);
         return;
     }
     DesignProblem problem = reading.problem;
-    problem.model =
-        model.model == ResultModel::Physical ? TargetModel::Physical : TargetModel::Classic;
     problem.resistivity = model.resistivity;
     const SolveResult result = Solve(problem);
     if (result.failure) {

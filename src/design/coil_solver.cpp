@@ -41,15 +41,15 @@ SolveFailure Failure(SolveFailureKind kind, std::string message,
     return {kind, std::move(message), std::nullopt, reach};
 }
 
-float ShortestAtRatio(float D) {
-    const InputRange& range = RangeOf(CoilField::L);
+float ShortestAtRatio(float D, RangeSet set) {
+    const InputRange& range = RangeOf(CoilField::L, set);
     return *LeastFloatWhere(range.min, range.max, [D](float L) {
         return static_cast<double>(L) / D >= kMonotoneMinRatio;
     });
 }
 
 Setup TurnsInLength(const DesignProblem& p) {
-    const InputRange& turns = RangeOf(CoilField::N);
+    const InputRange& turns = RangeOf(CoilField::N, RangeSetOf(p));
     const CoilInputs& in = p.known;
     const auto fit = [&in](float N) { return TurnsFit(in.L, N, in.d); };
     if (!fit(turns.min)) {
@@ -66,15 +66,16 @@ Setup TurnsInLength(const DesignProblem& p) {
 }
 
 Setup TurnsAtPitch(const DesignProblem& p) {
-    const InputRange& turns = RangeOf(CoilField::N);
-    const InputRange& length = RangeOf(CoilField::L);
+    const RangeSet set = RangeSetOf(p);
+    const InputRange& turns = RangeOf(CoilField::N, set);
+    const InputRange& length = RangeOf(CoilField::L, set);
     const float pitch = p.pitch;
     const auto lengthAt = [pitch](float N) { return LengthAtPitch(N, pitch); };
     const auto fewestFor = [&](float L) {
         return LeastFloatWhere(turns.min, turns.max, [&](float N) { return lengthAt(N) >= L; });
     };
     const std::optional<float> fewest = fewestFor(length.min);
-    const std::optional<float> fewestLong = fewestFor(ShortestAtRatio(p.known.D));
+    const std::optional<float> fewestLong = fewestFor(ShortestAtRatio(p.known.D, set));
     const std::optional<float> tooMany =
         LeastFloatWhere(turns.min, turns.max, [&](float N) { return lengthAt(N) > length.max; });
     if (!fewest || !fewestLong) {
@@ -87,7 +88,8 @@ Setup TurnsAtPitch(const DesignProblem& p) {
 }
 
 Setup LengthForTurns(const DesignProblem& p) {
-    const InputRange& length = RangeOf(CoilField::L);
+    const RangeSet set = RangeSetOf(p);
+    const InputRange& length = RangeOf(CoilField::L, set);
     const CoilInputs& in = p.known;
     // The least float L with TurnsFit(L, N, d).
     const End fit{RoundUpToFloat(static_cast<double>(in.N) * in.d), Bound::Fit};
@@ -96,8 +98,17 @@ Setup LengthForTurns(const DesignProblem& p) {
                 Failure(SolveFailureKind::NothingFits, NothingFitsMessage(p.unknown))};
     }
     End lo = Later(fit, {length.min, Bound::Range});
-    lo = Later(lo, {ShortestAtRatio(in.D), Bound::ShortCoil});
-    return {Span{lo, {length.max, Bound::Range}}, std::nullopt};
+    lo = Later(lo, {ShortestAtRatio(in.D, set), Bound::ShortCoil});
+    End hi{length.max, Bound::Range};
+    if (p.model == TargetModel::Physical) {
+        // The greatest float at most kPhysicalMaxPitchRatio·N·D, and never
+        // below close-wound turns; N·D is exact in double.
+        const double widest = kPhysicalMaxPitchRatio * static_cast<double>(in.N) * in.D;
+        float longest = static_cast<float>(widest);
+        if (longest > widest) longest = NextFloatDown(longest);
+        hi.x = std::min(hi.x, std::max(longest, lo.x));
+    }
+    return {Span{lo, hi}, std::nullopt};
 }
 
 }  // namespace

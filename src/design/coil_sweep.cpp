@@ -25,12 +25,12 @@ std::vector<float> SweepValues(const SweepSpec& spec) {
 std::optional<SweepFailure> CheckSweep(const SweepSpec& spec) {
     for (const CoilField field : kReadingOrder) {
         if (field == spec.field) continue;
-        const InputRange& range = RangeOf(field);
+        const InputRange& range = RangeOf(field, spec.ranges);
         if (!range.Contains(ValueOf(spec.fixed, field))) {
             return SweepFailure{SweepField::Input, field, RangeMessage(range)};
         }
     }
-    const InputRange& range = RangeOf(spec.field);
+    const InputRange& range = RangeOf(spec.field, spec.ranges);
     if (!range.Contains(spec.from))
         return SweepFailure{SweepField::From, spec.field, RangeMessage(range)};
     if (!range.Contains(spec.to))
@@ -40,10 +40,11 @@ std::optional<SweepFailure> CheckSweep(const SweepSpec& spec) {
                             kLogSweepAtZeroMessage};
     }
     if (spec.pitch && spec.field == CoilField::N) {
-        if (!kRangeLength.Contains(LengthAtPitch(spec.from, *spec.pitch)))
-            return SweepFailure{SweepField::From, CoilField::L, RangeMessage(kRangeLength)};
-        if (!kRangeLength.Contains(LengthAtPitch(spec.to, *spec.pitch)))
-            return SweepFailure{SweepField::To, CoilField::L, RangeMessage(kRangeLength)};
+        const InputRange& length = RangeOf(CoilField::L, spec.ranges);
+        if (!length.Contains(LengthAtPitch(spec.from, *spec.pitch)))
+            return SweepFailure{SweepField::From, CoilField::L, RangeMessage(length)};
+        if (!length.Contains(LengthAtPitch(spec.to, *spec.pitch)))
+            return SweepFailure{SweepField::To, CoilField::L, RangeMessage(length)};
     }
     if (spec.steps < kRangeSweepSteps.min || spec.steps > kRangeSweepSteps.max) {
         return SweepFailure{SweepField::Steps, spec.field, RangeMessage(kRangeSweepSteps)};

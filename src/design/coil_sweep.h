@@ -25,6 +25,7 @@ struct SweepSpec {
     // Set, a sweep of N winds at this pitch (mm): L is LengthAtPitch(N, pitch)
     // at each point, as a design at a pitch is wound.
     std::optional<float> pitch = std::nullopt;
+    RangeSet ranges = RangeSet::Classic;  // the spans every input is checked in
 };
 
 // The values of the varied input, for a spec that passes CheckSweep, from

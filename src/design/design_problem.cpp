@@ -30,12 +30,25 @@ std::optional<std::string> OutOfRange(float value, const InputRange& range) {
 
 }  // namespace
 
+RangeSet RangeSetOf(const DesignProblem& problem) {
+    return problem.model == TargetModel::Physical ? RangeSet::Physical : RangeSet::Classic;
+}
+
 std::optional<std::string> CheckDesignInput(const DesignProblem& problem, DesignField field) {
+    const RangeSet set = RangeSetOf(problem);
     if (const std::optional<CoilField> coil = CoilFieldOf(field)) {
-        return OutOfRange(ValueOf(problem.known, *coil), RangeOf(*coil));
+        if (auto failure = OutOfRange(ValueOf(problem.known, *coil), RangeOf(*coil, set))) {
+            return failure;
+        }
+        // d is read after D.
+        if (field == DesignField::d && set == RangeSet::Physical &&
+            !(problem.known.d < problem.known.D)) {
+            return kWireAsThickAsCoilDesignMessage;
+        }
+        return std::nullopt;
     }
     if (field == DesignField::Target) return std::nullopt;
-    if (auto failure = OutOfRange(problem.pitch, kRangePitch)) return failure;
+    if (auto failure = OutOfRange(problem.pitch, RangeOf(CoilField::L, set))) return failure;
     if (problem.pitch < problem.known.d) return kPitchBelowWireMessage;
     return std::nullopt;
 }

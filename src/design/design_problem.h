@@ -7,6 +7,7 @@
 
 #include "calc/coil_calculation.h"
 #include "calc/input_range.h"
+#include "calc/physical_ranges.h"
 #include "design/inductance_unit.h"
 #include "physics/physical_constants.h"
 #include "physics/physical_model.h"
@@ -66,6 +67,12 @@ constexpr DesignField DesignFieldOf(CoilField field) {
 // A pitch is a winding length per turn.
 inline constexpr InputRange kRangePitch = kRangeLength;
 inline constexpr const char* kPitchBelowWireMessage = "螺距不能小于导线直径。";
+// The physical target's refusal of a wire as thick as the coil.
+inline constexpr const char* kWireAsThickAsCoilDesignMessage = "导线直径必须小于线圈直径。";
+
+// The spans a problem's inputs are read in: the calculator's, or the
+// physical model's for the physical target.
+RangeSet RangeSetOf(const DesignProblem& problem);
 
 // The winding length of N turns at a pitch: N·p rounded up to single
 // precision, so that close-wound turns always fit (rounded to nearest, the
@@ -82,7 +89,8 @@ struct DesignInputFailure {
 std::vector<DesignField> DesignReadingOrder(const DesignProblem& problem);
 
 // Why the value of one given input is not accepted, if it is not: the
-// calculator's range, and a pitch at least d. Any target is accepted.
+// range of the problem's RangeSetOf, a pitch at least d (in the span of L),
+// and for the physical target d below D. Any target is accepted.
 std::optional<std::string> CheckDesignInput(const DesignProblem& problem, DesignField field);
 
 // The first given input not accepted, in the reading order.

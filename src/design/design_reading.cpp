@@ -27,6 +27,7 @@ DesignReading ReadDesignInputs(const DesignTexts& texts) {
     reading.problem.unknown = texts.unknown;
     reading.problem.spacing = texts.spacing;
     reading.problem.unit = texts.unit;
+    reading.problem.model = texts.model;
     for (const DesignField field : DesignReadingOrder(reading.problem)) {
         const std::optional<float> value = ReadNumber(DesignTextOf(texts, field));
         if (!value) {

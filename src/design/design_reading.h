@@ -11,6 +11,7 @@ struct DesignTexts {
     Unknown unknown = Unknown::Turns;
     Spacing spacing = Spacing::FixedLength;
     TargetUnit unit = TargetUnit::Nanohenry;
+    TargetModel model = TargetModel::Classic;  // the physical model reads its own spans
     std::string_view target, pitch;
     CoilInputTexts coil;
 };

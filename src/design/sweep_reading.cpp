@@ -18,12 +18,13 @@ SweepReading ReadSweep(const SweepTexts& texts) {
     SweepSpec spec;
     spec.field = *varied;
     spec.scale = texts.logarithmic ? SweepScale::Logarithmic : SweepScale::Linear;
+    spec.ranges = texts.ranges;
 
     for (const CoilField field : kReadingOrder) {
         if (field == spec.field) continue;
         const std::optional<float> value = ReadNumber(TextOf(texts.fixed, field));
         if (!value) return {std::nullopt, Problem(FieldName(field), kNotANumberMessage)};
-        const InputRange& range = RangeOf(field);
+        const InputRange& range = RangeOf(field, texts.ranges);
         if (!range.Contains(*value))
             return {std::nullopt, Problem(FieldName(field), RangeMessage(range))};
         ValueOf(spec.fixed, field) = *value;

@@ -14,6 +14,7 @@ struct SweepTexts {
     std::string_view from, to, steps;
     bool logarithmic = false;
     CoilInputTexts fixed;
+    RangeSet ranges = RangeSet::Classic;  // the spans the inputs are read in
 };
 
 struct SweepReading {
@@ -21,6 +22,7 @@ struct SweepReading {
     std::string problem;  // "D: “请填入一个在0.1和50之间的数字。”" and the like
 };
 
-// Reads the fixed inputs in the calculator's order and rule, then the ends
+// Reads the fixed inputs in the calculator's order and rule (in the spans
+// of texts.ranges), then the ends
 // as the varied input, then the steps; the first failure is the problem.
 SweepReading ReadSweep(const SweepTexts& texts);

@@ -133,6 +133,18 @@ group_physical() {
         same "$name.out" "$expected" "$name"
         [ -s "$name.err" ] && fail "$name: unexpected message $(cat "$name.err")"
     done
+    # Refused coils, and coils beyond the window's spans with both models.
+    for args in "$golden"/physical/refused_*.args "$golden"/physical/beside_*.args; do
+        name=$(basename "${args%.args}")
+        read -r -a options <"$args"
+        run "$name" 1 "$prog" calc "${options[@]}"
+        same "$name.err" "${args%.args}.stderr" "$name: message"
+        if [ -f "${args%.args}.expected" ]; then
+            same "$name.out" "${args%.args}.expected" "$name"
+        elif [ -s "$name.out" ]; then
+            fail "$name: results from a refused coil"
+        fi
+    done
     run model_bad 2 "$prog" calc -L 10 -D 10 -d 0.5 -N 10 -f 10 --model exact
     grep -q -- "--model" model_bad.err || fail "a bad --model does not name the option"
     run permittivity_bad 2 "$prog" calc -L 10 -D 10 -d 0.5 -N 10 -f 10 --model physical \
@@ -203,11 +215,11 @@ group_help() {
     while read -r line; do
         grep -qxF "  $line" top_help.out || fail "--help lacks: $line"
     done <<'LINES'
-L  winding length in mm (0.01 to 100)
-D  coil diameter measured to the wire centres in mm (0.1 to 50)
-d  wire diameter in mm (0.01 to 3)
-N  number of turns (0.1 to 100)
-f  working frequency in MHz (0 to 1000)
+L  winding length in mm (0.01 to 100; --model physical: 0.01 to 10000)
+D  coil diameter measured to the wire centres in mm (0.1 to 50; --model physical: 0.1 to 2000)
+d  wire diameter in mm (0.01 to 3; --model physical: 0.005 to 100)
+N  number of turns (0.1 to 100; --model physical: 0.1 to 100000)
+f  working frequency in MHz (0 to 1000; --model physical: 0 to 100000)
 LINES
     grep -q 'measured to the wire centres' "$manpage" || fail "manual page: D is not said to be measured to the wire centres"
     run help 0 "$prog" calc --help
@@ -324,11 +336,11 @@ delimiter|calc -i computed.csv --delimiter ab|--delimiter takes one character (,
 comma_jsonl|calc -i any.jsonl --decimal-comma|--delimiter and --decimal-comma are for CSV input
 extension|calc -i $golden/../cli_test.sh|cannot tell the format
 steps|$sweep --steps 1|--steps takes records, both ends included (2 to 10000); “请填入一个在2和10000之间的数字。”
-sweep_D|sweep --vary L --from 1 --to 10 --steps 3 -D abc -d 0.5 -N 10 -f 10|--diameter takes coil diameter measured to the wire centres in mm (0.1 to 50); 请键入一个数。
+sweep_D|sweep --vary L --from 1 --to 10 --steps 3 -D abc -d 0.5 -N 10 -f 10|--diameter takes coil diameter measured to the wire centres in mm (0.1 to 50; --model physical: 0.1 to 2000); 请键入一个数。
 sweep_from|sweep --vary L --from x --to 10 --steps 3 -D 10 -d 0.5 -N 10 -f 10|--from takes its first value; 请键入一个数。
 sweep_twice|sweep --vary N --from 1 --to 10 --steps 3 -L 10 -D 10 -d 0.5 -N 5 -f 10|-N has no place beside it
 solve_unit|$solve --inductance 1kg|--inductance takes target inductance
-solve_D|solve length --inductance 100 -D 0 -d 0.5 -f 10 -N 10|--diameter takes coil diameter measured to the wire centres in mm (0.1 to 50); “请填入一个在0.1和50之间的数字。”
+solve_D|solve length --inductance 100 -D 0 -d 0.5 -f 10 -N 10|--diameter takes coil diameter measured to the wire centres in mm (0.1 to 50; --model physical: 0.1 to 2000); “请填入一个在0.1和50之间的数字。”
 bogus|bogus|'bogus' is not a command; the commands are calc, solve, sweep, measure, nec and spice
 bogus_options|colc -i computed.csv|'colc' is not a command; the commands are calc, solve, sweep, measure, nec and spice
 output_format|calc -i computed.csv --output-format xml|--output-format

@@ -8,6 +8,7 @@
 #include <random>
 
 #include "calc/input_range.h"
+#include "calc/physical_ranges.h"
 #include "design/float_order.h"
 
 namespace {
@@ -141,6 +142,70 @@ TEST(Solve, FindsTheCoilWhoseInductanceWasTheTarget) {
         ++solved;
     }
     EXPECT_GT(solved, 250);  // few coils drawn fall outside the ranges
+}
+
+// The physical target searches the physical model's spans: a target made
+// as the physical inductance of a coil beyond the calculator's spans is met
+// to within a float step of the unknown, within the budget.
+TEST(Solve, ThePhysicalTargetReachesCoilsBeyondTheCalculatorsSpans) {
+    std::mt19937 random(26);
+    const auto logUniform = [&](double low, double high) {
+        return static_cast<float>(std::exp(
+            std::uniform_real_distribution<double>(std::log(low), std::log(high))(random)));
+    };
+    int beyond = 0;
+    for (int i = 0; i < 45; ++i) {
+        const float D = logUniform(1, 2000);
+        const float d = logUniform(0.01, D / 20);
+        const float N = logUniform(2, 2000);
+        const float fits = RoundUpToFloat(static_cast<double>(N) * d);
+        // A pitch from close-wound to a third of the diameter.
+        const float L = std::max(logUniform(fits, static_cast<double>(N) * D / 3), fits);
+        const float f = logUniform(0.01, 10);
+        if (L > kPhysicalRanges[0].max || fits > L) continue;
+        DesignProblem p;
+        switch (i % 3) {
+            case 0:
+                p = TurnsInLength(0, L, D, d);
+                break;
+            case 1:
+                p = TurnsAtPitch(0, d, D, d);
+                break;
+            default:
+                p = LengthFor(0, N, D, d);
+        }
+        p.model = TargetModel::Physical;
+        p.known.f = f;
+        const CoilInputs coil = CoilAt(p, p.unknown == Unknown::Length ? L : N);
+        p.target = TargetInductance(p)(coil.L, coil.D, coil.N);
+        SCOPED_TRACE(testing::Message() << "case " << i << ": L=" << coil.L << " D=" << D
+                                        << " d=" << d << " N=" << N << " f=" << f);
+        const SolveResult result = Solve(p);
+        ASSERT_TRUE(result.design.has_value()) << result.failure->message;
+        EXPECT_NEAR(result.design->inductance, p.target, 1e-6 * p.target);
+        EXPECT_LE(result.evaluations, kSearchBudget);
+        const CoilInputs& got = result.design->coil;
+        if (!kRangeLength.Contains(got.L) || !kRangeTurns.Contains(got.N) ||
+            !kRangeDiameter.Contains(D) || !kRangeWire.Contains(d)) {
+            ++beyond;
+        }
+    }
+    EXPECT_GT(beyond, 20);  // most coils drawn lie beyond the calculator's spans
+}
+
+// The physical target's winding length ends at a pitch of half the
+// diameter, where a longer helix's inductance would rise again.
+TEST(Solve, ThePhysicalLengthEndsAtAPitchOfHalfTheDiameter) {
+    DesignProblem p = LengthFor(1, 30, 60, 2);
+    p.model = TargetModel::Physical;
+    p.known.f = 7;
+    const SolveResult result = Solve(p);
+    ASSERT_TRUE(result.failure.has_value());
+    ASSERT_TRUE(result.failure->reach.has_value());
+    EXPECT_EQ(result.failure->kind, SolveFailureKind::OutOfReach);
+    // 30 turns at 30 mm: L = 900 mm exactly.
+    EXPECT_EQ(result.failure->reach->low, TargetInductance(p)(900, 60, 30));
+    EXPECT_EQ(result.failure->reach->high, TargetInductance(p)(60, 60, 30));
 }
 
 // Inductances from coil_reference.py: Inductance(10, 10, 20), the most turns

@@ -82,6 +82,16 @@ cmp -s alone.out plain.out || fail "no renderer: the records changed"
     fail "no renderer: $(cat alone.err)"
 [ -e missing.png ] && fail "no renderer: a chart appeared"
 
+# The chart draws the calculator's results: a physical sweep beyond its
+# ranges keeps its records and draws nothing.
+wide=(sweep --vary N --from 10 --to 1000 --steps 3 -L 600 -D 150 -d 0.5 -f 0.1 --model physical)
+"$prog" "${wide[@]}" >wide_plain.out 2>/dev/null
+"$prog" "${wide[@]}" --plot wide.png >wide.out 2>wide.err
+[ $? = 2 ] || fail "wide chart: exit status"
+cmp -s wide.out wide_plain.out || fail "wide chart: the records changed"
+grep -qF "wide.png: the chart draws the calculator's results" wide.err || fail "wide chart: $(cat wide.err)"
+[ -e wide.png ] && fail "wide chart: a chart appeared"
+
 # lumivex never loads Qt; only the renderer does.
 ldd "$prog" | grep -qi 'libQt' && fail "lumivex links Qt"
 

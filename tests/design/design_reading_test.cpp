@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <string>
+
 #include "calc/input_range.h"
 
 namespace {
@@ -76,6 +79,77 @@ TEST(ReadDesignInputs, TheFirstTextThatFailsIsReported) {
         const DesignReading reading = ReadDesignInputs(texts);
         ASSERT_TRUE(reading.failure.has_value());
         EXPECT_EQ(reading.failure->field, c.field);
+        EXPECT_EQ(reading.failure->message, c.message);
+    }
+}
+
+// The physical target reads the physical model's spans and refuses a wire
+// as thick as the coil; the calculator's target keeps the window's spans.
+TEST(ReadDesignInputs, ThePhysicalTargetReadsTheWideSpans) {
+    struct Case {
+        const char* name;
+        void (*set)(DesignTexts&);
+        TargetModel model;
+        std::optional<DesignField> field;  // none: read
+        std::string message;
+    };
+    const Case cases[] = {
+        {"HF coil",
+         [](DesignTexts& t) {
+             t.coil.D = "60";
+             t.coil.d = "2";
+             t.coil.L = "158.8";
+         },
+         TargetModel::Physical, std::nullopt, ""},
+        {"HF coil, classic",
+         [](DesignTexts& t) {
+             t.coil.D = "60";
+             t.coil.d = "2";
+             t.coil.L = "158.8";
+         },
+         TargetModel::Classic, DesignField::D, "“请填入一个在0.1和50之间的数字。”"},
+        {"longest coil",
+         [](DesignTexts& t) {
+             t.coil.D = "2000";
+             t.coil.L = "10000";
+         },
+         TargetModel::Physical, std::nullopt, ""},
+        {"beyond the longest", [](DesignTexts& t) { t.coil.L = "10001"; }, TargetModel::Physical,
+         DesignField::L, "“请填入一个在0.01和10000之间的数字。”"},
+        {"thinnest wire", [](DesignTexts& t) { t.coil.d = "0.005"; }, TargetModel::Physical,
+         std::nullopt, ""},
+        {"wire as thick as the coil",
+         [](DesignTexts& t) {
+             t.coil.D = "6";
+             t.coil.d = "6";
+         },
+         TargetModel::Physical, DesignField::d, kWireAsThickAsCoilDesignMessage},
+        {"wire as thick as the coil, classic",
+         [](DesignTexts& t) {
+             t.coil.D = "2";
+             t.coil.d = "2";
+         },
+         TargetModel::Classic, std::nullopt, ""},
+        {"6 mm tube",
+         [](DesignTexts& t) {
+             t.coil.D = "80";
+             t.coil.d = "6";
+         },
+         TargetModel::Physical, std::nullopt, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        DesignTexts texts = Turns(Spacing::FixedLength);
+        c.set(texts);
+        texts.model = c.model;
+        const DesignReading reading = ReadDesignInputs(texts);
+        EXPECT_EQ(reading.problem.model, c.model);
+        if (!c.field) {
+            EXPECT_FALSE(reading.failure.has_value()) << reading.failure->message;
+            continue;
+        }
+        ASSERT_TRUE(reading.failure.has_value());
+        EXPECT_EQ(reading.failure->field, *c.field);
         EXPECT_EQ(reading.failure->message, c.message);
     }
 }

@@ -14,6 +14,11 @@ rounded as printf's %.6g, with the flags' rules of lumivex(1):
   resistance_outside  f > 0 and (d / skin depth > 10 or N < 3 or p / D > 0.3)
   wide_pitch          p / D > 0.3
 
+The physical model alone reads its inputs in wide spans (PHYSICAL_RANGES) and
+refuses a wire as thick as the coil (d >= D) before turns that do not fit
+(L < N d); with both models a record beyond the window's spans keeps the
+window's range error beside the physical results.
+
 Each input in tests/cli/golden/physical has its options in NAME.args; the
 one-coil cases single_*.args hold the whole command line after "calc".
 
@@ -41,6 +46,59 @@ NAMES = ("inductance", "capacitance", "resistance", "q", "resonance", "effective
          "apparent_inductance", "wire_length", "skin_depth", "flags")
 FLAGS = ("few_turns", "near_resonance", "pitch_outside", "shape_outside", "thick_wire",
          "resistance_outside", "wide_pitch")
+
+
+PHYSICAL_RANGES = {  # field: (min, max) as single-precision floats
+    "L": (cli.f32(0.01), cli.f32(10000.0)),
+    "D": (cli.f32(0.1), cli.f32(2000.0)),
+    "d": (cli.f32(0.005), cli.f32(100.0)),
+    "N": (cli.f32(0.1), cli.f32(100000.0)),
+    "f": (0.0, cli.f32(100000.0)),
+}
+WIRE_AS_THICK = "the wire diameter d is not below the coil diameter D: no coil can be wound"
+TURNS_DO_NOT_FIT = ("the turns do not fit: the winding length L is below N times the wire "
+                    "diameter d")
+
+
+def physical_read(texts: dict) -> dict:
+    """The physical model's reading of five texts: an error, or the texts
+    written back as the window writes them."""
+    v = {}
+    for field in cli.READING_ORDER:
+        if len(texts[field]) > cli.FIELD_BYTES:
+            return {"error": (field, "parse", cli.too_long(len(texts[field])))}
+        value = cli.read_number(texts[field])
+        if value is None:
+            return {"error": (field, "parse", cli.NOT_A_NUMBER)}
+        lo, hi = PHYSICAL_RANGES[field]
+        if not lo <= value <= hi:
+            return {"error": (field, "range",
+                              f"“请填入一个在{cli.ref.shown(lo)}和{cli.ref.shown(hi)}之间的数字。”")}
+        v[field] = value
+    if not v["d"] < v["D"]:
+        return {"error": ("d", "winding", WIRE_AS_THICK)}
+    if v["L"] < v["N"] * v["d"]:  # both floats: the product is exact in double
+        return {"error": (None, "winding", TURNS_DO_NOT_FIT)}
+    return {"back": [cli.ref.shown(v[c]) for c in cli.COLUMNS]}
+
+
+def record_of(texts: dict, model: str) -> dict:
+    """What a record holds: the classic evaluation, or the physical reading
+    alone; with both models the physical results beside a classic range
+    error ("physical": True), and a physical refusal wins over classic results."""
+    if model == "physical":
+        r = physical_read(texts)
+        return r | {"physical": "error" not in r}
+    r = cli.evaluate(texts)
+    if model == "classic":
+        return r | {"physical": False}
+    p = physical_read(texts)
+    if "error" in r:
+        beside = r["error"][1] == "range" and "error" not in p
+        return r | ({"back": p["back"], "physical": True} if beside else {"physical": False})
+    if "error" in p:
+        return p | {"physical": False}
+    return r | {"physical": True}
 
 
 def g6(x: float) -> str:
@@ -102,8 +160,15 @@ def csv_case(rows: list, model: str, eps_i: float, rho: float, sep: str = ",",
     for row in rows:
         inp += sep.join(field(number(t)) for t in row) + "\n"
         texts = {c: row[i].encode() for i, c in enumerate(header)}
-        r = cli.evaluate(texts)
-        if "error" in r:
+        r = record_of(texts, model)
+        if "error" in r and r["physical"]:
+            field_name, kind, message = r["error"]
+            values, flags = physical(texts, eps_i, rho, mounting)
+            cells = [field(number(t)) for t in r["back"]]
+            cells += [""] * (len(cli.RESULTS) if classic else 0)
+            cells += ["" if x is None else field(number(g6(x))) for x in values]
+            cells += [field(" ".join(flags)), field_name or "", kind, field(message)]
+        elif "error" in r:
             field_name, kind, message = r["error"]
             cells = [field(number(t)) for t in row] + [""] * len(names) + [
                 field_name or "", kind, field(message)]
@@ -121,6 +186,21 @@ def csv_case(rows: list, model: str, eps_i: float, rho: float, sep: str = ",",
     return inp.encode(), out.encode()
 
 
+def json_error(error: tuple) -> str:
+    field_name, kind, message = error
+    text = '"error":{'
+    if field_name:
+        text += '"field":' + cli.json_text(field_name) + ","
+    return text + '"kind":' + cli.json_text(kind) + ',"message":' + cli.json_text(message) + "}"
+
+
+def json_physical(values: list, flags: list) -> str:
+    members = [f"{json.dumps(n)}:{'null' if x is None or math.isinf(x) else g6(x)}"
+               for n, x in zip(NAMES, values)]
+    members.append('"flags":[' + ",".join(json.dumps(f) for f in flags) + "]")
+    return '"physical":{' + ",".join(members) + "}"
+
+
 def jsonl_case(lines: list, model: str, eps_i: float, rho: float,
                mounting: str = "free") -> tuple:
     classic_inp, classic_out = cli.jsonl_case(lines)
@@ -131,32 +211,46 @@ def jsonl_case(lines: list, model: str, eps_i: float, rho: float,
         for c in cli.COLUMNS:
             value = json.loads(line[c])
             texts[c] = (value if isinstance(value, str) else line[c]).encode()
-        r = cli.evaluate(texts)
-        if "error" in r:
-            out += (classic_line + "\n").encode()
+        r = record_of(texts, model)
+        classic_r = cli.evaluate(texts)
+        if "error" in r and not r["physical"]:
+            if r["error"] == classic_r.get("error"):
+                out += (classic_line + "\n").encode()
+            else:  # refused by the physical model: the members as texts, then why
+                members = [f"{cli.json_text(k)}:"
+                           + (cli.json_text(texts[k].decode()) if k in cli.COLUMNS else v)
+                           for k, v in line.items()]
+                out += ("{" + ",".join(members + [json_error(r["error"])]) + "}\n").encode()
             continue
-        obj = classic_line[:-1]  # without the closing brace
-        if not classic:
-            cut = obj.index(',"inductance":')
-            obj = obj[:cut]
+        if "error" in classic_r:  # the physical model's coil, beyond the window's spans
+            members = [f"{cli.json_text(k)}:"
+                       + (cli.json_text(r["back"][cli.COLUMNS.index(k)]) if k in cli.COLUMNS
+                          else v) for k, v in line.items()]
+            obj = "{" + ",".join(members)
+        else:
+            obj = classic_line[:-1]  # without the closing brace
+            if not classic:
+                cut = obj.index(',"inductance":')
+                obj = obj[:cut]
         values, flags = physical(texts, eps_i, rho, mounting)
-        members = [f"{json.dumps(n)}:{'null' if x is None or math.isinf(x) else g6(x)}"
-                   for n, x in zip(NAMES, values)]
-        members.append('"flags":[' + ",".join(json.dumps(f) for f in flags) + "]")
-        obj += ',"physical":{' + ",".join(members) + "}}"
-        out += (obj + "\n").encode()
+        obj += "," + json_physical(values, flags)
+        if "error" in r:
+            obj += "," + json_error(r["error"])
+        out += (obj + "}\n").encode()
     return classic_inp, out
 
 
 def single_case(texts: list, model: str, eps_i: float, rho: float,
                 mounting: str = "free") -> bytes:
     t = {c: texts[i].encode() for i, c in enumerate(cli.COLUMNS)}
-    r = cli.evaluate(t)
+    r = record_of(t, model)
+    if model == "classic" or (model == "both" and "error" not in r):
+        raise ValueError("the one-coil cases here show the physical model alone")
+    if not r["physical"]:
+        raise ValueError("a refused coil's message is written by single_refusal")
     back = r["back"]
     out = (f"L = {back[0]} mm, D = {back[1]} mm, d = {back[2]} mm, N = {back[3]}, "
            f"f = {back[4]} MHz\n")
-    if model in ("classic", "both"):
-        raise ValueError("the one-coil cases here show the physical model alone")
     values, flags = physical(t, eps_i, rho, mounting)
     labels = [("inductance          ", "nH"), ("self-capacitance    ", "pF"),
               ("resistance          ", "ohm"), ("Q                   ", ""),
@@ -184,6 +278,13 @@ def single_case(texts: list, model: str, eps_i: float, rho: float,
     return out.encode()
 
 
+def single_message(texts: list, model: str) -> bytes:
+    """What the one-coil form says on standard error of a record in error."""
+    r = record_of({c: texts[i].encode() for i, c in enumerate(cli.COLUMNS)}, model)
+    field_name, _, message = r["error"]
+    return ("lumivex: " + (f"{field_name}: " if field_name else "") + message + "\n").encode()
+
+
 ROWS = [
     ["20", "10", "1", "20", "10"],
     ["10", "30", "0.8", "5", "3.5"],
@@ -195,6 +296,23 @@ ROWS = [
     ["10", "10", "0.25", "40", "100"],
     ["10", "10", "0.1", "100", "10"],
     ["x", "10", "0.5", "10", "10"],
+]
+
+# Coils beyond the window's spans (an HF coil, a Tesla secondary, copper
+# tube), the physical model's refusals and close-wound turns that just fit,
+# a value beyond its own spans, one beyond the window's spans whose later
+# text is no number, and the least wire on the least coil.
+WIDE = [
+    ["158.8", "60", "2", "30", "7"],
+    ["600", "150", "0.5", "1000", "0.1"],
+    ["100", "80", "6", "8", "14"],
+    ["10", "2", "2", "3", "1"],
+    ["10", "20", "2", "6", "1"],
+    ["6", "20", "2", "3", "1"],
+    ["20000", "10", "1", "10", "1"],
+    ["20", "10", "1", "20", "10"],
+    ["158.8", "60", "2", "30", "x"],
+    ["1", "0.1", "0.005", "200", "0"],
 ]
 
 COPPER = phys.COPPER
@@ -215,6 +333,14 @@ CASES = {
     "coils_physical.jsonl": ("--model physical --resistivity 2.82e-8",
                              *jsonl_case([dict(zip(cli.COLUMNS, r)) for r in ROWS[:9]],
                                          "physical", 1.0, 2.82e-8)),
+    "wide.csv": ("--model both", *csv_case(WIDE, "both", 1.0, COPPER)),
+    "wide_physical.csv": ("--model physical", *csv_case(WIDE, "physical", 1.0, COPPER)),
+    "wide.jsonl": ("--model both",
+                   *jsonl_case([dict(zip(cli.COLUMNS, map(cli.json_text, r))) | {"tag": '"w"'}
+                                for r in WIDE], "both", 1.0, COPPER)),
+    "wide_physical.jsonl": ("--model physical",
+                            *jsonl_case([dict(zip(cli.COLUMNS, map(cli.json_text, r)))
+                                         for r in WIDE], "physical", 1.0, COPPER)),
 }
 
 SINGLE = {
@@ -222,6 +348,21 @@ SINGLE = {
     "single_physical": (["20", "10", "1", "20", "10"], "physical", 1.0, COPPER),
     "single_flags": (["60", "5", "0.1", "99", "0.1"], "physical", 4.0, COPPER),
     "single_grounded": (["20", "10", "1", "20", "100"], "physical", 1.0, COPPER, "grounded"),
+    "single_hf_coil": (WIDE[0], "physical", 1.0, COPPER),
+    "single_tesla": (WIDE[1], "physical", 1.0, COPPER),
+    "single_tube": (WIDE[2], "physical", 1.0, COPPER),
+}
+
+# One coil in error: refused_NAME.stderr alone; beside_NAME also has the
+# physical results on standard output. Each exits with status 1.
+REFUSED = {
+    "refused_thick_wire": (WIDE[3], "physical"),
+    "refused_turns": (WIDE[4], "physical"),
+    "refused_range": (WIDE[6], "physical"),
+    "refused_both_thick_wire": (WIDE[3], "both"),
+}
+BESIDE = {
+    "beside_tube": (WIDE[2], "both"),
 }
 
 
@@ -257,6 +398,12 @@ def main(argv: list[str]) -> int:
         options = [f"--format {fmt}"] + [f"-{c} {t}" for c, t in zip(cli.COLUMNS, texts)]
         options += [f"--model {model}", f"--former-permittivity {eps_i!r}",
                     f"--resistivity {rho!r}"]
+        files[name + ".args"] = (" ".join(options) + "\n").encode()
+    for name, (texts, model) in (REFUSED | BESIDE).items():
+        files[name + ".stderr"] = single_message(texts, model)
+        if name in BESIDE:
+            files[name + ".expected"] = single_case(texts, model, 1.0, COPPER)
+        options = [f"-{c} {t}" for c, t in zip(cli.COLUMNS, texts)] + [f"--model {model}"]
         files[name + ".args"] = (" ".join(options) + "\n").encode()
     for name, data in files.items():
         failures += cli.write_or_check(GOLDEN / name, data, check)

@@ -119,6 +119,21 @@ def solve_length(target: float, N: float, D: float, d: float, f: float):
 # ---------------------------------------------------------------- solve for the physical model
 
 
+# The physical target reads its inputs in the physical model's spans
+# (physical_cli_reference.PHYSICAL_RANGES); a search for the winding length
+# ends at a pitch of half the diameter, where the helix's inductance, falling
+# with its length, comes near its least value.
+PHYS_L_MAX = pcli.PHYSICAL_RANGES["L"][1]
+PHYS_N_MAX = pcli.PHYSICAL_RANGES["N"][1]
+
+
+def longest_at_half_pitch(N: float, D: float) -> float:
+    """The greatest float at most N·D/2, exactly."""
+    exact = Fraction(N) * Fraction(D) / 2
+    x = ref.f32_exact(exact)
+    return design.next_float(x, -1) if Fraction(x) > exact else x
+
+
 def physical_inductance(d: float, f: float, rho: float):
     """The physical model's inductance at f as a function of L, D and N, nH."""
     return lambda L, D, N: phys.coil(L, D, d, N, f, 1.0, rho)["inductance"]
@@ -126,7 +141,7 @@ def physical_inductance(d: float, f: float, rho: float):
 
 def physical_turns_in_length(target: float, L: float, D: float, d: float, f: float, rho: float):
     ind = physical_inductance(d, f, rho)
-    N = design.nearest(target, lambda n: ind(L, D, n), f32(0.1), min(100.0, most_turns(L, d)))
+    N = design.nearest(target, lambda n: ind(L, D, n), f32(0.1), min(PHYS_N_MAX, most_turns(L, d)))
     return coil_texts(L, D, d, N, f), f"N = {float_text(N)}\n"
 
 
@@ -135,7 +150,8 @@ def physical_turns_at_pitch(target: float, p: float, D: float, d: float, f: floa
 
     def length(n: float) -> float:
         return design.round_up_to_float(Fraction(n) * Fraction(p))
-    N = design.nearest(target, lambda n: ind(length(n), D, n), f32(0.1), f32(100.0 / p))
+    N = design.nearest(target, lambda n: ind(length(n), D, n), f32(0.1),
+                       min(PHYS_N_MAX, f32(PHYS_L_MAX / p)))
     L = length(N)
     return coil_texts(L, D, d, N, f), f"N = {float_text(N)}, L = {float_text(L)} mm\n"
 
@@ -143,7 +159,8 @@ def physical_turns_at_pitch(target: float, p: float, D: float, d: float, f: floa
 def physical_length(target: float, N: float, D: float, d: float, f: float, rho: float):
     ind = physical_inductance(d, f, rho)
     shortest = max(f32(0.01), design.round_up_to_float(Fraction(N) * Fraction(d)))
-    L = design.nearest(-target, lambda x: -ind(x, D, N), shortest, 100.0)
+    longest = min(PHYS_L_MAX, max(longest_at_half_pitch(N, D), shortest))
+    L = design.nearest(-target, lambda x: -ind(x, D, N), shortest, longest)
     return coil_texts(L, D, d, N, f), f"L = {float_text(L)} mm\n"
 
 
@@ -206,7 +223,7 @@ def solve_batch_case(kind: str, header: list[str], rows: list[list[str]], option
         texts = {k: typed.get(k, options.get(k, "")) for k in order}
         if "close" in options:
             texts["pitch"] = texts["d"]
-        values, error = read_solve_texts(texts, order, comma)
+        values, error = read_solve_texts(texts, order, comma, physical)
         if error is None:
             solved = answer(values)
             if isinstance(solved, str):
@@ -219,7 +236,8 @@ def solve_batch_case(kind: str, header: list[str], rows: list[list[str]], option
             cells += [error[0], error[1], cli.csv_field(error[2].encode(), sep.encode()).decode()]
             out += sep.join(cells) + "\n"
             continue
-        r = cli.evaluate({c: solved[c].encode() for c in cli.COLUMNS})
+        solved_texts = {c: solved[c].encode() for c in cli.COLUMNS}
+        r = pcli.physical_read(solved_texts) if physical else cli.evaluate(solved_texts)
         back = dict(zip(cli.COLUMNS, r["back"]))
         cells = [number(back[h]) if h in cli.COLUMNS else f for h, f in zip(header, row)]
         cells += [number(back[c]) for c in appended]
@@ -238,9 +256,10 @@ def solve_batch_case(kind: str, header: list[str], rows: list[list[str]], option
     return args, out, "", 1 if refused_any else 0, inp
 
 
-def read_solve_texts(texts: dict, order: list, comma: bool = False):
+def read_solve_texts(texts: dict, order: list, comma: bool = False, physical: bool = False):
     """(values by name, None) or (None, (field, kind, message)) for the first
-    text at fault in the reading order, as the calculator words it."""
+    text at fault in the reading order, as the calculator words it; for the
+    physical target in the physical model's ranges, d below D."""
     values = {}
     for k in order:
         text = texts[k].replace(",", ".") if comma else texts[k]
@@ -255,9 +274,12 @@ def read_solve_texts(texts: dict, order: list, comma: bool = False):
         if value is None:
             return None, (k, "parse", "请键入一个数。")
         if k in cli.COLUMNS:
-            lo, hi = cli.RANGES[k]
+            lo, hi = (pcli.PHYSICAL_RANGES if physical else cli.RANGES)[k]
             if not lo <= value <= hi:
-                return None, (k, "range", cli.range_message(k))
+                return None, (k, "range",
+                              f"“请填入一个在{ref.shown(lo)}和{ref.shown(hi)}之间的数字。”")
+        if physical and k == "d" and not value < values["D"]:
+            return None, ("d", "winding", pcli.WIRE_AS_THICK)
         values[k] = value * scale
     return values, None
 
@@ -400,6 +422,8 @@ def physical_sweep_case(vary: str, a: str, b: str, steps: int, fixed: dict[str, 
         texts = coil_texts(*(dict(given, **{vary: value})[c] for c in cli.COLUMNS))
         rows.append([texts[c] for c in cli.COLUMNS])
     out = pcli.csv_case(rows, "physical", 1.0, phys.COPPER, mounting=mounting)[1].decode()
+    status = 1 if any("error" in pcli.physical_read({c: t.encode() for c, t in zip(cli.COLUMNS, r)})
+                      for r in rows) else 0
     out = out.split("\n", 1)[1]  # the program writes no input header line of its own
     header = ",".join(list(cli.COLUMNS) + ["physical_" + n for n in pcli.NAMES]
                       + list(cli.CSV_ERRORS))
@@ -458,7 +482,7 @@ CASES = {
         "线圈长度连0.1匝也放不下(线圈长度<线径×匝数)。"),
     "solve_bad_diameter": refused(
         TURNS + ["--inductance", "10", "-D", "60", "-d", "x", "-f", "10", "-L", "10"],
-        "--diameter takes coil diameter measured to the wire centres in mm (0.1 to 50); "
+        "--diameter takes coil diameter measured to the wire centres in mm (0.1 to 50; --model physical: 0.1 to 2000); "
         "“请填入一个在0.1和50之间的数字。”", 2),
     "solve_bad_target": refused(
         TURNS + ["--inductance", "1 kg", "-D", "10", "-d", "0.5", "-f", "10", "-L", "10"],
@@ -490,6 +514,24 @@ CASES = {
         LENGTH + ["--inductance", "300", "-D", "7.5", "-d", "0.3", "-f", "21", "-N", "12"],
         physical_length(300.0, 12.0, 7.5, lit("0.3"), 21.0, phys.COPPER), "csv", "L",
         phys.COPPER),
+    # Beyond the calculator's spans: a 30-turn HF coil's length, a Tesla
+    # secondary's close-wound turns, a 6 mm tube's turns at a pitch.
+    "solve_physical_hf_length": physical_solved_case(
+        LENGTH + ["--inductance", "17uH", "-D", "60", "-d", "2", "-f", "7", "-N", "30"],
+        physical_length(17000.0, 30.0, 60.0, 2.0, 7.0, phys.COPPER), None, "L", phys.COPPER),
+    "solve_physical_tesla": physical_solved_case(
+        TURNS + ["--inductance", "20000uH", "-D", "150", "-d", "0.5", "-f", "0.1",
+                 "--close-wound"],
+        physical_turns_at_pitch(2e7, lit("0.5"), 150.0, lit("0.5"), lit("0.1"), phys.COPPER), "csv", "N", phys.COPPER),
+    "solve_physical_tube": physical_solved_case(
+        TURNS + ["--inductance", "3uH", "-D", "80", "-d", "6", "-f", "14", "--pitch", "12"],
+        physical_turns_at_pitch(3000.0, 12.0, 80.0, 6.0, 14.0, phys.COPPER), "jsonl", "N",
+        phys.COPPER),
+    "solve_physical_thick_wire": refused(
+        LENGTH + ["--inductance", "100", "-D", "2", "-d", "2", "-f", "1", "-N", "3",
+                  "--model", "physical"],
+        "--wire takes wire diameter in mm (0.01 to 3; --model physical: 0.005 to 100); "
+        + pcli.WIRE_AS_THICK, 2),
     "solve_physical_beyond_reach": refused(
         TURNS + ["--inductance", "2718", "-D", "10", "-d", "0.5", "-f", "10", "-L", "10",
                  "--model", "physical"],
@@ -518,6 +560,16 @@ CASES = {
         {"close": ""},
         lambda v: physical_turns_at_pitch(v["inductance"], v["d"], v["D"], v["d"], v["f"],
                                           phys.COPPER)[0],
+        physical=True, extra=["--model", "physical"]),
+    # Lengths beyond the calculator's spans: an HF coil, a Tesla secondary; a
+    # wire as thick as the coil, a diameter beyond the physical spans.
+    "solve_batch_length_physical_wide": solve_batch_case(
+        "length", ["inductance", "D", "d", "N", "f"],
+        [["17uH", "60", "2", "30", "7"], ["33000uH", "150", "0.5", "1000", "0.1"],
+         ["100", "2", "2", "3", "1"], ["100", "3000", "1", "10", "1"]],
+        {},
+        lambda v: physical_length(v["inductance"], v["N"], v["D"], v["d"], v["f"],
+                                  phys.COPPER)[0],
         physical=True, extra=["--model", "physical"]),
     # JSON Lines targets: each line alone says what it holds.
     "solve_batch_jsonl": solve_jsonl_case(
@@ -556,6 +608,14 @@ CASES = {
                    "impedance,phase,series_resistance,series_reactance,apparent_inductance"],
         *case[1:]))(physical_sweep_case("f", "50", "350", 7,
                                         {"L": "20", "D": "10", "d": "1", "N": "20"}, "grounded")),
+    # Beyond the calculator's spans: a Tesla secondary's turns, and a wide
+    # coil from a wire as thick as the coil (refused) to 2 m.
+    "sweep_physical_tesla": physical_sweep_case("N", "10", "1000", 3,
+                                                {"L": "600", "D": "150", "d": "0.5", "f": "0.1"},
+                                                "free"),
+    "sweep_physical_diameter": physical_sweep_case("D", "1", "2000", 3,
+                                                   {"L": "100", "d": "2", "N": "10", "f": "1"},
+                                                   "free"),
     "sweep_one_step": refused(
         ["sweep", "--vary", "N", "--from", "1", "--to", "9", "--steps", "1", "-L", "10", "-D", "10",
          "-d", "0.5", "-f", "10"],
