@@ -281,6 +281,11 @@
       showNotes([outcome.permittivity]);
       return;
     }
+    if (outcome.refusal) {
+      clearPhysical();
+      showNotes([outcome.refusal]);
+      return;
+    }
     for (const id of physicalResults) setText(`physical-${id}`, outcome.texts[id] ?? '—');
     showNotes(outcome.notes);
     drawImpedance();

@@ -23,6 +23,7 @@ const lumivexEnglish = {
   '线圈示意图：L为线圈长度，D为线圈直径': 'Sketch of the coil: L is its length, D its diameter',
   '请键入一个数。': 'Please enter a number.',
   '数据输入错误:线圈长度<线径×匝数!': 'Input error: coil length < wire diameter × turns!',
+  '导线直径必须小于线圈直径。': 'The wire diameter must be below the coil diameter.',
   '输入参数不合理,线圈已经工作在容性状态!(工作频率>自谐振频率!)':
     'Unreasonable inputs, the coil already works in its capacitive region! (frequency > self-resonant frequency!)',
   '此浏览器不支持 WebAssembly，无法计算。': 'This browser does not support WebAssembly, so it cannot calculate.',

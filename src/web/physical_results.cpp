@@ -5,7 +5,9 @@
 #include <string>
 #include <utility>
 
+#include "calc/physical_ranges.h"
 #include "calc/text_calculation.h"
+#include "design/design_problem.h"
 #include "design/physical_texts.h"
 #include "physics/physical_model.h"
 #include "web/js_texts.h"
@@ -36,6 +38,13 @@ val PhysicalResults(const val& texts, int former, const std::string& typed,
         return out;
     }
     const CoilInputs& in = page.reading.values;
+    // The turns fit, or the classic calculation refused the coil; a wire as
+    // thick as the coil is refused by the physical model alone.
+    if (RefusalOf(in) == WindingRefusal::WireAsThickAsCoil) {
+        val out = val::object();
+        out.set("refusal", std::string(kWireAsThickAsCoilDesignMessage));
+        return out;
+    }
     const physics::PhysicalResult r = physics::EvaluatePhysical(PhysicalCoil(
         in, *permittivity.value, physics::kCopperResistivity, MountingNamed(mounting)));
     const std::pair<const char*, std::optional<double>> named[] = {

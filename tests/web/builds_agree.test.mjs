@@ -102,6 +102,11 @@ it('gives the same texts, formula values and physical values as the native build
       lumivex.selfResonance(inductance, capacitance)];
     raw.forEach((value, k) => assert.ok(Object.is(value, Number(expected.raw[k])),
       `${label}: formula ${k} ${value} natively ${expected.raw[k]}`));
+    // A wire as thick as the coil: the physical column refuses it.
+    if (dd >= Dv) {
+      assert.equal(physical?.refusal, '导线直径必须小于线圈直径。', label);
+      return;
+    }
     physicalKeys.forEach((key, k) => {
       const value = expected.physical.values[k];
       assert.ok(Object.is(physical.values[key], value === null ? null : exact(value)),
@@ -161,7 +166,11 @@ it('writes the physical results and flags as the command line does', () => {
         const written = writtenPhysical(lines[i]);
         const physical = lumivex.physical({ L, D, d, N, f }, choice, typed, mounting);
         if (!written) {
-          assert.equal(physical, null, label);
+          // A coil the command line refuses: the page's physical column
+          // is empty, or refuses a wire as thick as the coil.
+          if (physical === null) return;
+          assert.equal(physical.refusal, '导线直径必须小于线圈直径。', label);
+          assert.ok(Number(d) >= Number(D), label);
           return;
         }
         ++shown;

@@ -918,6 +918,7 @@ describe('English on request', () => {
       await page.locator('#message').waitFor({ state: 'hidden' });
     }
     // The last coil, kept in the address, opens with its warning, in English.
+    await page.waitForFunction(() => new URL(location.href).searchParams.get('N') === '40');
     await page.reload();
     await page.locator('#message').waitFor({ state: 'visible' });
     assert.equal(await page.textContent('#message-text'), messages[3][1]);
