@@ -218,7 +218,8 @@ void CDesignDlg::UpdateChart() {
     // The physical model's self-resonance is the same at every f.
     const double resonance =
         physics::EvaluatePhysical(PhysicalSpec(m_problem, m_design->coil, permittivity)).resonance;
-    SweepSpec spec = SweepAround(m_design->coil, input, kChartSteps, pitch);
+    // In the spans the target's inputs are read in.
+    SweepSpec spec = SweepAround(m_design->coil, input, kChartSteps, pitch, RangeSetOf(m_problem));
     // The impedance is charted through its resonance.
     if (PhysicalOnly(result)) spec = SweepThroughResonance(spec, resonance);
     // And over the whole measurement.

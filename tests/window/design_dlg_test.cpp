@@ -878,7 +878,8 @@ TEST_F(DesignWindow, SolvesForThePhysicalModelsInductanceWhenChosen) {
 // solve_physical_tesla): 30 turns of 2 mm wire on 60 mm for 17 µH at 7 MHz
 // take L = 158.54204 mm; 20000 µH close-wound of 0.5 mm wire on 150 mm at
 // 0.1 MHz take N = 559.42249 in 279.71124 mm. Rounded to whole turns, the
-// Tesla coil is 559 turns in 559 × 0.5 = 279.5 mm. The calculator does not
+// Tesla coil is 559 turns in 559 × 0.5 = 279.5 mm; its chart is drawn in
+// the physical spans. The calculator does not
 // read such a coil, so it is not handed over; and the classic target still
 // refuses D beyond 50 mm.
 TEST_F(DesignWindow, ThePhysicalTargetDesignsCoilsBeyondTheCalculatorsSpans) {
@@ -904,6 +905,13 @@ TEST_F(DesignWindow, ThePhysicalTargetDesignsCoilsBeyondTheCalculatorsSpans) {
     EXPECT_EQ(Text("result_L"), "279.711");
     EXPECT_EQ(Text("physical_inductance"), "20000");
     EXPECT_FALSE(Get<QPushButton>("use")->isEnabled());
+    // The chart against N spans a quarter to four times the design's turns.
+    const ChartPlan& plan = Chart()->Plan();
+    ASSERT_TRUE(plan.mark.has_value());
+    EXPECT_NEAR(plan.mark->x, 559.42249, 1e-3);
+    ASSERT_FALSE(plan.runs.empty());
+    EXPECT_NEAR(plan.runs.front().front().x, 559.42249 / 4, 1e-3);
+    EXPECT_NEAR(plan.runs.back().back().x, 559.42249 * 4, 1e-2);
     Pick("rounding", 1);
     EXPECT_EQ(Text("rounded_N"), "559");
     EXPECT_EQ(Text("rounded_L"), "279.5");
