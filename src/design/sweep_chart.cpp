@@ -97,10 +97,11 @@ std::optional<double> ResultOf(const CoilOutcome& outcome, float f, ChartResult 
 }
 
 SweepSpec SweepAround(const CoilInputs& coil, CoilField input, int steps,
-                      std::optional<float> pitch) {
-    const InputRange& range = RangeOf(input);
+                      std::optional<float> pitch, RangeSet ranges) {
+    const InputRange& range = RangeOf(input, ranges);
     const float value = ValueOf(coil, input);
     SweepSpec spec{input, range.min, range.max, steps, SweepScale::Linear, coil};
+    spec.ranges = ranges;
     if (value > 0) {
         spec.from = std::max(range.min, value / 4);
         spec.to = std::min(range.max, value * 4);
@@ -108,10 +109,11 @@ SweepSpec SweepAround(const CoilInputs& coil, CoilField input, int steps,
     if (pitch && input == CoilField::N) {
         spec.pitch = pitch;
         const auto lengthAt = [&](float N) { return LengthAtPitch(N, *pitch); };
-        const std::optional<float> longEnough = LeastFloatWhere(
-            spec.from, spec.to, [&](float N) { return lengthAt(N) >= kRangeLength.min; });
-        const std::optional<float> tooLong = LeastFloatWhere(
-            spec.from, spec.to, [&](float N) { return lengthAt(N) > kRangeLength.max; });
+        const InputRange& length = RangeOf(CoilField::L, ranges);
+        const std::optional<float> longEnough =
+            LeastFloatWhere(spec.from, spec.to, [&](float N) { return lengthAt(N) >= length.min; });
+        const std::optional<float> tooLong =
+            LeastFloatWhere(spec.from, spec.to, [&](float N) { return lengthAt(N) > length.max; });
         if (longEnough) spec.from = *longEnough;
         if (tooLong) spec.to = NextFloatDown(*tooLong);
     }
@@ -120,13 +122,13 @@ SweepSpec SweepAround(const CoilInputs& coil, CoilField input, int steps,
 
 SweepSpec SweepThroughResonance(SweepSpec spec, double mhz) {
     if (spec.field != CoilField::f || !std::isfinite(mhz) || mhz <= 0) return spec;
-    const double past = std::min<double>(RangeOf(CoilField::f).max, 1.5 * mhz);
+    const double past = std::min<double>(RangeOf(CoilField::f, spec.ranges).max, 1.5 * mhz);
     if (past > spec.to) spec.to = static_cast<float>(past);
     return spec;
 }
 
 SweepSpec SweepOver(SweepSpec spec, double low, double high) {
-    const InputRange& range = RangeOf(spec.field);
+    const InputRange& range = RangeOf(spec.field, spec.ranges);
     if (low < spec.from) spec.from = static_cast<float>(std::max<double>(range.min, low));
     if (high > spec.to) spec.to = static_cast<float>(std::min<double>(range.max, high));
     return spec;

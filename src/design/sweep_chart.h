@@ -48,17 +48,20 @@ std::string ResultName(ChartResult result);
 std::optional<double> ResultOf(const CoilOutcome& outcome, float f, ChartResult result);
 
 // A sweep of one input from a quarter to four times its value in the coil,
-// within the input's range, in even steps; a frequency of 0 is swept over
-// its whole range. With a pitch, N is swept at it (L = N·p), only as far as
-// the length stays in its range.
+// within the input's range of the set, in even steps; a frequency of 0 is
+// swept over its whole range. With a pitch, N is swept at it (L = N·p), only
+// as far as the length stays in its range.
 SweepSpec SweepAround(const CoilInputs& coil, CoilField input, int steps,
-                      std::optional<float> pitch = std::nullopt);
+                      std::optional<float> pitch = std::nullopt,
+                      RangeSet ranges = RangeSet::Classic);
 
 // A sweep of f that reaches past a self-resonance at mhz: its upper end at
-// least 1.5 times it, within the range of f. Other sweeps as they are.
+// least 1.5 times it, within the range of f in the sweep's set. Other
+// sweeps as they are.
 SweepSpec SweepThroughResonance(SweepSpec spec, double mhz);
 
-// A sweep that spans at least from low to high, within the input's range.
+// A sweep that spans at least from low to high, within the input's range in
+// the sweep's set.
 SweepSpec SweepOver(SweepSpec spec, double low, double high);
 
 struct ChartPoint {

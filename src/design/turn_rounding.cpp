@@ -37,6 +37,7 @@ RoundedDesign RoundDesign(const DesignProblem& problem, const Design& design, Tu
     coil.N = RoundTurns(coil.N, step);
     if (problem.spacing == Spacing::Pitch) coil.L = LengthAtPitch(coil.N, problem.pitch);
     std::optional<std::string> lengthProblem;
-    if (!kRangeLength.Contains(coil.L)) lengthProblem = RangeMessage(kRangeLength);
+    const InputRange& length = RangeOf(CoilField::L, RangeSetOf(problem));
+    if (!length.Contains(coil.L)) lengthProblem = RangeMessage(length);
     return {coil, CalculateCoil(coil), std::move(lengthProblem)};
 }

@@ -102,6 +102,20 @@ std::vector<QLineEdit*> AddFields(QFormLayout* form, std::span<const Row> rows) 
     return fields;
 }
 
+// The span of a given input for each target model; a pitch has the span of L.
+QString SpanTip(const DesignInputRow& row) {
+    const CoilField field = CoilFieldOf(row.field).value_or(CoilField::L);
+    const auto span = [&](RangeSet set) {
+        const InputRange& range = RangeOf(field, set);
+        QString text = QString::fromStdString(FormatNumber(static_cast<double>(range.min))) + '~' +
+                       QString::fromStdString(FormatNumber(static_cast<double>(range.max)));
+        if (*row.unit != '\0') text += ' ' + QString::fromUtf8(row.unit);
+        return text;
+    };
+    return QStringLiteral("范围：目标模型为经典时 ") + span(RangeSet::Classic) +
+           QStringLiteral("，为物理时 ") + span(RangeSet::Physical) + QStringLiteral("。");
+}
+
 QPushButton* MakeButton(const char* text, char key, const char* name) {
     auto* button = new QPushButton(WithKey(text, key));
     button->setObjectName(QString::fromUtf8(name));
@@ -221,12 +235,17 @@ void CDesignDlg::BuildLayout() {
     auto* givenForm = new QFormLayout(given);
     const std::vector<QLineEdit*> inputs =
         AddFields(givenForm, std::span<const DesignInputRow>(kDesignInputRows));
-    for (std::size_t i = 0; i < inputs.size(); ++i) m_inputs[kDesignInputRows[i].field] = inputs[i];
-    // D is the diameter to the wire centres; its label and field say so.
-    QLineEdit* diameter = m_inputs[DesignField::D];
-    diameter->setToolTip(QString::fromUtf8(kDiameterTip));
-    if (QWidget* label = givenForm->labelForField(diameter->parentWidget()))
-        label->setToolTip(QString::fromUtf8(kDiameterTip));
+    // Each field and its label give its spans; D's also says that it is
+    // the diameter to the wire centres.
+    for (std::size_t i = 0; i < inputs.size(); ++i) {
+        const DesignInputRow& row = kDesignInputRows[i];
+        m_inputs[row.field] = inputs[i];
+        QString tip = SpanTip(row);
+        if (row.field == DesignField::D) tip = QString::fromUtf8(kDiameterTip) + '\n' + tip;
+        inputs[i]->setToolTip(tip);
+        if (QWidget* label = givenForm->labelForField(inputs[i]->parentWidget()))
+            label->setToolTip(tip);
+    }
     m_gauge = new QComboBox;
     m_gauge->setObjectName("wire_gauge");
     for (const WireGauge gauge : kWireGauges)

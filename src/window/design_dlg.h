@@ -73,6 +73,9 @@ class CDesignDlg : public QDialog {
     std::optional<double> EnamelledPitch() const;
     void UpdateChart();
     void ShowHover(const QPointF* value);
+    // A coil to be wound that can be wound and that the calculator reads
+    // (within its spans) is handed over by "使用此设计".
+    bool CanHandOver() const;
     void UseDesign();
     void SaveChart();
     void SaveSweep();

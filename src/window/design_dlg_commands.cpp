@@ -69,6 +69,8 @@ void CDesignDlg::Recompute() {
         .unknown = turns ? Unknown::Turns : Unknown::Length,
         .spacing = turns && spacing != kInLength ? Spacing::Pitch : Spacing::FixedLength,
         .unit = Unit(),
+        // The physical target reads the physical model's spans.
+        .model = static_cast<TargetModel>(m_model->currentIndex()),
         .target = target,
         .pitch = pitch,
         .coil = coil};
@@ -80,7 +82,6 @@ void CDesignDlg::Recompute() {
         return;
     }
     m_problem = reading.problem;
-    m_problem.model = static_cast<TargetModel>(m_model->currentIndex());
     m_problem.mounting = static_cast<physics::Mounting>(m_mounting->currentIndex());
     const SolveResult result = Solve(m_problem);
     if (result.failure) {
@@ -170,8 +171,7 @@ void CDesignDlg::ShowDesign(const Design& design) {
     ShowDerivedInputs();
     UpdateChart();
     ShowMeasuredDifferences();
-    // Only a coil that can be wound is handed over.
-    m_use->setEnabled(report.CanBeWound());
+    m_use->setEnabled(CanHandOver());
 }
 
 PermittivityReading CDesignDlg::Permittivity() const {
@@ -218,7 +218,8 @@ void CDesignDlg::UpdateChart() {
     // The physical model's self-resonance is the same at every f.
     const double resonance =
         physics::EvaluatePhysical(PhysicalSpec(m_problem, m_design->coil, permittivity)).resonance;
-    SweepSpec spec = SweepAround(m_design->coil, input, kChartSteps, pitch);
+    // In the spans the target's inputs are read in.
+    SweepSpec spec = SweepAround(m_design->coil, input, kChartSteps, pitch, RangeSetOf(m_problem));
     // The impedance is charted through its resonance.
     if (PhysicalOnly(result)) spec = SweepThroughResonance(spec, resonance);
     // And over the whole measurement.
@@ -247,8 +248,17 @@ void CDesignDlg::UpdateChart() {
     m_chart->ShowPlan(plan);
 }
 
+bool CDesignDlg::CanHandOver() const {
+    if (!m_report || !m_report->CanBeWound()) return false;
+    // The calculator reads its inputs in its own spans only.
+    for (const CoilField field : kReadingOrder) {
+        if (!RangeOf(field).Contains(ValueOf(m_report->coil, field))) return false;
+    }
+    return true;
+}
+
 void CDesignDlg::UseDesign() {
-    if (!m_report || !m_report->CanBeWound() || !m_report->classic) return;
+    if (!CanHandOver() || !m_report->classic) return;
     m_calculator->ShowCoil(m_report->coil, m_report->classic->results);
     m_message->setStyleSheet(QString());
     m_message->setText(QStringLiteral("已将此设计填入计算器。"));

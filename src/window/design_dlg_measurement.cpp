@@ -63,7 +63,7 @@ void CDesignDlg::LoadMeasurement() {
     m_message->setText(QStringLiteral("已读入测量数据:") + QString::fromStdString(name));
     ShowMeasuredDifferences();
     UpdateChart();
-    m_use->setEnabled(m_report && m_report->CanBeWound());
+    m_use->setEnabled(CanHandOver());
 }
 
 void CDesignDlg::ShowMeasuredDifferences() {

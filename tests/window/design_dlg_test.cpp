@@ -872,6 +872,98 @@ TEST_F(DesignWindow, SolvesForThePhysicalModelsInductanceWhenChosen) {
     EXPECT_NE(Text("result_N"), "12.576");
 }
 
+// The physical target reads the physical model's spans: coils beyond the
+// calculator's are designed, with the answers of design_cli_reference.py's
+// own search (its golden cases solve_physical_hf_length and
+// solve_physical_tesla): 30 turns of 2 mm wire on 60 mm for 17 µH at 7 MHz
+// take L = 158.54204 mm; 20000 µH close-wound of 0.5 mm wire on 150 mm at
+// 0.1 MHz take N = 559.42249 in 279.71124 mm. Rounded to whole turns, the
+// Tesla coil is 559 turns in 559 × 0.5 = 279.5 mm; its chart is drawn in
+// the physical spans. The calculator does not
+// read such a coil, so it is not handed over; and the classic target still
+// refuses D beyond 50 mm.
+TEST_F(DesignWindow, ThePhysicalTargetDesignsCoilsBeyondTheCalculatorsSpans) {
+    Pick("target_model", 1);
+    Pick("unit", 1);
+    Choose("solve_length");
+    for (const auto& [field, text] :
+         {std::pair{"D", "60"}, {"d", "2"}, {"N", "30"}, {"f", "7"}, {"target", "17"}})
+        Type(field, text);
+    EXPECT_EQ(Message(), "");
+    EXPECT_EQ(Text("result_L"), "158.542");
+    EXPECT_EQ(Text("L"), "158.542");
+    EXPECT_EQ(Text("physical_inductance"), "17");
+    EXPECT_FALSE(Get<QPushButton>("use")->isEnabled());
+
+    Choose("solve_turns");
+    Choose("close_wound");
+    for (const auto& [field, text] :
+         {std::pair{"D", "150"}, {"d", "0.5"}, {"f", "0.1"}, {"target", "20000"}})
+        Type(field, text);
+    EXPECT_EQ(Message(), "");
+    EXPECT_EQ(Text("result_N"), "559.422");
+    EXPECT_EQ(Text("result_L"), "279.711");
+    EXPECT_EQ(Text("physical_inductance"), "20000");
+    EXPECT_FALSE(Get<QPushButton>("use")->isEnabled());
+    // The chart against N spans a quarter to four times the design's turns.
+    const ChartPlan& plan = Chart()->Plan();
+    ASSERT_TRUE(plan.mark.has_value());
+    EXPECT_NEAR(plan.mark->x, 559.42249, 1e-3);
+    ASSERT_FALSE(plan.runs.empty());
+    EXPECT_NEAR(plan.runs.front().front().x, 559.42249 / 4, 1e-3);
+    EXPECT_NEAR(plan.runs.back().back().x, 559.42249 * 4, 1e-2);
+    Pick("rounding", 1);
+    EXPECT_EQ(Text("rounded_N"), "559");
+    EXPECT_EQ(Text("rounded_L"), "279.5");
+    EXPECT_EQ(Message(), "");
+    Pick("rounding", 0);
+
+    Pick("target_model", 0);
+    EXPECT_EQ(Message(), "线圈直径D: “请填入一个在0.1和50之间的数字。”");
+    EXPECT_EQ(Text("result_N"), "");
+    EXPECT_EQ(Text("physical_inductance"), "");
+    EXPECT_TRUE(w.messages.empty());
+}
+
+// With the physical target a wire as thick as the coil is refused at d.
+TEST_F(DesignWindow, ThePhysicalTargetRefusesAWireAsThickAsTheCoil) {
+    Pick("target_model", 1);
+    Type("D", "2");
+    for (const char* wire : {"2", "2.5"}) {
+        SCOPED_TRACE(wire);
+        Type("d", wire);
+        EXPECT_EQ(Message(), "导线直径d: 导线直径必须小于线圈直径。");
+        EXPECT_FALSE(Get("d")->styleSheet().isEmpty());
+        EXPECT_EQ(Text("result_N"), "");
+    }
+    Type("d", "0.5");
+    EXPECT_NE(Message(), "导线直径d: 导线直径必须小于线圈直径。");
+    EXPECT_TRUE(Get("d")->styleSheet().isEmpty());
+}
+
+// Each given field and its label give its span for either target: the
+// calculator's, and the physical model's (0.01–10000 mm, 0.1–2000 mm,
+// 0.005–100 mm, 0.1–100000 turns, 0–100000 MHz); the pitch has L's.
+TEST_F(DesignWindow, EachFieldsTipGivesItsSpansForBothTargets) {
+    const std::pair<const char*, QString> cases[] = {
+        {"L", "范围：目标模型为经典时 0.01~100 mm，为物理时 0.01~10000 mm。"},
+        {"D", "范围：目标模型为经典时 0.1~50 mm，为物理时 0.1~2000 mm。"},
+        {"d", "范围：目标模型为经典时 0.01~3 mm，为物理时 0.005~100 mm。"},
+        {"N", "范围：目标模型为经典时 0.1~100，为物理时 0.1~100000。"},
+        {"pitch", "范围：目标模型为经典时 0.01~100 mm，为物理时 0.01~10000 mm。"},
+        {"f", "范围：目标模型为经典时 0~1000 MHz，为物理时 0~100000 MHz。"},
+    };
+    for (const auto& [name, span] : cases) {
+        SCOPED_TRACE(name);
+        QList<QWidget*> shown{Get(name)};
+        for (QLabel* label : design->findChildren<QLabel*>()) {
+            if (label->buddy() == Get(name)) shown << label;
+        }
+        ASSERT_EQ(shown.size(), 2);  // the field and its label
+        for (QWidget* widget : shown) EXPECT_TRUE(widget->toolTip().endsWith(span));
+    }
+}
+
 // Against f from 27.5 to 440 MHz, the classic self-resonance (284.684 MHz)
 // and the physical one (407.776 MHz, as above) are both marked.
 TEST_F(DesignWindow, MarksBothModelsSelfResonanceAgainstFrequency) {
