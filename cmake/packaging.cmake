@@ -51,6 +51,8 @@ if(LUMIVEX_BUILD_GUI)
 
   if(TARGET Lumivex)
     install(TARGETS Lumivex RUNTIME DESTINATION bin)
+    # The design window, which the program loads from there when it opens.
+    install(TARGETS lumivex_design_module LIBRARY DESTINATION lib/lumivex)
     if(WIN32)
       enable_language(RC)
       set(LUMIVEX_ICO_FILE ${LUMIVEX_RES_DIR}/icons/lumivex.ico)

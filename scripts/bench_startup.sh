@@ -2,8 +2,9 @@
 # Builds the start-up benchmark in Release and runs it under Qt's offscreen
 # platform and under Xvfb (xcb). For each platform it prints the medians of
 # the time from process start to the calculator window's first paint and
-# flush, and of the peak resident memory, beside those of a bare dialog of
-# the same size, and their ratios (goal: at most 1.25).
+# flush, and of the peak resident memory, beside those of a bare dialog and
+# of a dialog with one line of Chinese text in the calculator's font, both of
+# the same size, and the ratios (goal: at most 1.25 × the one-line dialog).
 # Usage: scripts/bench_startup.sh [benchmark options, e.g. --benchmark_repetitions=31]
 #        (BUILD_DIR=... to build elsewhere)
 set -euo pipefail
@@ -37,20 +38,22 @@ run() {
     $1 == "name" { for (i = 1; i <= NF; i++) { gsub(/"/, "", $i); col[$i] = i }; next }
     !("real_time" in col) { next }
     /_median"/ {
-      kind = $1 ~ /calculator/ ? "calc" : "bare"
+      kind = $1 ~ /calculator/ ? "calc" : $1 ~ /chinese_label/ ? "chinese" : "bare"
       if ($(col["error_occurred"]) == "true") { print "error: " $(col["error_message"]); bad = 1 }
       time[kind] = $(col["real_time"]); rss[kind] = $(col["peak_rss_kb"]) / 1024
       cpu[kind] = $(col["cpu_ms"]); n = $(col["iterations"])
     }
+    function row(label, v) {
+      printf "%-26s %11.1f %11.1f %11.1f %7.2f %7.2f\n", label, v["calc"], v["bare"], v["chinese"],
+             v["calc"] / v["bare"], v["calc"] / v["chinese"]
+    }
     END {
-      if (bad || !("calc" in time) || !("bare" in time)) exit 1
-      printf "%-30s %12s %12s %7s\n", "median of " n " starts", "calculator", "bare dialog", "ratio"
-      printf "%-30s %12.1f %12.1f %7.2f\n", "time to first paint (ms)", time["calc"], time["bare"],
-             time["calc"] / time["bare"]
-      printf "%-30s %12.1f %12.1f %7.2f\n", "peak RSS (MiB)", rss["calc"], rss["bare"],
-             rss["calc"] / rss["bare"]
-      printf "%-30s %12.1f %12.1f %7.2f\n", "CPU time to exit (ms)", cpu["calc"], cpu["bare"],
-             cpu["calc"] / cpu["bare"]
+      if (bad || !("calc" in time) || !("bare" in time) || !("chinese" in time)) exit 1
+      printf "%-26s %11s %11s %11s %7s %7s\n", "median of " n " starts", "calculator", "bare",
+             "one line", "/bare", "/line"
+      row("time to first paint (ms)", time)
+      row("peak RSS (MiB)", rss)
+      row("CPU time to exit (ms)", cpu)
     }' "$work/$platform.csv" || { cat "$work/$platform.log" >&2; return 1; }
 }
 

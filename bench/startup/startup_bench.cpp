@@ -136,6 +136,10 @@ BENCHMARK_CAPTURE(BM_StartToFirstPaint, bare_dialog, BARE_DIALOG_PROBE)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1);
+BENCHMARK_CAPTURE(BM_StartToFirstPaint, chinese_label, CHINESE_LABEL_PROBE)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
 
 // Defaults that the command line may override: many single starts,
 // interleaved, summed up by their median.
@@ -157,7 +161,7 @@ int main(int argc, char** argv) {
     benchmark::Initialize(&count, args.data());
     if (benchmark::ReportUnrecognizedArguments(count, args.data())) return 1;
     // The first start of each reads its libraries and fonts from disk.
-    for (const char* program : {LUMIVEX_STARTUP_PROBE, BARE_DIALOG_PROBE}) {
+    for (const char* program : {LUMIVEX_STARTUP_PROBE, BARE_DIALOG_PROBE, CHINESE_LABEL_PROBE}) {
         const Start warmUp = StartOnce(program);
         if (!warmUp.error.empty()) {
             std::fprintf(stderr, "%s\n", warmUp.error.c_str());

@@ -9,6 +9,7 @@
 #include "dialogkit/application_name.h"
 #include "dialogkit/text_box.h"
 #include "window/design_dlg.h"
+#include "window/design_window_opener.h"
 #include "window/resource_ids.h"
 #include "window/solenoid_dlg.h"
 
@@ -29,7 +30,7 @@ bool CSolenoidApp::InitInstance() {
     // Queued, so that it opens once the calculator's modal loop runs.
     if (m_openDesign) {
         QMetaObject::invokeMethod(
-            &dlg, [&dlg] { ShowDesignWindow(&dlg); }, Qt::QueuedConnection);
+            &dlg, [&dlg] { OpenDesignWindow(&dlg); }, Qt::QueuedConnection);
     }
     // A window that cannot be made ends the run silently.
     dlg.DoModal();

@@ -7,7 +7,7 @@
 #include "calc/exact_text.h"
 #include "dialogkit/data_exchange.h"
 #include "window/about_dialog.h"
-#include "window/design_dlg.h"
+#include "window/design_window_opener.h"
 #include "window/dialog_templates.h"
 
 namespace {
@@ -141,7 +141,7 @@ void CSolenoidDlg::OnSysCommand(int nID) {
         CAboutDialog dlgAbout(this);
         dlgAbout.DoModal();
     } else if ((nID & 0xFFF0) == IDM_DESIGN) {
-        ShowDesignWindow(this);
+        OpenDesignWindow(this);
     } else {
         CDialog::OnSysCommand(nID);
     }

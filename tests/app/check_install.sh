@@ -10,6 +10,47 @@ fail() {
     failures=$((failures + 1))
 }
 
+# Starts the installed program with the design window and without, and
+# reads from its memory map whether the module was loaded: it must be with
+# the design window, within 30 s, and not in the calculator alone by the time
+# its window has loaded Qt's widgets and platform plugin.
+check_design_module() {
+    local module=$1 pid maps loaded
+    export XDG_RUNTIME_DIR=${XDG_RUNTIME_DIR:-$prefix/runtime}
+    mkdir -p -m 0700 "$XDG_RUNTIME_DIR"
+    QT_QPA_PLATFORM=offscreen "$prefix/bin/Lumivex" --design >/dev/null 2>&1 &
+    pid=$!
+    maps=/proc/$pid/maps
+    loaded=0
+    for _ in $(seq 300); do
+        grep -q "$(readlink -f "$module")" "$maps" 2>/dev/null && { loaded=1; break; }
+        kill -0 "$pid" 2>/dev/null || break
+        sleep 0.1
+    done
+    if [ "$loaded" = 1 ]; then
+        grep -q 'libQt6Charts' "$maps" || fail "the design window came without Qt Charts"
+    else
+        fail "installed Lumivex --design did not load $module"
+    fi
+    kill "$pid" 2>/dev/null
+    wait "$pid" 2>/dev/null
+    QT_QPA_PLATFORM=offscreen "$prefix/bin/Lumivex" >/dev/null 2>&1 &
+    pid=$!
+    maps=/proc/$pid/maps
+    loaded=0
+    for _ in $(seq 300); do
+        grep -q 'libqoffscreen' "$maps" 2>/dev/null && { loaded=1; break; }
+        kill -0 "$pid" 2>/dev/null || break
+        sleep 0.1
+    done
+    [ "$loaded" = 1 ] || fail "installed Lumivex did not load the offscreen platform"
+    if grep -Eq 'lumivex-design|libQt6Charts|libQt6OpenGL' "$maps" 2>/dev/null; then
+        fail "the calculator alone loaded the design window's libraries"
+    fi
+    kill "$pid" 2>/dev/null
+    wait "$pid" 2>/dev/null
+}
+
 rm -rf "$prefix"
 "$cmake_cmd" --install "$build" --prefix "$prefix" >/dev/null || {
     echo "FAIL: cmake --install"
@@ -26,6 +67,13 @@ if [ "$app_built" = 1 ]; then
         "$prefix/bin/lumivex" sweep --vary N --from 1 --to 9 --steps 3 -L 10 -D 10 -d 0.5 -f 10 \
             --plot "$chart" >/dev/null 2>&1 || fail "installed lumivex sweep --plot"
         [ -f "$chart" ] || fail "installed lumivex drew no chart"
+    fi
+    module=$prefix/lib/lumivex/lumivex-design.so
+    [ -f "$module" ] || fail "lib/lumivex/lumivex-design.so missing"
+    # The installed program loads it there when the design window opens, and
+    # only then.
+    if [ -x "$prefix/bin/Lumivex" ] && [ -f "$module" ]; then
+        check_design_module "$module"
     fi
 fi
 

@@ -36,6 +36,14 @@ https://*) echo "ok home page $homepage" ;;
 esac
 
 listing=$(dpkg-deb -c "$deb")
+# The design window's module, and the Qt Charts it is linked with.
+if grep -q '/usr/lib/lumivex/lumivex-design.so$' <<<"$listing"; then
+    echo "ok design window module"
+    grep -Eq '(^|, )libqt6charts6( |,|$)' <<<"$depends" ||
+        { echo "FAIL Depends lacks libqt6charts6: $depends"; failed=1; }
+else
+    echo "FAIL the package has no /usr/lib/lumivex/lumivex-design.so"; failed=1
+fi
 if grep -q '/usr/share/doc/lumivex/copyright$' <<<"$listing"; then
     echo "ok copyright file"
 else

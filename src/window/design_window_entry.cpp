@@ -1,0 +1,7 @@
+// The design window module's one exported function.
+#include "window/design_dlg.h"
+
+extern "C" __attribute__((visibility("default"))) void LumivexShowDesignWindow(
+    CSolenoidDlg* calculator) {
+    ShowDesignWindow(calculator);
+}
