@@ -334,7 +334,7 @@ def terminal_held(coil, fraction):
     """Where the model's free |Z| is held to IMPEDANCE_TOLERANCE of NEC-2's coil
     between its terminals: at 0.2 of the resonance, and at 0.4 where L/D is 3 or
     less. Nearer the resonance the return, as long as the coil, pulls NEC-2's
-    parallel resonance down to 0.75-0.95 of the isolated helix's, the doubled
+    parallel resonance down to 0.73-0.98 of the isolated helix's, the doubled
     segments move |Z| by more than 1 % from 0.6 on, and the model is reported only."""
     return fraction < 0.21 or (fraction < 0.41 and coil[0] / coil[1] <= 3)
 
