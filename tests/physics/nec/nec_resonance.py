@@ -8,9 +8,10 @@ half-wave mode, the coil's parallel resonance, when free), found on a
 geometric grid and refined by the secant-bisection (Illinois) method to 1e-4.
 
     nec_resonance.py check TOOL     the model (TOOL) against the stored NEC-2
-                                    resonances and grounded impedances, and one
-                                    live nec2c run per mounting against the
-                                    stored value (ctest)
+                                    resonances, grounded impedances and free
+                                    impedances between the terminals, and one
+                                    live nec2c run per mounting and one of the
+                                    terminal deck against the stored value (ctest)
     nec_resonance.py table          NEC-2 resonances of every coil, both
                                     mountings (nec_resonances.txt)
     nec_resonance.py study          segment-doubling study (convergence_study.txt)
