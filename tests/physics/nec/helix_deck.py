@@ -14,6 +14,13 @@ enclose the turn's true area, so the inductance does not depend on the
 segmentation to first order. Segments are no longer than 1.25 pitches and at
 least 12 a turn (convergence_study.txt: < 1 % change when doubled).
 
+A third deck, terminals, puts the free coil between its two terminals: the
+helix of a whole number of turns, whose ends lie on one generatrix, and a
+return wire parallel to the axis at a distance `lead` outside it, joined to
+both ends by radial leads, with the source in the return's middle segment.
+A coil in a circuit has such a return somewhere; nec_resonance.py runs it at
+two lead distances and extrapolates to none, so the leads' own share shows.
+
     helix_deck.py MOUNTING L D d N F...   print the deck (mm, MHz)
 Standard library only.
 """
@@ -60,6 +67,36 @@ def deck(L, D, d, N, mounting, freqs_mhz, spt=None):
             "GE 0",
             f"EX 0 1 {n // 2 + 1} 0 1 0",
         ]
+    for f in freqs_mhz:
+        lines += [f"FR 0 1 0 0 {f:.9e} 0", "XQ"]
+    lines.append("EN")
+    return "\n".join(lines) + "\n"
+
+
+def terminals_deck(L, D, d, N, lead, freqs_mhz, spt=None):
+    """The free coil between its terminals (N whole), the return `lead` mm out."""
+    if abs(N - round(N)) > 1e-9:
+        raise ValueError(f"terminals: N {N:g} is not a whole number of turns")
+    pitch = L / N
+    if spt is None:
+        spt = segments_per_turn(D, pitch)
+    m = 1e-3
+    widen = math.sqrt((2 * math.pi / spt) / math.sin(2 * math.pi / spt))
+    a, r, b, z = D / 2 * m * widen, d / 2 * m, (D / 2 + lead) * m, L * m
+    seg = math.pi * D * m / spt  # the leads' segments as long as the helix's
+    n_radial = max(1, round((b - a) / seg))
+    n_return = max(3, round(z / seg))
+    n_return += 1 - n_return % 2
+    lines = [
+        f"CM single-layer coil L {L:g} D {D:g} d {d:g} N {N:g} mm, terminals, lead {lead:g}",
+        "CE",
+        f"GH 1 {round(N * spt)} {pitch * m:.9e} {z:.9e} {a:.9e} {a:.9e} {a:.9e} {a:.9e} {r:.9e}",
+        f"GW 2 {n_radial} {a:.9e} 0 0 {b:.9e} 0 0 {r:.9e}",
+        f"GW 3 {n_return} {b:.9e} 0 0 {b:.9e} 0 {z:.9e} {r:.9e}",
+        f"GW 4 {n_radial} {b:.9e} 0 {z:.9e} {a:.9e} 0 {z:.9e} {r:.9e}",
+        "GE 0",
+        f"EX 0 3 {n_return // 2 + 1} 0 1 0",
+    ]
     for f in freqs_mhz:
         lines += [f"FR 0 1 0 0 {f:.9e} 0", "XQ"]
     lines.append("EN")

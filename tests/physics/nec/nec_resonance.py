@@ -8,13 +8,18 @@ half-wave mode, the coil's parallel resonance, when free), found on a
 geometric grid and refined by the secant-bisection (Illinois) method to 1e-4.
 
     nec_resonance.py check TOOL     the model (TOOL) against the stored NEC-2
-                                    resonances and grounded impedances, and one
-                                    live nec2c run per mounting against the
-                                    stored value (ctest)
+                                    resonances, grounded impedances and free
+                                    impedances between the terminals, and one
+                                    live nec2c run per mounting and one of the
+                                    terminal deck against the stored value (ctest)
     nec_resonance.py table          NEC-2 resonances of every coil, both
                                     mountings (nec_resonances.txt)
     nec_resonance.py study          segment-doubling study (convergence_study.txt)
     nec_resonance.py impedance MOUNTING L D d N F...   NEC-2 input impedances
+    nec_resonance.py terminals      NEC-2 impedances of free coils between their
+                                    terminals, 0.2 to 0.8 of the free resonance,
+                                    at two lead distances (nec_terminal_impedances.txt)
+    nec_resonance.py terminals-study  segment doubling of the terminal deck
     nec_resonance.py impedances     NEC-2 input impedances of some grounded
                                     coils, 0.2 to 0.8 of their resonance
                                     (nec_impedances.txt)
@@ -82,12 +87,12 @@ LIVE = {"free": (20, 20, 1.0, 8), "grounded": (30, 10, 1.0, 15)}  # one live run
 LIVE_AGREEMENT = 2e-4  # the live run against the stored value (the search's accuracy)
 
 
-def impedances(coil, mounting, freqs, spt=None):
-    L, D, d, N = coil
+def run_nec(text, count):
+    """The input impedances of a deck of count frequencies."""
     with tempfile.TemporaryDirectory() as tmp:
         src, out = os.path.join(tmp, "coil.nec"), os.path.join(tmp, "coil.out")
         with open(src, "w") as fh:
-            fh.write(helix_deck.deck(L, D, d, N, mounting, freqs, spt))
+            fh.write(text)
         subprocess.run(["nec2c", "-i", src, "-o", out], check=True, capture_output=True)
         with open(out) as fh:
             text = fh.read()
@@ -95,9 +100,17 @@ def impedances(coil, mounting, freqs, spt=None):
     for block in text.split("ANTENNA INPUT PARAMETERS")[1:]:
         row = block.splitlines()[3].split()
         zs.append(complex(float(row[6]), float(row[7])))
-    if len(zs) != len(freqs):
-        raise RuntimeError(f"nec2c gave {len(zs)} impedances for {len(freqs)} frequencies")
+    if len(zs) != count:
+        raise RuntimeError(f"nec2c gave {len(zs)} impedances for {count} frequencies")
     return zs
+
+
+def impedances(coil, mounting, freqs, spt=None):
+    return run_nec(helix_deck.deck(*coil, mounting, freqs, spt), len(freqs))
+
+
+def terminal_impedances(coil, lead, freqs, spt=None):
+    return run_nec(helix_deck.terminals_deck(*coil, lead, freqs, spt), len(freqs))
 
 
 def reactances(coil, mounting, freqs, spt=None):
@@ -227,6 +240,7 @@ def cmd_check(tool):
         failures += bad
         print(f"{str(row[:4]):28s}{row[5]:10.5g} {zm:14.6g} {abs(z):11.6g} {ratio:10.4f}  "
               f"{'FAIL' if bad else ''}")
+    failures += check_terminals(tool)
     for mounting, coil in LIVE.items():
         stored = table[(*map(float, coil), mounting)]
         live = first_resonance(coil, mounting, stored, wide=False)
@@ -262,7 +276,127 @@ def cmd_impedance_table():
                   flush=True)
 
 
+TERMINALS = os.path.join(HERE, "nec_terminal_impedances.txt")
+TERMINAL_COILS = [(10, 50, 1.2, 4), (15, 30, 1.0, 4), (20, 20, 1.0, 8), (40, 20, 1.8, 20),
+                  (30, 10, 0.5, 24), (50, 10, 0.6, 30), (100, 5, 0.9, 100)]
+TERMINAL_FRACTIONS = (0.2, 0.4, 0.6, 0.8)
+LEADS = (2.5, 5.0)  # the return's distances, in wire diameters
+
+
+def cmd_terminal_table():
+    table = read_table()
+    print("# NEC-2 (nec2c) impedances (ohm) of free coils between their terminals, the")
+    print("# terminals deck of helix_deck.py with the return 2.5 d and 5 d out, at 0.2 to 0.8")
+    print("# of the free resonance of nec_resonances.txt; written by nec_resonance.py terminals.")
+    print("# L D d N (mm) f (MHz) R X (2.5 d) R X (5 d)")
+    for coil in TERMINAL_COILS:
+        f0 = table[(*map(float, coil), "free")]
+        freqs = [float(f"{f0 * r:.6g}") for r in TERMINAL_FRACTIONS]
+        near, far = (terminal_impedances(coil, k * coil[2], freqs) for k in LEADS)
+        for f, z1, z2 in zip(freqs, near, far):
+            print(*(f"{v:g}" for v in coil), f"{f:g}",
+                  *(f"{v:.6g}" for v in (z1.real, z1.imag, z2.real, z2.imag)), flush=True)
+
+
+def read_terminals():
+    rows = []
+    with open(TERMINALS) as fh:
+        for line in fh:
+            if line.startswith("#") or not line.strip():
+                continue
+            v = [float(x) for x in line.split()]
+            rows.append((tuple(v[:4]), v[4], complex(v[5], v[6]), complex(v[7], v[8])))
+    return rows
+
+
+def parallel_resonance(coil, lead, guess, spt=None):
+    """Lowest zero of X going from inductive to capacitive, relative accuracy 2e-4."""
+    grid = [guess * 0.7 * 1.04**i for i in range(16)]
+    xs = [z.imag for z in terminal_impedances(coil, lead, grid, spt)]
+    for i in range(len(grid) - 1):
+        if xs[i] > 0 >= xs[i + 1]:
+            lo, hi = grid[i], grid[i + 1]
+            break
+    else:
+        raise RuntimeError(f"{coil}: no parallel resonance up to {grid[-1]:.4g} MHz")
+    while hi - lo > 2e-4 * lo:
+        f = (lo + hi) / 2
+        if terminal_impedances(coil, lead, [f], spt)[0].imag > 0:
+            lo = f
+        else:
+            hi = f
+    return (lo + hi) / 2
+
+
+TERMINAL_STUDY = [(15, 30, 1.0, 4), (20, 20, 1.0, 8), (30, 10, 0.5, 24), (50, 10, 0.6, 30)]
+
+
+def terminal_held(coil, fraction):
+    """Where the model's free |Z| is held to IMPEDANCE_TOLERANCE of NEC-2's coil
+    between its terminals: at 0.2 of the resonance, and at 0.4 where L/D is 3 or
+    less. Nearer the resonance the return, as long as the coil, pulls NEC-2's
+    parallel resonance down to 0.73-0.98 of the isolated helix's, the doubled
+    segments move |Z| by more than 1 % from 0.6 on, and the model is reported only."""
+    return fraction < 0.21 or (fraction < 0.41 and coil[0] / coil[1] <= 3)
+
+
+TERMINAL_LIVE = ((15, 30, 1.0, 4), 1)  # the coil and its row (0.4 f0), lead 2.5 d
+
+
+def check_terminals(tool):
+    """The model's free |Z| against NEC-2's coil between its terminals, the leads'
+    distance extrapolated to none: Z0 = 2 Z(2.5 d) - Z(5 d)."""
+    table = read_table()
+    stored = read_terminals()
+    model = model_values(tool, [(*coil, "free", f) for coil, f, _, _ in stored])
+    failures = 0
+    print("free |Z| between the terminals (L D d N mm)  f/f0   model ohm   NEC-2 ohm"
+          "  model/NEC  leads' share")
+    for (coil, f, near, far), (_, zm) in zip(stored, model):
+        fraction = f / table[(*coil, "free")]
+        z0 = abs(2 * near - far)
+        ratio = zm / z0
+        kept = terminal_held(coil, fraction)
+        bad = kept and abs(ratio - 1) > IMPEDANCE_TOLERANCE
+        failures += bad
+        note = "FAIL" if bad else ("" if kept else "(reported)")
+        print(f"{str(coil):44s}{fraction:5.2f} {zm:11.6g} {z0:11.6g} {ratio:10.4f} "
+              f"{100 * (abs(near) / z0 - 1):+8.2f} %  {note}")
+    coil, row = TERMINAL_LIVE
+    _, f, near, _ = [r for r in stored if r[0] == tuple(map(float, coil))][row]
+    (live,) = terminal_impedances(coil, LEADS[0] * coil[2], [f])
+    bad = abs(abs(live) / abs(near) - 1) > 1e-5
+    failures += bad
+    print(f"live terminals {coil} at {f:g} MHz: |Z| {abs(live):.6g}, stored {abs(near):.6g}  "
+          f"{'FAIL' if bad else ''}")
+    return failures
+
+
+def cmd_terminal_study():
+    table = read_table()
+    print("coil (L D d N mm)      segs/turn  |Z| change at 0.2 0.4 0.6 0.8 f0   "
+          "parallel resonance f(s) f(2s) MHz  change")
+    for coil in TERMINAL_STUDY:
+        spt = helix_deck.segments_per_turn(coil[1], coil[0] / coil[3])
+        lead = LEADS[0] * coil[2]
+        f0 = table[(*map(float, coil), "free")]
+        freqs = [f0 * r for r in TERMINAL_FRACTIONS]
+        z1 = terminal_impedances(coil, lead, freqs, spt)
+        z2 = terminal_impedances(coil, lead, freqs, 2 * spt)
+        changes = " ".join(f"{100 * (abs(b) / abs(a) - 1):+6.2f}" for a, b in zip(z1, z2))
+        p1 = parallel_resonance(coil, lead, f0, spt)
+        p2 = parallel_resonance(coil, lead, f0, 2 * spt)
+        print(f"{str(coil):23s}{spt:4d}   {changes} %   {p1:10.4f} {p2:10.4f} "
+              f"{100 * (p2 / p1 - 1):+6.2f} %", flush=True)
+
+
 def main(argv):
+    if len(argv) == 2 and argv[1] == "terminals":
+        cmd_terminal_table()
+        return 0
+    if len(argv) == 2 and argv[1] == "terminals-study":
+        cmd_terminal_study()
+        return 0
     if len(argv) == 2 and argv[1] == "impedances":
         cmd_impedance_table()
         return 0
