@@ -8,6 +8,7 @@
 #include "calc/physical_ranges.h"
 #include "calc/text_calculation.h"
 #include "design/design_problem.h"
+#include "design/flag_results.h"
 #include "design/physical_texts.h"
 #include "physics/physical_model.h"
 #include "web/js_texts.h"
@@ -67,7 +68,20 @@ val PhysicalResults(const val& texts, int former, const std::string& typed,
         notes.call<void>("push", std::string(FlagText(flag.flag)));
     }
     if (r.flags == 0) notes.call<void>("push", std::string(kWithinModelText));
+    // Per result outside its bound, the reasons of the flags that concern it.
+    using Q = PhysicalQuantity;
+    const std::pair<const char*, Q> bounded[] = {
+        {"inductance", Q::kInductance}, {"capacitance", Q::kCapacitance},
+        {"resistance", Q::kResistance}, {"q", Q::kQ},
+        {"resonance", Q::kResonance},   {"effectiveInductance", Q::kEffectiveInductance},
+        {"effectiveQ", Q::kEffectiveQ}};
+    val outside = val::object();
+    for (const auto& [name, quantity] : bounded) {
+        const std::string reasons = OutsideBoundText(r.flags, quantity);
+        if (!reasons.empty()) outside.set(name, reasons);
+    }
     val out = val::object();
+    out.set("outside", outside);
     out.set("values", values);
     out.set("texts", shown);
     out.set("flags", flags);

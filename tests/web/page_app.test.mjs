@@ -368,6 +368,47 @@ describe('the physical model', () => {
     assert.deepEqual(await axeViolations(), [], 'notes in English');
   });
 
+  it('marks each result outside its bound at the result, with its reason', async () => {
+    const bounded = ['inductance', 'capacitance', 'resistance', 'q', 'resonance', 'effectiveInductance',
+      'effectiveQ'];
+    // Per result marked: its reason as the field's title, description and
+    // the mark's name, the mark shown and the field's description pointing
+    // at it.
+    const marks = () => page.evaluate((keys) => Object.fromEntries(keys.flatMap((key) => {
+      const input = document.getElementById(`physical-${key}`);
+      const mark = document.getElementById(`physical-${key}-outside`);
+      const shownMark = !mark.hidden && mark.getBoundingClientRect().width > 0;
+      if (!shownMark && !input.classList.contains('outside') && !input.title) return [];
+      return [[key, {
+        shown: shownMark && input.classList.contains('outside')
+          && input.getAttribute('aria-describedby') === mark.id,
+        title: input.title, description: input.getAttribute('aria-description'),
+        mark: mark.getAttribute('aria-label'),
+      }]];
+    })), bounded);
+    const marked = (reason) => ({ shown: true, title: reason, description: reason, mark: reason });
+    // The typical coil's wire is 0.5 / 0.0209 = 24 skin depths at 10 MHz,
+    // past d/δ = 10: its resistance and Q are marked, its inductance is not.
+    const thick = 'd/δ大于10、匝数少于3或p/D大于0.3:电阻不保证在其误差界内';
+    await openFresh();
+    await typeAll(typical);
+    await calculateShown('679.446');
+    await page.waitForFunction(() => document.getElementById('physical-q').value !== '');
+    assert.deepEqual(await marks(), { resistance: marked(thick), q: marked(thick), effectiveQ: marked(thick) });
+    assert.deepEqual(await axeViolations(), [], 'results marked');
+    // 1.5 turns at DC (p/D 0.067, d/D 0.05): only the inductances are marked.
+    await typeAll({ L: '1', D: '10', d: '0.5', N: '1.5', f: '0' });
+    await page.click('#calculate');
+    await page.waitForFunction(() => document.getElementById('physical-skinDepth').value === 'inf');
+    const few = '匝数少于2:电感不保证在其误差界内';
+    assert.deepEqual(await marks(), { inductance: marked(few), effectiveInductance: marked(few) });
+    await page.click('#language');
+    const fewEnglish = 'Fewer than 2 turns: the inductance is not held to its bound';
+    assert.deepEqual(await marks(), { inductance: marked(fewEnglish), effectiveInductance: marked(fewEnglish) });
+    await page.click('#clear');
+    assert.deepEqual(await marks(), {});
+  });
+
   // The chart's box (page.js's chartBox) and a polyline's points in it.
   const box = { left: 56, right: 348, top: 12, bottom: 190 };
   const impedanceChart = () => page.evaluate(() => {
