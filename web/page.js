@@ -810,6 +810,14 @@
         await showMessage(outcome.failure.message, true);
         failed.focus();
         failed.select();
+        // A field beyond the calculator's span alone: the physical column
+        // reads the coil in its own spans; the classic results stay as they are.
+        if (outcome.failure.kind === 'range') {
+          calculatedCoil = texts;
+          writtenCoil = null;
+          showPhysical();
+          showMeasurement();
+        }
         return;
       }
       for (const id of inputs) field(id).removeAttribute('aria-invalid');

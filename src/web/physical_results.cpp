@@ -5,6 +5,7 @@
 #include <string>
 #include <utility>
 
+#include "calc/coil_calculation.h"
 #include "calc/physical_ranges.h"
 #include "calc/text_calculation.h"
 #include "design/design_problem.h"
@@ -26,25 +27,47 @@ val Text(double value) {
     return val(std::string(text));
 }
 
+// The coil the physical column reads: the classic calculation's when it
+// computes; when it refuses a field for its range alone, the texts read in
+// the physical model's spans, as the command line's physical model reads
+// them. None when neither reads a coil or the classic winding test fails.
+std::optional<CoilInputs> PhysicalInputs(const val& texts) {
+    const JsTexts js(texts);
+    const TextCalculation page = CalculateFromTexts(js.View());
+    if (page.Computed()) return page.reading.values;
+    const std::optional<InputFailure>& failure = page.reading.failure;
+    if (!failure || failure->kind != InputFailureKind::Range) return std::nullopt;
+    const CoilInputReading wide = ReadCoilInputsIn(js.View(), RangeSet::Physical);
+    if (wide.failure) return std::nullopt;
+    return wide.values;
+}
+
+val Refused(const char* message) {
+    val out = val::object();
+    out.set("refusal", std::string(message));
+    return out;
+}
+
 }  // namespace
 
 val PhysicalResults(const val& texts, int former, const std::string& typed,
                     const std::string& mounting) {
-    const TextCalculation page = CalculateFromTexts(JsTexts(texts).View());
-    if (!page.Computed()) return val::null();
+    const std::optional<CoilInputs> read = PhysicalInputs(texts);
+    if (!read) return val::null();
     const PermittivityReading permittivity = ReadPermittivity(former, typed);
     if (!permittivity.value) {
         val out = val::object();
         out.set("permittivity", permittivity.message);
         return out;
     }
-    const CoilInputs& in = page.reading.values;
-    // The turns fit, or the classic calculation refused the coil; a wire as
-    // thick as the coil is refused by the physical model alone.
-    if (RefusalOf(in) == WindingRefusal::WireAsThickAsCoil) {
-        val out = val::object();
-        out.set("refusal", std::string(kWireAsThickAsCoilDesignMessage));
-        return out;
+    const CoilInputs& in = *read;
+    switch (RefusalOf(in)) {
+        case WindingRefusal::WireAsThickAsCoil:
+            return Refused(kWireAsThickAsCoilDesignMessage);
+        case WindingRefusal::TurnsDoNotFit:
+            return Refused(kWindingMessage);
+        case WindingRefusal::None:
+            break;
     }
     const physics::PhysicalResult r = physics::EvaluatePhysical(PhysicalCoil(
         in, *permittivity.value, physics::kCopperResistivity, MountingNamed(mounting)));

@@ -409,6 +409,39 @@ describe('the physical model', () => {
     assert.deepEqual(await marks(), {});
   });
 
+  it('reads a coil beyond the calculator\'s spans in its own, beside the classic range message', async () => {
+    // A 158.8 mm HF coil of 30 turns: D is past the calculator's 50 mm.
+    const coil = { L: 95, D: 158.8, d: 3, N: 30, f: 7 };
+    const [reference] = physicsReference([{ ...coil, mounting: 'free' }]);
+    await openFresh();
+    await typeAll(Object.fromEntries(Object.entries(coil).map(([k, v]) => [k, String(v)])));
+    await page.click('#calculate');
+    await page.locator('#message-ok').waitFor();
+    assert.equal(await page.textContent('#message-text'), '“请填入一个在0.1和50之间的数字。”');
+    await page.locator('#message-ok').click();
+    await page.waitForFunction((t) => document.getElementById('physical-resonance').value === t,
+      reference.texts.resonance);
+    // The effective values to the six digits shown, give or take one in the last.
+    const shownValues = await texts(['physical-effectiveInductance', 'physical-effectiveQ']);
+    for (const key of ['effectiveInductance', 'effectiveQ']) {
+      const value = Number(shownValues[`physical-${key}`]);
+      assert.ok(Math.abs(value - reference[key]) <= 1e-5 * reference[key], `${key} ${value} ${reference[key]}`);
+    }
+    assert.deepEqual(await texts(results), { inductance: '', capacitance: '', q: '', resonance: '' });
+    // Beyond the physical spans as well (L above 10000 mm): nothing shown.
+    await type('L', '20000');
+    await page.click('#calculate');
+    await page.locator('#message-ok').click();
+    await page.waitForFunction(() => document.getElementById('physical-resonance').value === '');
+    // Turns that do not fit within the physical spans (30 × 5 mm in 100 mm).
+    await typeAll({ L: '100', D: '200', d: '5', N: '30', f: '1' });
+    await page.click('#calculate');
+    await page.locator('#message-ok').click();
+    await page.waitForFunction(() => document.querySelector('#flags li')?.textContent
+      === '数据输入错误:线圈长度<线径×匝数!');
+    assert.equal(await page.inputValue('#physical-inductance'), '');
+  });
+
   // The chart's box (page.js's chartBox) and a polyline's points in it.
   const box = { left: 56, right: 348, top: 12, bottom: 190 };
   const impedanceChart = () => page.evaluate(() => {
