@@ -7,13 +7,13 @@
 
 #include "calc/coil_calculation.h"
 #include "calc/physical_ranges.h"
-#include "calc/text_calculation.h"
 #include "design/design_problem.h"
 #include "design/flag_results.h"
 #include "design/physical_texts.h"
 #include "physics/physical_model.h"
 #include "web/js_texts.h"
 #include "web/mounting_choice.h"
+#include "web/physical_inputs.h"
 
 using emscripten::val;
 
@@ -25,21 +25,6 @@ val Text(double value) {
     char text[32];
     std::snprintf(text, sizeof text, "%.6g", value);
     return val(std::string(text));
-}
-
-// The coil the physical column reads: the classic calculation's when it
-// computes; when it refuses a field for its range alone, the texts read in
-// the physical model's spans, as the command line's physical model reads
-// them. None when neither reads a coil or the classic winding test fails.
-std::optional<CoilInputs> PhysicalInputs(const val& texts) {
-    const JsTexts js(texts);
-    const TextCalculation page = CalculateFromTexts(js.View());
-    if (page.Computed()) return page.reading.values;
-    const std::optional<InputFailure>& failure = page.reading.failure;
-    if (!failure || failure->kind != InputFailureKind::Range) return std::nullopt;
-    const CoilInputReading wide = ReadCoilInputsIn(js.View(), RangeSet::Physical);
-    if (wide.failure) return std::nullopt;
-    return wide.values;
 }
 
 val Refused(const char* message) {

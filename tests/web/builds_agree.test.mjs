@@ -96,6 +96,7 @@ it('gives the same texts, formula values and physical values as the native build
   let computed = 0;
   let charted = 0;
   let wide = 0;
+  let chartedWide = 0;
   // The physical values and flags, to the bit.
   const samePhysical = (physical, expected, label, i) => {
     physicalKeys.forEach((key, k) => {
@@ -104,6 +105,25 @@ it('gives the same texts, formula values and physical values as the native build
         `${label} er=${former(i)[2]} ${mountingOf(i)}: physical ${key} ${physical.values[key]} natively ${value}`);
     });
     assert.deepEqual(physical.flags, expected.physical.flags, label);
+  };
+  // The impedance chart's point at f, for some of the coils (each chart
+  // evaluates the model some 170 times).
+  const sameImpedance = (texts, expected, label, i) => {
+    if (i % 20 !== 0) return;
+    const ff = lumivex.readNumber(texts.f);
+    impedanceResults.forEach((result, k) => {
+      const plan = lumivex.impedancePlan({ ...texts, result }, ...former(i).slice(0, 2), mountingOf(i));
+      const value = expected.physical.impedance?.[k];
+      if (!plan.mark) {
+        // Only at DC or beyond the chart's frequencies.
+        assert.ok(value === undefined || !(ff >= plan.xMin && ff <= plan.xMax), `${label} ${result}`);
+        return;
+      }
+      ++charted;
+      if (expected.failure) ++chartedWide;
+      assert.ok(Object.is(plan.mark.y, exact(value)),
+        `${label} ${mountingOf(i)}: ${result} ${plan.mark.y} natively ${value}`);
+    });
   };
   list.forEach(([L, D, d, N, f], i) => {
     const label = `L=${L} D=${D} d=${d} N=${N} f=${f}`;
@@ -116,6 +136,7 @@ it('gives the same texts, formula values and physical values as the native build
       if (expected.physical) {
         ++wide;
         samePhysical(physical, expected, label, i);
+        sameImpedance({ L, D, d, N, f }, expected, label, i);
       } else if (expected.refusal) {
         assert.ok(physical?.refusal, label);
       } else {
@@ -146,23 +167,10 @@ it('gives the same texts, formula values and physical values as the native build
       return;
     }
     samePhysical(physical, expected, label, i);
-    // The impedance chart's point at f, for some of the coils (each chart
-    // evaluates the model some 170 times).
-    if (i % 20 !== 0) return;
-    impedanceResults.forEach((result, k) => {
-      const plan = lumivex.impedancePlan({ L, D, d, N, f, result }, ...former(i).slice(0, 2), mountingOf(i));
-      const value = expected.physical.impedance?.[k];
-      if (!plan.mark) {
-        // Only at DC or beyond the chart's frequencies.
-        assert.ok(value === undefined || !(ff >= plan.xMin && ff <= plan.xMax), `${label} ${result}`);
-        return;
-      }
-      ++charted;
-      assert.ok(Object.is(plan.mark.y, exact(value)),
-        `${label} ${mountingOf(i)}: ${result} ${plan.mark.y} natively ${value}`);
-    });
+    sameImpedance({ L, D, d, N, f }, expected, label, i);
   });
   assert.ok(charted > 100, `${charted} impedance points`);
+  assert.ok(chartedWide > 20, `${chartedWide} impedance points beyond the calculator's spans`);
   // Most coils get through the reading and the winding test.
   assert.ok(computed > list.length / 2, `${computed} computed`);
   // Most of the wide coils get their physical values.

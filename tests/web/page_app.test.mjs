@@ -412,7 +412,7 @@ describe('the physical model', () => {
   it('reads a coil beyond the calculator\'s spans in its own, beside the classic range message', async () => {
     // A 158.8 mm HF coil of 30 turns: D is past the calculator's 50 mm.
     const coil = { L: 95, D: 158.8, d: 3, N: 30, f: 7 };
-    const [reference] = physicsReference([{ ...coil, mounting: 'free' }]);
+    const [reference] = physicsReference([{ ...coil, mounting: 'free', at: [coil.f] }]);
     await openFresh();
     await typeAll(Object.fromEntries(Object.entries(coil).map(([k, v]) => [k, String(v)])));
     await page.click('#calculate');
@@ -428,6 +428,10 @@ describe('the physical model', () => {
       assert.ok(Math.abs(value - reference[key]) <= 1e-5 * reference[key], `${key} ${value} ${reference[key]}`);
     }
     assert.deepEqual(await texts(results), { inductance: '', capacitance: '', q: '', resonance: '' });
+    // Its impedance against f, the coil's f on the curve.
+    await page.waitForFunction(() => document.querySelector('#impedance-chart circle.mark title'));
+    assert.equal((await impedanceChart()).mark,
+      `工作频率 f (MHz): 7; 阻抗 |Z| (Ω): ${four(reference.impedance[0].magnitude)}`);
     // Beyond the physical spans as well (L above 10000 mm): nothing shown.
     await type('L', '20000');
     await page.click('#calculate');
