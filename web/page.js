@@ -58,6 +58,8 @@
   // The Chinese texts of the notes below the physical results and of the
   // design's message.
   let notes = [];
+  // The Chinese reasons of the physical results outside their bounds.
+  let outsideReasons = {};
   let designNote = '';
   let designNotes = [];
   // The measurement: the file loaded ({text, name}), the module's answer for
@@ -94,6 +96,7 @@
     other.lang = language === 'en' ? 'zh-CN' : 'en';
     if (loadFailure) field('load-failure').textContent = tr(loadFailure);
     if (notes.length || field('flags').childElementCount) showNotes(notes);
+    markOutside(outsideReasons);
     showText(field('design-note'), designNote.split('\n').map(tr).join('\n'));
     if (designNotes.length) showDesignNotes(designNotes);
     showText(field('measure-note'), measureNote.split('\n').map(tr).join('\n'));
@@ -259,8 +262,36 @@
   const permittivityText = () => (choice.value === 'custom' ? custom.value.trim() : choice.value);
   const mounting = field('mounting');
 
+  // Each physical result outside its bound: its field marked, the mark
+  // beside its unit, and the reasons (Chinese, one a line, kept for the
+  // language switch) as the field's title and description.
+  function markOutside(reasons) {
+    outsideReasons = reasons;
+    for (const id of physicalResults) {
+      const mark = field(`physical-${id}-outside`);
+      if (!mark) continue;
+      const input = field(`physical-${id}`);
+      const chinese = reasons[id];
+      input.classList.toggle('outside', Boolean(chinese));
+      mark.hidden = !chinese;
+      if (chinese) {
+        const text = chinese.split('\n').map(tr).join('\n');
+        showText(mark, text, 'aria-label');
+        showText(mark, text, 'title');
+        showText(input, text, 'title');
+        showText(input, text, 'aria-description');
+        showText(input, mark.id, 'aria-describedby');
+      } else {
+        for (const attribute of ['title', 'aria-description', 'aria-describedby']) input.removeAttribute(attribute);
+        mark.removeAttribute('title');
+        mark.removeAttribute('aria-label');
+      }
+    }
+  }
+
   function clearPhysical() {
     for (const id of physicalResults) setText(`physical-${id}`, '');
+    markOutside({});
     showNotes([]);
     drawImpedance();
   }
@@ -287,6 +318,7 @@
       return;
     }
     for (const id of physicalResults) setText(`physical-${id}`, outcome.texts[id] ?? '—');
+    markOutside(outcome.outside);
     showNotes(outcome.notes);
     drawImpedance();
   }
@@ -778,6 +810,14 @@
         await showMessage(outcome.failure.message, true);
         failed.focus();
         failed.select();
+        // A field beyond the calculator's span alone: the physical column
+        // reads the coil in its own spans; the classic results stay as they are.
+        if (outcome.failure.kind === 'range') {
+          calculatedCoil = texts;
+          writtenCoil = null;
+          showPhysical();
+          showMeasurement();
+        }
         return;
       }
       for (const id of inputs) field(id).removeAttribute('aria-invalid');

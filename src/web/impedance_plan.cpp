@@ -5,12 +5,13 @@
 #include <optional>
 #include <vector>
 
-#include "calc/text_calculation.h"
+#include "calc/physical_ranges.h"
 #include "design/physical_texts.h"
 #include "design/sweep_chart.h"
 #include "physics/physical_model.h"
 #include "web/js_texts.h"
 #include "web/mounting_choice.h"
+#include "web/physical_inputs.h"
 
 using emscripten::val;
 
@@ -71,11 +72,11 @@ std::vector<double> Frequencies(double resonance, double f) {
 
 val ImpedancePlanOf(const val& texts, int former, const std::string& typed,
                     const std::string& mounting) {
-    const TextCalculation page = CalculateFromTexts(JsTexts(texts).View());
-    if (!page.Computed()) return val::null();
+    const std::optional<CoilInputs> read = PhysicalInputs(texts);
+    if (!read || RefusalOf(*read) != WindingRefusal::None) return val::null();
     const PermittivityReading permittivity = ReadPermittivity(former, typed);
     if (!permittivity.value) return val::null();
-    const CoilInputs& in = page.reading.values;
+    const CoilInputs& in = *read;
     physics::CoilSpec spec =
         PhysicalCoil(in, *permittivity.value, physics::kCopperResistivity, MountingNamed(mounting));
     const double resonance = physics::EvaluatePhysical(spec).resonance;

@@ -5,7 +5,7 @@
 #include <string>
 
 // The physical model's impedance of the coil that the texts {L, D, d, N, f}
-// describe (read as calculate reads them), with the former as physical
+// describe (read as PhysicalInputs reads them), with the former as physical
 // takes it and mounted as named ("free" or "grounded"), against f from a
 // thousandth of its first self-resonance f0 to twice f0, logarithmic in f,
 // with f0 itself and points close around it so that the peak shows. The

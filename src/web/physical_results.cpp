@@ -5,13 +5,15 @@
 #include <string>
 #include <utility>
 
+#include "calc/coil_calculation.h"
 #include "calc/physical_ranges.h"
-#include "calc/text_calculation.h"
 #include "design/design_problem.h"
+#include "design/flag_results.h"
 #include "design/physical_texts.h"
 #include "physics/physical_model.h"
 #include "web/js_texts.h"
 #include "web/mounting_choice.h"
+#include "web/physical_inputs.h"
 
 using emscripten::val;
 
@@ -25,25 +27,32 @@ val Text(double value) {
     return val(std::string(text));
 }
 
+val Refused(const char* message) {
+    val out = val::object();
+    out.set("refusal", std::string(message));
+    return out;
+}
+
 }  // namespace
 
 val PhysicalResults(const val& texts, int former, const std::string& typed,
                     const std::string& mounting) {
-    const TextCalculation page = CalculateFromTexts(JsTexts(texts).View());
-    if (!page.Computed()) return val::null();
+    const std::optional<CoilInputs> read = PhysicalInputs(texts);
+    if (!read) return val::null();
     const PermittivityReading permittivity = ReadPermittivity(former, typed);
     if (!permittivity.value) {
         val out = val::object();
         out.set("permittivity", permittivity.message);
         return out;
     }
-    const CoilInputs& in = page.reading.values;
-    // The turns fit, or the classic calculation refused the coil; a wire as
-    // thick as the coil is refused by the physical model alone.
-    if (RefusalOf(in) == WindingRefusal::WireAsThickAsCoil) {
-        val out = val::object();
-        out.set("refusal", std::string(kWireAsThickAsCoilDesignMessage));
-        return out;
+    const CoilInputs& in = *read;
+    switch (RefusalOf(in)) {
+        case WindingRefusal::WireAsThickAsCoil:
+            return Refused(kWireAsThickAsCoilDesignMessage);
+        case WindingRefusal::TurnsDoNotFit:
+            return Refused(kWindingMessage);
+        case WindingRefusal::None:
+            break;
     }
     const physics::PhysicalResult r = physics::EvaluatePhysical(PhysicalCoil(
         in, *permittivity.value, physics::kCopperResistivity, MountingNamed(mounting)));
@@ -67,7 +76,20 @@ val PhysicalResults(const val& texts, int former, const std::string& typed,
         notes.call<void>("push", std::string(FlagText(flag.flag)));
     }
     if (r.flags == 0) notes.call<void>("push", std::string(kWithinModelText));
+    // Per result outside its bound, the reasons of the flags that concern it.
+    using Q = PhysicalQuantity;
+    const std::pair<const char*, Q> bounded[] = {
+        {"inductance", Q::kInductance}, {"capacitance", Q::kCapacitance},
+        {"resistance", Q::kResistance}, {"q", Q::kQ},
+        {"resonance", Q::kResonance},   {"effectiveInductance", Q::kEffectiveInductance},
+        {"effectiveQ", Q::kEffectiveQ}};
+    val outside = val::object();
+    for (const auto& [name, quantity] : bounded) {
+        const std::string reasons = OutsideBoundText(r.flags, quantity);
+        if (!reasons.empty()) outside.set(name, reasons);
+    }
     val out = val::object();
+    out.set("outside", outside);
     out.set("values", values);
     out.set("texts", shown);
     out.set("flags", flags);

@@ -60,13 +60,33 @@ function coils(count) {
   return list;
 }
 
+// Coils beyond the calculator's spans, within the physical model's: real
+// coils first (a 158.8 mm HF coil, a loading coil, 6 mm tube, a Tesla
+// secondary), then one beyond even the physical spans, turns that do not
+// fit and a wire thicker than the coil, then random ones.
+function wideCoils(count) {
+  const next = random(20270103);
+  const between = (low, high) => Math.exp(Math.log(low) + next() * Math.log(high / low));
+  const list = [['150', '158.8', '3', '30', '7'], ['120', '60', '1', '80', '1.8'], ['200', '100', '6', '20', '3.5'],
+    ['1000', '200', '0.5', '1000', '0.2'], ['20000', '100', '1', '10', '1'], ['100', '200', '5', '30', '1'],
+    ['10', '60', '70', '0.1', '1']];
+  for (let i = 0; i < count; ++i) {
+    const L = between(0.01, 10000);
+    const D = between(0.1, 2000);
+    const d = Math.min(between(0.005, 100), D * next());
+    const N = Math.max(0.1, Math.min(between(0.1, 100000), (L / d) * (0.3 + 0.7 * next())));
+    list.push([L, D, d, N, between(0.001, 100000)].map((v) => v.toPrecision(4)));
+  }
+  return list;
+}
+
 // A double written with seventeen digits, or inf.
 const exact = (text) => (text === 'inf' ? Infinity : Number(text));
 
 it('gives the same texts, formula values and physical values as the native build', () => {
   assert.ok(existsSync(nativeOutcomes), `no ${nativeOutcomes}: build the target web_native_outcomes `
     + 'of the release preset (scripts/web_test.sh does), or name it in LUMIVEX_NATIVE_OUTCOMES');
-  const list = coils(3000);
+  const list = [...coils(3000), ...wideCoils(600)];
   const former = (i) => formers[i % formers.length];
   const native = execFileSync(nativeOutcomes, {
     maxBuffer: 1 << 26,
@@ -75,6 +95,36 @@ it('gives the same texts, formula values and physical values as the native build
   assert.equal(native.length, list.length);
   let computed = 0;
   let charted = 0;
+  let wide = 0;
+  let chartedWide = 0;
+  // The physical values and flags, to the bit.
+  const samePhysical = (physical, expected, label, i) => {
+    physicalKeys.forEach((key, k) => {
+      const value = expected.physical.values[k];
+      assert.ok(Object.is(physical.values[key], value === null ? null : exact(value)),
+        `${label} er=${former(i)[2]} ${mountingOf(i)}: physical ${key} ${physical.values[key]} natively ${value}`);
+    });
+    assert.deepEqual(physical.flags, expected.physical.flags, label);
+  };
+  // The impedance chart's point at f, for some of the coils (each chart
+  // evaluates the model some 170 times).
+  const sameImpedance = (texts, expected, label, i) => {
+    if (i % 20 !== 0) return;
+    const ff = lumivex.readNumber(texts.f);
+    impedanceResults.forEach((result, k) => {
+      const plan = lumivex.impedancePlan({ ...texts, result }, ...former(i).slice(0, 2), mountingOf(i));
+      const value = expected.physical.impedance?.[k];
+      if (!plan.mark) {
+        // Only at DC or beyond the chart's frequencies.
+        assert.ok(value === undefined || !(ff >= plan.xMin && ff <= plan.xMax), `${label} ${result}`);
+        return;
+      }
+      ++charted;
+      if (expected.failure) ++chartedWide;
+      assert.ok(Object.is(plan.mark.y, exact(value)),
+        `${label} ${mountingOf(i)}: ${result} ${plan.mark.y} natively ${value}`);
+    });
+  };
   list.forEach(([L, D, d, N, f], i) => {
     const label = `L=${L} D=${D} d=${d} N=${N} f=${f}`;
     const outcome = lumivex.calculate({ L, D, d, N, f });
@@ -82,7 +132,16 @@ it('gives the same texts, formula values and physical values as the native build
     const expected = native[i];
     if (expected.failure) {
       assert.equal(outcome.failure?.message, expected.failure, label);
-      assert.equal(physical, null, label);
+      // Refused for a field's range alone: the physical spans read the coil.
+      if (expected.physical) {
+        ++wide;
+        samePhysical(physical, expected, label, i);
+        sameImpedance({ L, D, d, N, f }, expected, label, i);
+      } else if (expected.refusal) {
+        assert.ok(physical?.refusal, label);
+      } else {
+        assert.equal(physical, null, label);
+      }
       return;
     }
     if (expected.winding) {
@@ -107,31 +166,15 @@ it('gives the same texts, formula values and physical values as the native build
       assert.equal(physical?.refusal, '导线直径必须小于线圈直径。', label);
       return;
     }
-    physicalKeys.forEach((key, k) => {
-      const value = expected.physical.values[k];
-      assert.ok(Object.is(physical.values[key], value === null ? null : exact(value)),
-        `${label} er=${former(i)[2]} ${mountingOf(i)}: physical ${key} ${physical.values[key]} natively ${value}`);
-    });
-    assert.deepEqual(physical.flags, expected.physical.flags, label);
-    // The impedance chart's point at f, for some of the coils (each chart
-    // evaluates the model some 170 times).
-    if (i % 20 !== 0) return;
-    impedanceResults.forEach((result, k) => {
-      const plan = lumivex.impedancePlan({ L, D, d, N, f, result }, ...former(i).slice(0, 2), mountingOf(i));
-      const value = expected.physical.impedance?.[k];
-      if (!plan.mark) {
-        // Only at DC or beyond the chart's frequencies.
-        assert.ok(value === undefined || !(ff >= plan.xMin && ff <= plan.xMax), `${label} ${result}`);
-        return;
-      }
-      ++charted;
-      assert.ok(Object.is(plan.mark.y, exact(value)),
-        `${label} ${mountingOf(i)}: ${result} ${plan.mark.y} natively ${value}`);
-    });
+    samePhysical(physical, expected, label, i);
+    sameImpedance({ L, D, d, N, f }, expected, label, i);
   });
   assert.ok(charted > 100, `${charted} impedance points`);
+  assert.ok(chartedWide > 20, `${chartedWide} impedance points beyond the calculator's spans`);
   // Most coils get through the reading and the winding test.
   assert.ok(computed > list.length / 2, `${computed} computed`);
+  // Most of the wide coils get their physical values.
+  assert.ok(wide > 300, `${wide} read in the physical spans`);
 });
 
 // The values of the physical object of a JSON Lines record as written, by
@@ -148,7 +191,7 @@ function writtenPhysical(line) {
 it('writes the physical results and flags as the command line does', () => {
   assert.ok(existsSync(nativeCli), `no ${nativeCli}: build the target lumivex of the release `
     + 'preset (scripts/web_test.sh does), or name it in LUMIVEX_NATIVE_CLI');
-  const list = coils(400);
+  const list = [...coils(400), ...wideCoils(100)];
   const dir = mkdtempSync(path.join(os.tmpdir(), 'lumivex-physical-'));
   try {
     const input = path.join(dir, 'coils.jsonl');
@@ -167,10 +210,12 @@ it('writes the physical results and flags as the command line does', () => {
         const physical = lumivex.physical({ L, D, d, N, f }, choice, typed, mounting);
         if (!written) {
           // A coil the command line refuses: the page's physical column
-          // is empty, or refuses a wire as thick as the coil.
+          // is empty, or refuses a wire as thick as the coil or turns that
+          // do not fit.
           if (physical === null) return;
-          assert.equal(physical.refusal, '导线直径必须小于线圈直径。', label);
-          assert.ok(Number(d) >= Number(D), label);
+          if (physical.refusal === '导线直径必须小于线圈直径。') assert.ok(Number(d) >= Number(D), label);
+          else assert.equal(physical.refusal, '数据输入错误:线圈长度<线径×匝数!', label);
+          assert.ok(!/"physical"/u.test(lines[i]), label);
           return;
         }
         ++shown;
@@ -181,6 +226,12 @@ it('writes the physical results and flags as the command line does', () => {
       });
     }
     assert.ok(shown > list.length, `${shown} shown`);
+    // The real coils beyond the calculator's spans are among them.
+    for (const coil of wideCoils(0).slice(0, 4)) {
+      const physical = lumivex.physical(Object.fromEntries(['L', 'D', 'd', 'N', 'f'].map((k, j) => [k, coil[j]])),
+        0, '-', 'free');
+      assert.ok(physical?.values?.inductance > 0, coil.join(' '));
+    }
   } finally {
     rmSync(dir, { recursive: true, force: true });
   }

@@ -4,7 +4,8 @@
 // and the mounting ("free" or "grounded", free when absent), for the test
 // that holds the WebAssembly module to them: per line the outcome as JSON,
 // the raw formula values and, with a permittivity, the physical model's
-// values and flags and its impedance at f (null at DC).
+// values and flags and its impedance at f (null at DC), also for a coil
+// refused for a field's range and read within the physical spans.
 #include <cstdio>
 #include <iostream>
 #include <nlohmann/json.hpp>
@@ -13,6 +14,7 @@
 #include <string>
 
 #include "calc/number_reading.h"
+#include "calc/physical_ranges.h"
 #include "calc/text_calculation.h"
 #include "coil/coil_formulas.h"
 #include "design/physical_texts.h"
@@ -60,9 +62,19 @@ int main() {
         int former = -1;
         fields >> L >> D >> d >> N >> f >> former >> typed >> mounting;
         const TextCalculation page = CalculateFromTexts({L, D, d, N, f});
+        const physics::Mounting mount =
+            mounting == "grounded" ? physics::Mounting::kGrounded : physics::Mounting::kFree;
+        const PermittivityReading er = ReadPermittivity(former, typed);
         nlohmann::json out;
         if (page.reading.failure) {
             out["failure"] = page.reading.failure->message;
+            const CoilInputReading wide = ReadCoilInputsIn({L, D, d, N, f}, RangeSet::Physical);
+            if (page.reading.failure->kind == InputFailureKind::Range && !wide.failure) {
+                out["refusal"] = RefusalOf(wide.values) != WindingRefusal::None;
+                if (er.value && RefusalOf(wide.values) == WindingRefusal::None) {
+                    out["physical"] = Physical(wide.values, *er.value, mount);
+                }
+            }
         } else if (!page.outcome.turnsFit) {
             out["winding"] = true;
         } else {
@@ -75,11 +87,7 @@ int main() {
             out["raw"] = {Exact(inductance), Exact(capacitance),
                           Exact(UnloadedQ(in.L, in.D, in.d, in.N, in.f)),
                           Exact(SelfResonance(inductance, capacitance))};
-            if (const PermittivityReading er = ReadPermittivity(former, typed); er.value) {
-                out["physical"] = Physical(in, *er.value,
-                                           mounting == "grounded" ? physics::Mounting::kGrounded
-                                                                  : physics::Mounting::kFree);
-            }
+            if (er.value) out["physical"] = Physical(in, *er.value, mount);
         }
         std::cout << out.dump() << '\n';
     }

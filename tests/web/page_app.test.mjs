@@ -368,6 +368,84 @@ describe('the physical model', () => {
     assert.deepEqual(await axeViolations(), [], 'notes in English');
   });
 
+  it('marks each result outside its bound at the result, with its reason', async () => {
+    const bounded = ['inductance', 'capacitance', 'resistance', 'q', 'resonance', 'effectiveInductance',
+      'effectiveQ'];
+    // Per result marked: its reason as the field's title, description and
+    // the mark's name, the mark shown and the field's description pointing
+    // at it.
+    const marks = () => page.evaluate((keys) => Object.fromEntries(keys.flatMap((key) => {
+      const input = document.getElementById(`physical-${key}`);
+      const mark = document.getElementById(`physical-${key}-outside`);
+      const shownMark = !mark.hidden && mark.getBoundingClientRect().width > 0;
+      if (!shownMark && !input.classList.contains('outside') && !input.title) return [];
+      return [[key, {
+        shown: shownMark && input.classList.contains('outside')
+          && input.getAttribute('aria-describedby') === mark.id,
+        title: input.title, description: input.getAttribute('aria-description'),
+        mark: mark.getAttribute('aria-label'),
+      }]];
+    })), bounded);
+    const marked = (reason) => ({ shown: true, title: reason, description: reason, mark: reason });
+    // The typical coil's wire is 0.5 / 0.0209 = 24 skin depths at 10 MHz,
+    // past d/δ = 10: its resistance and Q are marked, its inductance is not.
+    const thick = 'd/δ大于10、匝数少于3或p/D大于0.3:电阻不保证在其误差界内';
+    await openFresh();
+    await typeAll(typical);
+    await calculateShown('679.446');
+    await page.waitForFunction(() => document.getElementById('physical-q').value !== '');
+    assert.deepEqual(await marks(), { resistance: marked(thick), q: marked(thick), effectiveQ: marked(thick) });
+    assert.deepEqual(await axeViolations(), [], 'results marked');
+    // 1.5 turns at DC (p/D 0.067, d/D 0.05): only the inductances are marked.
+    await typeAll({ L: '1', D: '10', d: '0.5', N: '1.5', f: '0' });
+    await page.click('#calculate');
+    await page.waitForFunction(() => document.getElementById('physical-skinDepth').value === 'inf');
+    const few = '匝数少于2:电感不保证在其误差界内';
+    assert.deepEqual(await marks(), { inductance: marked(few), effectiveInductance: marked(few) });
+    await page.click('#language');
+    const fewEnglish = 'Fewer than 2 turns: the inductance is not held to its bound';
+    assert.deepEqual(await marks(), { inductance: marked(fewEnglish), effectiveInductance: marked(fewEnglish) });
+    await page.click('#clear');
+    assert.deepEqual(await marks(), {});
+  });
+
+  it('reads a coil beyond the calculator\'s spans in its own, beside the classic range message', async () => {
+    // A 158.8 mm HF coil of 30 turns: D is past the calculator's 50 mm.
+    const coil = { L: 95, D: 158.8, d: 3, N: 30, f: 7 };
+    const [reference] = physicsReference([{ ...coil, mounting: 'free', at: [coil.f] }]);
+    await openFresh();
+    await typeAll(Object.fromEntries(Object.entries(coil).map(([k, v]) => [k, String(v)])));
+    await page.click('#calculate');
+    await page.locator('#message-ok').waitFor();
+    assert.equal(await page.textContent('#message-text'), '“请填入一个在0.1和50之间的数字。”');
+    await page.locator('#message-ok').click();
+    await page.waitForFunction((t) => document.getElementById('physical-resonance').value === t,
+      reference.texts.resonance);
+    // The effective values to the six digits shown, give or take one in the last.
+    const shownValues = await texts(['physical-effectiveInductance', 'physical-effectiveQ']);
+    for (const key of ['effectiveInductance', 'effectiveQ']) {
+      const value = Number(shownValues[`physical-${key}`]);
+      assert.ok(Math.abs(value - reference[key]) <= 1e-5 * reference[key], `${key} ${value} ${reference[key]}`);
+    }
+    assert.deepEqual(await texts(results), { inductance: '', capacitance: '', q: '', resonance: '' });
+    // Its impedance against f, the coil's f on the curve.
+    await page.waitForFunction(() => document.querySelector('#impedance-chart circle.mark title'));
+    assert.equal((await impedanceChart()).mark,
+      `工作频率 f (MHz): 7; 阻抗 |Z| (Ω): ${four(reference.impedance[0].magnitude)}`);
+    // Beyond the physical spans as well (L above 10000 mm): nothing shown.
+    await type('L', '20000');
+    await page.click('#calculate');
+    await page.locator('#message-ok').click();
+    await page.waitForFunction(() => document.getElementById('physical-resonance').value === '');
+    // Turns that do not fit within the physical spans (30 × 5 mm in 100 mm).
+    await typeAll({ L: '100', D: '200', d: '5', N: '30', f: '1' });
+    await page.click('#calculate');
+    await page.locator('#message-ok').click();
+    await page.waitForFunction(() => document.querySelector('#flags li')?.textContent
+      === '数据输入错误:线圈长度<线径×匝数!');
+    assert.equal(await page.inputValue('#physical-inductance'), '');
+  });
+
   // The chart's box (page.js's chartBox) and a polyline's points in it.
   const box = { left: 56, right: 348, top: 12, bottom: 190 };
   const impedanceChart = () => page.evaluate(() => {
