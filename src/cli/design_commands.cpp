@@ -7,6 +7,7 @@
 #include "calc/number_reading.h"
 #include "cli/coil_record.h"
 #include "cli/design_records.h"
+#include "cli/input_options.h"
 #include "cli/plot_launch.h"
 #include "cli/single_coil.h"
 #include "design/coil_solver.h"
@@ -15,16 +16,9 @@
 
 namespace {
 
-std::string OptionName(DesignField field) {
-    if (const std::optional<CoilField> coil = CoilFieldOf(field)) {
-        return std::string("--") + FactsOf(*coil).option;
-    }
-    return field == DesignField::Target ? "--inductance" : "--pitch";
-}
-
 // The option a sweep's problem ("steps: ...", "D: ...") is about.
 std::string SweepOptionName(std::string_view name) {
-    if (const auto field = FieldNamed(name)) return std::string("--") + FactsOf(*field).option;
+    if (const auto field = FieldNamed(name)) return InputOptionName(*field);
     return "--" + std::string(name);
 }
 
@@ -88,10 +82,11 @@ CommandReport RunSolve(const SolveOptions& o) {
     }
     DesignReading reading = ReadDesignInputs(texts);
     if (reading.failure) {
-        const std::string& message = reading.failure->message;
-        return BadValue(
-            OptionName(reading.failure->field),
-            message == kWireAsThickAsCoilDesignMessage ? kWireAsThickAsCoilMessage : message);
+        const DesignInputFailure& failure = *reading.failure;
+        return BadValue(DesignOptionName(failure.field),
+                        failure.fault == DesignInputFault::WireAsThickAsCoil
+                            ? kWireAsThickAsCoilMessage
+                            : failure.message);
     }
     reading.problem.resistivity = o.model.resistivity;
     const SolveResult result = Solve(reading.problem);

@@ -1,11 +1,19 @@
 #include "cli/input_options.h"
 
+#include <optional>
+
 #include "calc/number_text.h"
 #include "calc/physical_ranges.h"
 
+std::string InputOptionName(CoilField field) { return std::string("--") + FactsOf(field).option; }
+
+std::string DesignOptionName(DesignField field) {
+    if (const std::optional<CoilField> coil = CoilFieldOf(field)) return InputOptionName(*coil);
+    return field == DesignField::Target ? "--inductance" : "--pitch";
+}
+
 std::string InputOptionNames(CoilField field) {
-    const CoilInputFacts& facts = FactsOf(field);
-    return std::string("-") + facts.key + ",--" + facts.option;
+    return std::string("-") + FactsOf(field).key + "," + InputOptionName(field);
 }
 
 namespace {

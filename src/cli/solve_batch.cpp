@@ -6,6 +6,7 @@
 #include "calc/input_range.h"
 #include "calc/number_reading.h"
 #include "cli/input_columns.h"
+#include "cli/input_options.h"
 #include "design/coil_solver.h"
 
 namespace {
@@ -93,13 +94,6 @@ std::string DesignColumnName(DesignField field) {
     return field == DesignField::Target ? "inductance" : "pitch";
 }
 
-std::string DesignOptionName(DesignField field) {
-    if (const std::optional<CoilField> coil = CoilFieldOf(field)) {
-        return std::string("--") + FactsOf(*coil).option;
-    }
-    return field == DesignField::Target ? "--inductance" : "--pitch";
-}
-
 void EvaluateSolve(const DesignTexts& given, const ModelChoice& model, CoilRecord& out) {
     out.error.reset();
     out.tuning.reset();
@@ -128,16 +122,19 @@ void EvaluateSolve(const DesignTexts& given, const ModelChoice& model, CoilRecor
         break;
     }
     if (reading.failure) {
-        const std::string& message = reading.failure->message;
-        if (message == kWireAsThickAsCoilDesignMessage) {
-            out.error =
-                ErrorAt(reading.failure->field, ErrorKind::Winding, kWireAsThickAsCoilMessage);
-            return;
+        const DesignInputFailure& failure = *reading.failure;
+        switch (failure.fault) {
+            case DesignInputFault::WireAsThickAsCoil:
+                out.error = ErrorAt(failure.field, ErrorKind::Winding, kWireAsThickAsCoilMessage);
+                return;
+            case DesignInputFault::NotANumber:
+                out.error = ErrorAt(failure.field, ErrorKind::Parse, failure.message);
+                return;
+            case DesignInputFault::OutOfRange:
+            case DesignInputFault::PitchBelowWire:
+                out.error = ErrorAt(failure.field, ErrorKind::Range, failure.message);
+                return;
         }
-        const bool parse = message == kNotANumberMessage;
-        out.error =
-            ErrorAt(reading.failure->field, parse ? ErrorKind::Parse : ErrorKind::Range, message);
-        return;
     }
     DesignProblem problem = reading.problem;
     problem.resistivity = model.resistivity;

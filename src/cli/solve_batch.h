@@ -31,8 +31,6 @@ struct SolveBatch {
 // A design input's column and key: "inductance", "pitch", or the coil
 // input's name.
 std::string DesignColumnName(DesignField field);
-// Its option: "--inductance", "--pitch", "--diameter", ...
-std::string DesignOptionName(DesignField field);
 
 // One record's design texts solved as lumivex solve solves them: the solved
 // coil's record with the solved input, or the input at fault (parse, range)

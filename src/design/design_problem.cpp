@@ -1,5 +1,7 @@
 #include "design/design_problem.h"
 
+#include <utility>
+
 #include "calc/coil_inputs.h"
 #include "design/float_order.h"
 
@@ -34,30 +36,36 @@ RangeSet RangeSetOf(const DesignProblem& problem) {
     return problem.model == TargetModel::Physical ? RangeSet::Physical : RangeSet::Classic;
 }
 
-std::optional<std::string> CheckDesignInput(const DesignProblem& problem, DesignField field) {
+std::optional<DesignInputFailure> CheckDesignInput(const DesignProblem& problem,
+                                                   DesignField field) {
     const RangeSet set = RangeSetOf(problem);
+    const auto fail = [field](DesignInputFault fault, std::string message) {
+        return DesignInputFailure{field, fault, std::move(message)};
+    };
     if (const std::optional<CoilField> coil = CoilFieldOf(field)) {
         if (auto failure = OutOfRange(ValueOf(problem.known, *coil), RangeOf(*coil, set))) {
-            return failure;
+            return fail(DesignInputFault::OutOfRange, std::move(*failure));
         }
         // d is read after D.
         if (field == DesignField::d && set == RangeSet::Physical &&
             !(problem.known.d < problem.known.D)) {
-            return kWireAsThickAsCoilDesignMessage;
+            return fail(DesignInputFault::WireAsThickAsCoil, kWireAsThickAsCoilDesignMessage);
         }
         return std::nullopt;
     }
     if (field == DesignField::Target) return std::nullopt;
-    if (auto failure = OutOfRange(problem.pitch, RangeOf(CoilField::L, set))) return failure;
-    if (problem.pitch < problem.known.d) return kPitchBelowWireMessage;
+    if (auto failure = OutOfRange(problem.pitch, RangeOf(CoilField::L, set))) {
+        return fail(DesignInputFault::OutOfRange, std::move(*failure));
+    }
+    if (problem.pitch < problem.known.d) {
+        return fail(DesignInputFault::PitchBelowWire, kPitchBelowWireMessage);
+    }
     return std::nullopt;
 }
 
 std::optional<DesignInputFailure> CheckDesignInputs(const DesignProblem& problem) {
     for (const DesignField field : DesignReadingOrder(problem)) {
-        if (auto message = CheckDesignInput(problem, field)) {
-            return DesignInputFailure{field, std::move(*message)};
-        }
+        if (auto failure = CheckDesignInput(problem, field)) return failure;
     }
     return std::nullopt;
 }

@@ -80,8 +80,12 @@ RangeSet RangeSetOf(const DesignProblem& problem);
 // calculator would refuse the coil).
 float LengthAtPitch(float N, float pitch);
 
+// Why a design input is not accepted.
+enum class DesignInputFault { NotANumber, OutOfRange, PitchBelowWire, WireAsThickAsCoil };
+
 struct DesignInputFailure {
     DesignField field;
+    DesignInputFault fault;
     std::string message;  // as the calculator words it
 };
 
@@ -91,7 +95,7 @@ std::vector<DesignField> DesignReadingOrder(const DesignProblem& problem);
 // Why the value of one given input is not accepted, if it is not: the
 // range of the problem's RangeSetOf, a pitch at least d (in the span of L),
 // and for the physical target d below D. Any target is accepted.
-std::optional<std::string> CheckDesignInput(const DesignProblem& problem, DesignField field);
+std::optional<DesignInputFailure> CheckDesignInput(const DesignProblem& problem, DesignField field);
 
 // The first given input not accepted, in the reading order.
 std::optional<DesignInputFailure> CheckDesignInputs(const DesignProblem& problem);

@@ -31,12 +31,13 @@ DesignReading ReadDesignInputs(const DesignTexts& texts) {
     for (const DesignField field : DesignReadingOrder(reading.problem)) {
         const std::optional<float> value = ReadNumber(DesignTextOf(texts, field));
         if (!value) {
-            reading.failure = DesignInputFailure{field, kNotANumberMessage};
+            reading.failure =
+                DesignInputFailure{field, DesignInputFault::NotANumber, kNotANumberMessage};
             break;
         }
         Store(reading.problem, field, *value, texts.unit);
-        if (auto message = CheckDesignInput(reading.problem, field)) {
-            reading.failure = DesignInputFailure{field, std::move(*message)};
+        if (auto failure = CheckDesignInput(reading.problem, field)) {
+            reading.failure = std::move(failure);
             break;
         }
     }

@@ -57,19 +57,21 @@ TEST(ReadDesignInputs, TheFirstTextThatFailsIsReported) {
         const char* name;
         void (*spoil)(DesignTexts&);
         DesignField field;
+        DesignInputFault fault;
         std::string message;
     };
     const Case cases[] = {
         {"target", [](DesignTexts& t) { t.target = "1 nH"; }, DesignField::Target,
-         kNotANumberMessage},
+         DesignInputFault::NotANumber, kNotANumberMessage},
         {"D before d", [](DesignTexts& t) { t.coil.D = "0.05", t.coil.d = "x"; }, DesignField::D,
-         RangeMessage(kRangeDiameter)},
-        {"d", [](DesignTexts& t) { t.coil.d = ""; }, DesignField::d, kNotANumberMessage},
+         DesignInputFault::OutOfRange, RangeMessage(kRangeDiameter)},
+        {"d", [](DesignTexts& t) { t.coil.d = ""; }, DesignField::d, DesignInputFault::NotANumber,
+         kNotANumberMessage},
         {"pitch below d", [](DesignTexts& t) { t.pitch = "0.4"; }, DesignField::Pitch,
-         kPitchBelowWireMessage},
+         DesignInputFault::PitchBelowWire, kPitchBelowWireMessage},
         {"pitch before f", [](DesignTexts& t) { t.pitch = "200", t.coil.f = "x"; },
-         DesignField::Pitch, RangeMessage(kRangePitch)},
-        {"f", [](DesignTexts& t) { t.coil.f = "-1"; }, DesignField::f,
+         DesignField::Pitch, DesignInputFault::OutOfRange, RangeMessage(kRangePitch)},
+        {"f", [](DesignTexts& t) { t.coil.f = "-1"; }, DesignField::f, DesignInputFault::OutOfRange,
          RangeMessage(kRangeFrequency)},
     };
     for (const Case& c : cases) {
@@ -79,6 +81,7 @@ TEST(ReadDesignInputs, TheFirstTextThatFailsIsReported) {
         const DesignReading reading = ReadDesignInputs(texts);
         ASSERT_TRUE(reading.failure.has_value());
         EXPECT_EQ(reading.failure->field, c.field);
+        EXPECT_EQ(reading.failure->fault, c.fault);
         EXPECT_EQ(reading.failure->message, c.message);
     }
 }
