@@ -38,6 +38,7 @@ import tempfile
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import helix_deck  # noqa: E402
+from root_search import illinois  # noqa: E402
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 TABLE = os.path.join(HERE, "nec_resonances.txt")
@@ -131,22 +132,7 @@ def first_resonance(coil, mounting, guess, spt=None, wide=True):
             break
     else:
         raise RuntimeError(f"{coil} {mounting}: no resonance up to {grid[-1]:.4g} MHz")
-    side = 0
-    while hi - lo > 1e-4 * lo:
-        f = (lo * xhi - hi * xlo) / (xhi - xlo)
-        f = min(max(f, lo + 1e-5 * lo), hi - 1e-5 * lo)
-        (x,) = reactances(coil, mounting, [f], spt)
-        if x < 0:
-            lo, xlo = f, x
-            if side == -1:
-                xhi /= 2
-            side = -1
-        else:
-            hi, xhi = f, x
-            if side == 1:
-                xlo /= 2
-            side = 1
-    return (lo + hi) / 2
+    return illinois(lambda f: reactances(coil, mounting, [f], spt)[0], lo, hi, xlo, xhi, 1e-4)
 
 
 def rough_guess(coil, mounting):

@@ -35,6 +35,8 @@ GAP = 3.0
 COPPER = 5.8e7  # S/m
 POINTS = 401
 HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, os.path.join(HERE, "..", "..", "physics", "nec"))
+from root_search import illinois  # noqa: E402
 
 
 def deck(coil, spt, freqs_hz):
@@ -86,22 +88,7 @@ def parallel_resonance(coil, spt, lo, hi):
     below, capacitive above), by the Illinois method to 1e-7."""
     xlo, xhi = (z.imag for z in impedances(coil, spt, [lo, hi]))
     assert xlo > 0 > xhi, (lo, hi, xlo, xhi)
-    side = 0
-    while hi - lo > 1e-7 * lo:
-        f = (lo * xhi - hi * xlo) / (xhi - xlo)
-        f = min(max(f, lo + 1e-8 * lo), hi - 1e-8 * lo)
-        (x,) = (z.imag for z in impedances(coil, spt, [f]))
-        if x > 0:
-            lo, xlo = f, x
-            if side == -1:
-                xhi /= 2
-            side = -1
-        else:
-            hi, xhi = f, x
-            if side == 1:
-                xlo /= 2
-            side = 1
-    return (lo + hi) / 2
+    return illinois(lambda f: impedances(coil, spt, [f])[0].imag, lo, hi, xlo, xhi, 1e-7)
 
 
 def cmd_sweep(name):
