@@ -134,7 +134,7 @@ TEST(DesignReport, ShowsEveryRowForTheCoilToBeWound) {
     }
 
     // The length's case without a lead and with the classic model alone:
-    // no wire length, no physical rows, the rest as before.
+    // no wire length and no physical rows; every other row as in that case.
     const Case& withLead = cases[2];
     std::map<std::string, std::string> expected;
     for (const auto& [key, text] : withLead.texts) {

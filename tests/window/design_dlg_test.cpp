@@ -122,6 +122,22 @@ class DesignWindow : public ::testing::Test {
         ASSERT_NE(design, nullptr);
     }
 
+    // The file box's name field, focused for typing.
+    static QLineEdit* FocusedFileName(QFileDialog* box) {
+        auto* name = box->findChild<QLineEdit*>("fileNameEdit");
+        if (name == nullptr) return nullptr;
+        // The click's own activation of the design window may come after
+        // the box opened.
+        QApplication::processEvents();
+        box->activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(box));
+        name->setFocus();
+        // Its completion list would come up as the folder loads and take
+        // the keys.
+        name->setCompleter(nullptr);
+        return name;
+    }
+
     // Presses a save button; in the file box it opens, goes to the path's
     // folder as a user does (its name and Return), types the file's name,
     // presses Return and agrees to replace the file that is there.
@@ -129,17 +145,8 @@ class DesignWindow : public ::testing::Test {
         return WhileModal<QFileDialog>(
             [&] { w.Click(Get<QPushButton>(button)); },
             [&](QFileDialog* box) {
-                auto* name = box->findChild<QLineEdit*>("fileNameEdit");
+                QLineEdit* name = FocusedFileName(box);
                 ASSERT_NE(name, nullptr);
-                // The click's own activation of the design
-                // window may come after the box opened.
-                QApplication::processEvents();
-                box->activateWindow();
-                EXPECT_TRUE(QTest::qWaitForWindowActive(box));
-                name->setFocus();
-                // Its completion list would come up as the
-                // folder loads and take the keys.
-                name->setCompleter(nullptr);
                 const QFileInfo file(path);
                 const auto typeAndEnter = [name](const QString& text) {
                     name->selectAll();
@@ -172,13 +179,8 @@ class DesignWindow : public ::testing::Test {
     bool OpenMeasurement(const QString& path) {
         return WhileModal<QFileDialog>([&] { w.Click(Get<QPushButton>("measure")); },
                                        [&](QFileDialog* box) {
-                                           auto* name = box->findChild<QLineEdit*>("fileNameEdit");
+                                           QLineEdit* name = FocusedFileName(box);
                                            ASSERT_NE(name, nullptr);
-                                           QApplication::processEvents();
-                                           box->activateWindow();
-                                           EXPECT_TRUE(QTest::qWaitForWindowActive(box));
-                                           name->setFocus();
-                                           name->setCompleter(nullptr);
                                            QTest::keyClicks(name, path);
                                            QTest::keyClick(name, Qt::Key_Return);
                                        });
